@@ -1,0 +1,36 @@
+# Helpers shared by every area's CMakeLists.
+
+# Warnings are errors in our own code; third-party headers come in as SYSTEM.
+function(slots_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# slots_library(NAME DIR): a static library of every .cpp under DIR, with the
+# repository root as its include root ("engine/core/GameObject.h").
+function(slots_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  slots_warnings(${name})
+endfunction()
+
+# slots_test(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp
+# under DIR, each test registered with CTest under LABEL.
+function(slots_test name label dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(lib ${ARGN})
+    if(NOT TARGET ${lib})
+      return()
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  slots_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR};SLOTS_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
