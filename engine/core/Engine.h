@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The engine: one per process run, reachable through Current(). Step() runs
+// one frame, in this order:
+//
+//   1. time        the clock gives the frame's length; scaled time follows the time scale
+//   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
+//                  routines waiting for a fixed step
+//   3. Start       components that began running since the last frame
+//   4. Update      every running component
+//   5. routines    those waiting for the next frame, a time or a condition
+//   6. LateUpdate  every running component
+//   7. end of frame routines waiting for the end of the frame
+//   8. destroy     objects and components destroyed during the frame are freed
+//   9. scenes      pending loads are built or activated
+class Engine {
+public:
+    static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
+
+    explicit Engine(std::unique_ptr<Clock> clock);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine alive now; exactly one exists while game code runs.
+    static Engine& Current();
+    static bool Exists();
+
+    void Step();
+    // Steps until Quit() is asked for.
+    void Run();
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    Clock& GetClock() { return *_clock; }
+    SceneManager& Scenes() { return _scenes; }
+    RoutineScheduler& Routines() { return _routines; }
+    ComponentRegistry& Components() { return _components; }
+    Resources& GetResources() { return _resources; }
+
+    // The logical canvas that root objects are laid out on.
+    Vec2 CanvasSize() const { return _canvasSize; }
+    void SetCanvasSize(Vec2 size) { _canvasSize = size; }
+
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+
+    bool IsConstructing() const { return _constructionDepth > 0; }
+    void BeginConstruction() { ++_constructionDepth; }
+    void EndConstruction();
+    void NoteConstructed(GameObject& object);
+
+private:
+    void BeginFrame();
+    void RunFixedSteps();
+    void FreeDestroyed();
+
+    std::unique_ptr<Clock> _clock;
+    Vec2 _canvasSize = DEFAULT_CANVAS;
+    bool _quitRequested = false;
+
+    // Declared before the scenes: scene teardown still reaches them.
+    ComponentRegistry _components;
+    RoutineScheduler _routines;
+    Resources _resources;
+    SceneManager _scenes;
+
+    std::vector<Ref<GameObject>> _destroyedObjects;
+    std::vector<Ref<Component>> _destroyedComponents;
+
+    int _constructionDepth = 0;
+    std::vector<Ref<GameObject>> _constructed;
+};
+
+}  // namespace engine

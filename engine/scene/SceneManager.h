@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class GameObject;
+
+// Scenes are made by builder functions registered under their names. Loading
+// one replaces the loaded scene; objects marked to survive loads live in the
+// persistent scene, which is never unloaded. Loads are asynchronous: the new
+// scene is built at the end of the frame in which it was asked for, and
+// activated (the old one unloaded first) at the end of the first frame in
+// which its activation is allowed.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    void Register(std::string name, Builder builder);
+    bool IsRegistered(std::string_view name) const;
+
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+
+    // The scene most recently activated, or the persistent scene before any.
+    Scene& ActiveScene();
+    Scene& PersistentScene() { return *_persistent; }
+    // Name of the active scene ("" before the first load).
+    std::string ActiveSceneName() const;
+
+    GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
+    template <typename Visit>
+    void ForEachLoadedScene(Visit visit) const;
+
+    // Advances the pending loads; called once per frame by the engine.
+    void ProcessLoads();
+
+    // Unloads every scene, the persistent one included.
+    void UnloadAll();
+
+private:
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+        std::unique_ptr<Scene> scene;  // built, not yet activated
+    };
+
+    void Build(PendingLoad& load);
+    void Activate(PendingLoad& load);
+
+    std::map<std::string, Builder, std::less<>> _builders;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _active;
+    std::deque<PendingLoad> _pending;
+};
+
+template <typename Visit>
+void SceneManager::ForEachLoadedScene(Visit visit) const {
+    if (_active) visit(*_active);
+    visit(*_persistent);
+}
+
+}  // namespace engine

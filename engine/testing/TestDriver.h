@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// Runs an engine on the virtual clock for tests and headless tools: frames,
+// seconds of game clock, or until something holds; never sleeps.
+class TestDriver {
+public:
+    TestDriver();
+    Engine& GetEngine() { return *_engine; }
+
+    void RunFrames(int frames);
+    // Whole frames covering at least that many seconds of the engine clock.
+    void RunFor(double seconds);
+    // Steps until the condition holds (checked before each frame); false when
+    // the time-out (engine-clock seconds) passed first.
+    bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
+
+private:
+    std::unique_ptr<Engine> _engine;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestDriver.h"
+
+using namespace engine;
+
+namespace {
+
+int g_awakened = 0;
+int g_destroyed = 0;
+
+struct Counter : Component {
+    void Awake() override { ++g_awakened; }
+    void OnDestroy() override { ++g_destroyed; }
+};
+
+class SceneLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_awakened = g_destroyed = 0;
+        for (const char* name : {"Lobby", "AFRICA"}) {
+            scenes().Register(name, [name](Scene& scene) {
+                scene.CreateObject(std::string(name) + "Root").AddComponent<Counter>();
+            });
+        }
+    }
+    SceneManager& scenes() { return driver.GetEngine().Scenes(); }
+    TestDriver driver;
+};
+
+}  // namespace
+
+TEST_F(SceneLoading, HeldActivationStopsAtNinetyPercentUntilAllowed) {
+    auto load = scenes().LoadSceneAsync("Lobby");
+    load->allowSceneActivation = false;
+    EXPECT_FLOAT_EQ(load->Progress(), 0);
+
+    driver.RunFrames(5);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(g_awakened, 0);  // built, but nothing has woken
+    EXPECT_EQ(GameObject::Find("LobbyRoot"), nullptr);
+
+    load->allowSceneActivation = true;
+    driver.RunFrames(1);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(g_awakened, 1);
+    EXPECT_EQ(scenes().ActiveSceneName(), "Lobby");
+}
+
+TEST_F(SceneLoading, LoadingASceneUnloadsThePreviousOneButNotSurvivors) {
+    scenes().LoadSceneAsync("Lobby");
+    driver.RunFrames(2);
+    GameObject& survivor = scenes().ActiveScene().CreateObject("Survivor");
+    GameObject::DontDestroyOnLoad(survivor);
+    Ref<GameObject> survivorRef(survivor);
+
+    bool completed = false;
+    scenes().LoadSceneAsync("AFRICA")->OnCompleted([&] { completed = true; });
+    driver.RunFrames(2);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(g_destroyed, 1);
+    EXPECT_EQ(GameObject::Find("LobbyRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("AFRICARoot"), nullptr);
+    EXPECT_TRUE(survivorRef);
+}
+
+TEST_F(SceneLoading, AnUnknownSceneFailsWithoutTouchingTheLoadedOne) {
+    scenes().LoadSceneAsync("Lobby");
+    driver.RunFrames(2);
+    auto load = scenes().LoadSceneAsync("Nowhere");
+    driver.RunFrames(2);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Failed());
+    EXPECT_EQ(scenes().ActiveSceneName(), "Lobby");
+}
