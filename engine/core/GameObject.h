@@ -120,7 +120,7 @@ T* GameObject::GetComponent() const {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (IsDestroyRequested() || (!includeInactive && !ActiveInHierarchy())) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (const auto& child : _children) {
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-class GameObject;
 
 // Scenes are made by builder functions registered under their names. Loading
 // one replaces the loaded scene; objects marked to survive loads live in the
@@ -40,6 +39,10 @@ public:
     std::string ActiveSceneName() const;
 
     GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
+    // The first component of that type on an active object that is not being
+    // destroyed, searching the active scene first, then the persistent one.
+    template <typename T>
+    T* FindObjectOfType() const;
     template <typename Visit>
     void ForEachLoadedScene(Visit visit) const;
 
@@ -69,6 +72,17 @@ template <typename Visit>
 void SceneManager::ForEachLoadedScene(Visit visit) const {
     if (_active) visit(*_active);
     visit(*_persistent);
+}
+
+template <typename T>
+T* SceneManager::FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachLoadedScene([&found](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) {
+            found = scene.Root(i).template GetComponentInChildren<T>();
+        }
+    });
+    return found;
 }
 
 }  // namespace engine

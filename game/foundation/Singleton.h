@@ -1,0 +1,36 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+
+// A component of which its scene carries one: Instance() finds it and lives
+// as long as the scene. Nothing is created on demand; a scene whose code
+// reaches a Singleton must carry it.
+template <typename T>
+class Singleton : public engine::Component {
+public:
+    static T* Instance() {
+        std::scoped_lock lock(_lock);
+        if (!instance) instance = engine::Engine::Current().Scenes().template FindObjectOfType<T>();
+        return instance.Get();
+    }
+
+protected:
+    // The creation step: a newer copy replaces the object marked as the
+    // singleton before it. Derived classes that add their own call this first.
+    void Awake() override {
+        if (T* current = Instance()) {
+            const std::string marked = engine::TypeName(typeid(*current)) + " [Singlton]";
+            if (engine::GameObject* old = engine::GameObject::Find(marked)) engine::GameObject::Destroy(*old);
+        }
+        Owner().SetName(Owner().Name() + " [Singlton]");
+    }
+
+private:
+    static inline engine::Ref<T> instance;
+    static inline std::mutex _lock;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/testing/TestDriver.h"
+#include "game/foundation/MonoSinglton.h"
+#include "game/foundation/Singleton.h"
+#include "game/foundation/SingletonCrossScene.h"
+
+using engine::GameObject;
+using engine::TestDriver;
+
+namespace {
+
+class Ads : public SingletonCrossScene<Ads> {};
+class Audio : public Singleton<Audio> {};
+class Service : public MonoSinglton<Service> {};
+
+// Counts the warnings and errors logged while it lives.
+class LogCapture {
+public:
+    LogCapture()
+        : _id(engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view) {
+              if (level >= engine::LogLevel::Warning) messages.emplace_back(message);
+          })) {}
+    ~LogCapture() { engine::Log::RemoveListener(_id); }
+    std::vector<std::string> messages;
+
+private:
+    engine::Log::ListenerId _id;
+};
+
+class Singletons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Lobby", "AFRICA"}) {
+            driver.GetEngine().Scenes().Register(name, [](engine::Scene& scene) {
+                scene.CreateObject("AdsManager").AddComponent<Ads>();
+                scene.CreateObject("AudioManager").AddComponent<Audio>();
+            });
+        }
+    }
+    void Load(const char* scene) {
+        driver.GetEngine().Scenes().LoadSceneAsync(scene);
+        driver.RunFrames(3);
+    }
+    int CountObjectsNamed(const std::string& name) {
+        int count = 0;
+        driver.GetEngine().Scenes().ForEachLoadedScene([&](const engine::Scene& scene) {
+            for (std::size_t i = 0; i < scene.RootCount(); ++i) count += scene.Root(i).Name() == name;
+        });
+        return count;
+    }
+    TestDriver driver;
+};
+
+}  // namespace
+
+TEST_F(Singletons, ACrossSceneCopyLoadedAgainReplacesTheOlderOne) {
+    Load("Lobby");
+    Ads* first = Ads::Instance();
+    ASSERT_NE(first, nullptr);
+    engine::Ref<Ads> firstRef(first);
+
+    Load("AFRICA");
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(CountObjectsNamed("Ads [CrossSceneSinglton]"), 1);
+    Ads* second = Ads::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(&second->Owner().GetScene(), &driver.GetEngine().Scenes().PersistentScene());
+
+    Load("Lobby");
+    EXPECT_EQ(CountObjectsNamed("Ads [CrossSceneSinglton]"), 1);
+    EXPECT_NE(Ads::Instance(), nullptr);
+}
+
+TEST_F(Singletons, ASceneSingletonIsFoundAgainAfterItsSceneIsReplaced) {
+    Load("Lobby");
+    Audio* lobbys = Audio::Instance();
+    ASSERT_NE(lobbys, nullptr);
+    EXPECT_EQ(lobbys->Owner().Name(), "AudioManager [Singlton]");
+    Load("AFRICA");
+    Audio* africas = Audio::Instance();
+    ASSERT_NE(africas, nullptr);
+    EXPECT_EQ(africas->Owner().GetScene().Name(), "AFRICA");
+}
+
+TEST_F(Singletons, AMonoSingletonIsCreatedOnceWithOneWarningAndSurvivesLoads) {
+    Load("Lobby");
+    LogCapture log;
+    Service* created = Service::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->Owner().Name(), "[Mono]Service");
+    EXPECT_EQ(Service::Instance(), created);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"No instance of Service add new on scene!"});
+
+    Load("AFRICA");
+    EXPECT_EQ(Service::Instance(), created);
+    Service::Delete();
+    EXPECT_EQ(Service::Instance(), created);  // found again in the loaded scenes, not created anew
+    EXPECT_EQ(log.messages.size(), 1u);
+}
