@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct AdapterCase {
     std::function<float(const GameObject&, const Backing&)> read;
 };
 
+void PrintTo(const AdapterCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenAdapter : public Tweening, public ::testing::WithParamInterface<AdapterCase> {};
 
 }  // namespace
@@ -124,6 +127,8 @@ struct LoopCase {
     float expectedX;
     bool stillActive;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoops : public Tweening, public ::testing::WithParamInterface<LoopCase> {};
 
