@@ -8,7 +8,7 @@
 namespace engine {
 
 // Tweens placed on one timeline and played as one: loops, easing, delay,
-// pause and kill apply to the whole. Build it in the frame it is made; once
+// pause, kill and scaled or unscaled time apply to the whole. Build it in the frame it is made; once
 // it starts it takes no more entries (refused with a log line). A tween in a
 // sequence keeps its own ease, delay and finite loops; an endless one plays
 // one loop. When a Yoyo loop of the sequence plays backwards, its tweens

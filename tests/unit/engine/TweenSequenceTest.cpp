@@ -133,3 +133,26 @@ TEST_F(Sequences, AStartedSequenceTakesNoMoreEntries) {
     EXPECT_EQ(X(b), 100);  // refused, so it played on its own
     EXPECT_NEAR(X(a), 0.5f * 100 + 100.0f / 60, 1e-3f);
 }
+
+TEST_F(Sequences, AnEntryWhoseTargetWasDestroyedIsSkippedAndTheRestPlaysOn) {
+    int completed = 0;
+    Tweens::NewSequence()
+        .Append(Tweens::MoveX(a, 100, 0.5f))
+        .Append(Tweens::MoveX(b, 100, 0.5f))
+        .OnComplete([&] { ++completed; });
+    driver.RunFor(0.25);
+    GameObject::Destroy(a);
+    driver.RunFor(1);
+    EXPECT_EQ(X(b), 100);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Sequences, ASequenceTiedToAnObjectEndsQuietlyWithIt) {
+    int completed = 0;
+    const Sequence sequence =
+        Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { ++completed; }).SetTarget(c);
+    GameObject::Destroy(c);
+    driver.RunFor(2);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(completed, 0);
+}
