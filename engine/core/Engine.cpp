@@ -36,6 +36,7 @@ void Engine::Step() {
     _components.CallStart();
     _components.CallUpdate();
     _routines.ResumeAfterUpdate();
+    _tweens.Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     _components.CallLateUpdate();
     _routines.ResumeAtEndOfFrame();
     FreeDestroyed();

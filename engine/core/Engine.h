@@ -10,6 +10,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class GameObject;
 //   3. Start       components that began running since the last frame
 //   4. Update      every running component
 //   5. routines    those waiting for the next frame, a time or a condition
+//      tweens      every running tween advances, on scaled or unscaled time
 //   6. LateUpdate  every running component
 //   7. end of frame routines waiting for the end of the frame
 //   8. destroy     objects and components destroyed during the frame are freed
@@ -51,6 +53,7 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
+    TweenManager& GetTweens() { return _tweens; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -75,6 +78,7 @@ private:
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;
+    TweenManager _tweens;
     Resources _resources;
     SceneManager _scenes;
 
