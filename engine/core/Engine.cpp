@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -16,6 +17,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
     if (g_current) Log::Error("A second Engine was created while one is alive");
     g_current = this;
     Time::Reset();
+    Application::ClearQuitRequest();
 }
 
 Engine::~Engine() {
@@ -41,7 +43,7 @@ void Engine::Step() {
 }
 
 void Engine::Run() {
-    while (!_quitRequested) Step();
+    while (!Application::IsQuitRequested()) Step();
 }
 
 void Engine::BeginFrame() {

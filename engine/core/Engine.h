@@ -43,10 +43,8 @@ public:
     static bool Exists();
 
     void Step();
-    // Steps until Quit() is asked for.
+    // Steps until Application::Quit() is asked for.
     void Run();
-    void Quit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
 
     Clock& GetClock() { return *_clock; }
     SceneManager& Scenes() { return _scenes; }
@@ -73,7 +71,6 @@ private:
 
     std::unique_ptr<Clock> _clock;
     Vec2 _canvasSize = DEFAULT_CANVAS;
-    bool _quitRequested = false;
 
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;

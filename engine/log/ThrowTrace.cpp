@@ -47,14 +47,31 @@ extern "C" void __cxa_throw(void* object, void* type, void (*destroy)(void*)) {
 
 namespace engine {
 
+namespace {
+
+// The frames up to and including __cxa_throw above are the recording itself
+// (a sanitizer may add one of its own in between).
+int FirstFrameOfTheThrower() {
+    for (int i = 0; i < lastThrow.count; ++i) {
+        Dl_info info{};
+        if (::dladdr(lastThrow.frames[i], &info) != 0 && info.dli_saddr == reinterpret_cast<void*>(&__cxa_throw)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::string Log::ThrownStackTrace() {
     std::string trace;
-    // Frame 0 is __cxa_throw above.
-    if (lastThrow.count <= 1) return trace;
-    std::unique_ptr<char*, decltype(&std::free)> symbols(
-        ::backtrace_symbols(lastThrow.frames.data() + 1, lastThrow.count - 1), &std::free);
+    const int first = FirstFrameOfTheThrower();
+    const int count = lastThrow.count - first;
+    if (count <= 0) return trace;
+    std::unique_ptr<char*, decltype(&std::free)> symbols(::backtrace_symbols(lastThrow.frames.data() + first, count),
+                                                         &std::free);
     if (!symbols) return trace;
-    for (int i = 0; i < lastThrow.count - 1; ++i) {
+    for (int i = 0; i < count; ++i) {
         trace += symbols.get()[i];
         trace += '\n';
     }
