@@ -8,6 +8,7 @@
 // The texts of one language, in document order.
 struct Language {
     std::string languageString;
+    std::string languageCode;  // a short tag such as "en"; may be empty
     int languageID = 0;
     std::vector<TextKeyValue> textKeyValueList;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/text/AsciiCase.h"
 #include "engine/xml/XmlDocument.h"
 
 namespace {
@@ -73,15 +74,33 @@ std::optional<Language> LocalizationManager::ReadLanguage(const std::filesystem:
     Language language;
     language.languageID = *id;
     language.languageString = root.Attribute("LANG").value_or("");
+    language.languageCode = root.Attribute("CODE").value_or("");
     for (const engine::XmlElement& entry : root.Children()) {
         language.textKeyValueList.push_back({entry.Attribute("key").value_or(""), entry.Text()});
     }
     return language;
 }
 
+std::optional<int> LocalizationManager::FindLanguage(const std::vector<Language>& languages,
+                                                    std::string_view languageId) {
+    if (const std::optional<int> id = ParseId(languageId)) return id;
+    for (const Language& language : languages) {
+        if (engine::EqualsIgnoringCase(language.languageCode, languageId) ||
+            engine::EqualsIgnoringCase(language.languageString, languageId)) {
+            return language.languageID;
+        }
+    }
+    return std::nullopt;
+}
+
 void LocalizationManager::Awake() {
     instance = this;
     engine::GameObject::DontDestroyOnLoad(Owner());
+    LoadDocuments();
+    ChooseLanguage();
+}
+
+void LocalizationManager::LoadDocuments() {
     for (const std::filesystem::path& file : languageFiles) {
         std::string error;
         if (std::optional<Language> language = ReadLanguage(file, &error)) {
@@ -90,5 +109,25 @@ void LocalizationManager::Awake() {
             engine::Log::Error("LocalizationManager: language document left out: " + error);
         }
     }
-    if (languages.empty()) engine::Log::Warning("LocalizationManager: no language is loaded; texts read \"Undefined\"");
+}
+
+void LocalizationManager::ChooseLanguage() {
+    if (languages.empty()) {
+        engine::Log::Warning("LocalizationManager: no language is loaded; texts read \"Undefined\"");
+        return;
+    }
+    if (!_languageSetting.empty()) {
+        if (const std::optional<int> id = FindLanguage(languages, _languageSetting)) {
+            currentLanguageID = *id;
+        } else {
+            engine::Log::Warning("LocalizationManager: no language is called \"" + _languageSetting +
+                                 "\"; using language " + std::to_string(currentLanguageID));
+        }
+    }
+    const bool loaded = std::any_of(languages.begin(), languages.end(),
+                                    [this](const Language& language) { return language.languageID == currentLanguageID; });
+    if (!loaded) {
+        engine::Log::Warning("LocalizationManager: language " + std::to_string(currentLanguageID) +
+                             " is not loaded; texts read \"Undefined\"");
+    }
 }

@@ -23,7 +23,8 @@ const char* const ENGLISH = R"(<?xml version="1.0"?>
   <Entry key="GREETING">Shadowed</Entry>
 </Language>)";
 
-const char* const GERMAN = R"(<Language ID=" 2 " LANG="Deutsch"><Text key="GREETING">Hallo</Text></Language>)";
+const char* const GERMAN =
+    R"(<Language ID=" 2 " LANG="Deutsch" CODE="de"><Text key="GREETING">Hallo</Text></Language>)";
 
 // The manager is created the way a scene creates it: its object comes to
 // life with the language id and documents already set.
@@ -33,7 +34,8 @@ protected:
         testsupport::WriteAll(folder / name, text);
         return folder / name;
     }
-    LocalizationManager& Create(int languageId, std::vector<std::filesystem::path> files) {
+    template <typename LanguageId>
+    LocalizationManager& Create(LanguageId languageId, std::vector<std::filesystem::path> files) {
         engine::Scene& scene = driver.GetEngine().Scenes().ActiveScene();
         return scene.CreateObject("Localization").AddComponent<LocalizationManager>(languageId, std::move(files));
     }
@@ -62,6 +64,24 @@ TEST_F(Localization, LooksUpTheFirstEntryOfTheKeyInTheChosenLanguage) {
                           Case{0, "MISSING", "Undefined"}, Case{7, "GREETING", "Undefined"}}) {
         const LocalizationManager& manager = Create(c.languageId, {english, german});
         EXPECT_EQ(manager.GetText(c.key), c.text) << c.languageId << " " << c.key;
+    }
+}
+
+TEST_F(Localization, TheLanguageSettingNamesALanguageByIdCodeOrName) {
+    const auto english = Document("en.xml", ENGLISH);
+    const auto german = Document("de.xml", GERMAN);
+    struct Case {
+        const char* setting;
+        const char* greeting;
+        std::size_t warnings;
+    };
+    for (const Case& c : {Case{"0", "Hello", 0}, Case{"2", "Hallo", 0}, Case{"de", "Hallo", 0},
+                          Case{"DE", "Hallo", 0}, Case{"deutsch", "Hallo", 0}, Case{"english", "Hello", 0},
+                          Case{"fr", "Hello", 1}, Case{"9", "Undefined", 1}}) {
+        testsupport::LogCapture log;
+        const LocalizationManager& manager = Create(std::string(c.setting), {english, german});
+        EXPECT_EQ(manager.GetText("GREETING"), c.greeting) << c.setting;
+        EXPECT_EQ(log.messages.size(), c.warnings) << c.setting;
     }
 }
 
@@ -127,6 +147,7 @@ TEST(ShippedLanguages, EnglishLoadsWithEveryKeyOnceAndTheKeyTheServerPipelineAsk
     const auto documents = LocalizationManager::DocumentsIn(std::filesystem::path(source) / "assets" /
                                                             LocalizationManager::LANGUAGE_FOLDER);
     std::set<int> ids;
+    std::vector<Language> languages;
     bool hasEnglish = false;
     for (const auto& document : documents) {
         std::string error;
@@ -140,8 +161,10 @@ TEST(ShippedLanguages, EnglishLoadsWithEveryKeyOnceAndTheKeyTheServerPipelineAsk
         }
         EXPECT_TRUE(keys.contains("POPUP_TEMP_UNAVAILABLE")) << document;
         hasEnglish = hasEnglish || (language->languageString == "English" && language->languageID == 0);
+        languages.push_back(*language);
     }
     EXPECT_TRUE(hasEnglish);
+    EXPECT_EQ(LocalizationManager::FindLanguage(languages, "en"), 0) << "the settings' default language";
 }
 
 }  // namespace
