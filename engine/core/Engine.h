@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,7 @@ class GameObject;
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
+//   1b. network    finished HTTP requests are called back (see PollNetwork)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -53,6 +55,7 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
+    HttpClient& Http() { return _http; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -68,6 +71,7 @@ public:
 
 private:
     void BeginFrame();
+    void PollNetwork();
     void RunFixedSteps();
     void FreeDestroyed();
 
@@ -75,6 +79,8 @@ private:
     Vec2 _canvasSize = DEFAULT_CANVAS;
     bool _quitRequested = false;
 
+    // Outlives the scenes: components may cancel their requests while scenes unload.
+    HttpClient _http;
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;
