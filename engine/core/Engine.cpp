@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
     if (g_current) Log::Error("A second Engine was created while one is alive");
     g_current = this;
     Time::Reset();
+    Application::ClearQuitRequest();
 }
 
 Engine::~Engine() {
@@ -36,6 +38,7 @@ void Engine::Step() {
     _components.CallStart();
     _components.CallUpdate();
     _routines.ResumeAfterUpdate();
+    _tweens.Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     _components.CallLateUpdate();
     _routines.ResumeAtEndOfFrame();
     FreeDestroyed();
@@ -43,7 +46,7 @@ void Engine::Step() {
 }
 
 void Engine::Run() {
-    while (!_quitRequested) Step();
+    while (!Application::IsQuitRequested()) Step();
 }
 
 void Engine::BeginFrame() {

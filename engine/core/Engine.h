@@ -11,6 +11,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ class GameObject;
 //   3. Start       components that began running since the last frame
 //   4. Update      every running component
 //   5. routines    those waiting for the next frame, a time or a condition
+//      tweens      every running tween advances, on scaled or unscaled time
 //   6. LateUpdate  every running component
 //   7. end of frame routines waiting for the end of the frame
 //   8. destroy     objects and components destroyed during the frame are freed
@@ -45,16 +47,15 @@ public:
     static bool Exists();
 
     void Step();
-    // Steps until Quit() is asked for.
+    // Steps until Application::Quit() is asked for.
     void Run();
-    void Quit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
 
     Clock& GetClock() { return *_clock; }
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
+    TweenManager& GetTweens() { return _tweens; }
     HttpClient& Http() { return _http; }
 
     // The logical canvas that root objects are laid out on.
@@ -77,13 +78,13 @@ private:
 
     std::unique_ptr<Clock> _clock;
     Vec2 _canvasSize = DEFAULT_CANVAS;
-    bool _quitRequested = false;
 
     // Outlives the scenes: components may cancel their requests while scenes unload.
     HttpClient _http;
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;
+    TweenManager _tweens;
     Resources _resources;
     SceneManager _scenes;
 

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<GameObject*> pointers;
+    pointers.reserve(objects.size());
+    for (const auto& object : objects) pointers.push_back(object.get());
+    return pointers;
+}
+
 GameObject::GameObject(std::string name, Scene& scene)
     : _name(std::move(name)), _scene(&scene), _unborn(Engine::Current().IsConstructing()) {
     if (_unborn) Engine::Current().NoteConstructed(*this);
@@ -36,9 +43,11 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::Reconcile() {
-    // Index loops: lifecycle calls may add components or children.
+    // Components are only ever added during lifecycle calls, so an index loop
+    // sees them all; children may also move away, so they are a snapshot.
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Reconcile();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Reconcile();
+    if (_children.empty()) return;
+    for (GameObject* child : Snapshot(_children)) child->Reconcile();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

@@ -13,6 +13,10 @@ namespace engine {
 
 class Scene;
 
+// Raw pointers to a list of owned objects, for walking it while lifecycle
+// calls may change it (objects are never freed before the end of the frame).
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& objects);
+
 // A named node of a scene: a transform, components and children. Objects are
 // owned by their parent (or, at the root, by their scene) and freed at the end
 // of the frame in which they are destroyed; keep Ref<GameObject> to hold on.

@@ -36,6 +36,11 @@ public:
 
     // The current call stack, one frame a line.
     static std::string CaptureStackTrace(int skipFrames = 1);
+
+    // The call stack where the latest exception thrown on this thread was
+    // thrown (every throw records it, so inside a catch block it is that
+    // exception's); empty when nothing was thrown yet.
+    static std::string ThrownStackTrace();
 };
 
 }  // namespace engine

@@ -220,7 +220,7 @@ void HttpTransfers::Poll() {
             callback(transfer->response);
         } catch (const std::exception& error) {
             Log::Exception("HTTP callback of " + transfer->request.url + " failed: " + error.what(),
-                           Log::CaptureStackTrace());
+                           Log::ThrownStackTrace());
         }
     }
     _completing.clear();

@@ -35,8 +35,9 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 
 void Scene::Activate() {
     _activated = true;
-    // Index loop: an Awake may create further root objects.
-    for (std::size_t i = 0; i < _roots.size(); ++i) _roots[i]->Reconcile();
+    // A snapshot: an Awake may move roots away (to the persistent scene) or
+    // add new ones, which come to life as they are made.
+    for (GameObject* root : Snapshot(_roots)) root->Reconcile();
 }
 
 void Scene::Unload() {

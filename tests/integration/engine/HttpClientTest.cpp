@@ -64,6 +64,14 @@ private:
     bool _open = false;
 };
 
+// "/slow" answers only once the gate opens.
+void AddSlowRoute(httplib::Server& routes, Gate& gate) {
+    routes.Get("/slow", [&gate](const httplib::Request&, httplib::Response& response) {
+        gate.Wait();
+        response.set_content("late", "text/plain");
+    });
+}
+
 // Drives the client the way the engine loop does, until the answer is in.
 std::optional<HttpResponse> Exchange(HttpClient& client, HttpRequest request) {
     std::optional<HttpResponse> answer;
@@ -148,12 +156,7 @@ TEST(HttpClientLoopback, ErrorStatusesArriveAsAnswersNotTransportErrors) {
 
 TEST(HttpClientLoopback, SlowAnswerEndsWithATimeOut) {
     Gate gate;
-    LoopbackServer server([&](httplib::Server& routes) {
-        routes.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-            gate.Wait();
-            response.set_content("late", "text/plain");
-        });
-    });
+    LoopbackServer server([&](httplib::Server& routes) { AddSlowRoute(routes, gate); });
     HttpClient client;
 
     const auto answer = Exchange(client, {HttpMethod::Get, server.Url("/slow"), {}, {}, 200ms});
@@ -189,10 +192,7 @@ TEST(HttpClientLoopback, RefusedConnectionIsATransportError) {
 TEST(HttpClientLoopback, CancelledRequestNeverCallsBack) {
     Gate gate;
     LoopbackServer server([&](httplib::Server& routes) {
-        routes.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-            gate.Wait();
-            response.set_content("late", "text/plain");
-        });
+        AddSlowRoute(routes, gate);
         routes.Get("/fast", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("fast", "text/plain");
         });
