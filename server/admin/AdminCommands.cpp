@@ -1,0 +1,96 @@
+#include "server/admin/AdminCommands.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "server/core/UtcTime.h"
+#include "server/game/LevelRule.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Database.h"
+
+namespace slotserver {
+
+namespace {
+
+Account RequireAccount(Accounts& accounts, int64_t accountId) {
+    std::optional<Account> account = accounts.Find(accountId);
+    if (!account) throw AdminError("no account " + std::to_string(accountId));
+    return *account;
+}
+
+template <typename Change>
+void ChangeAccount(Database& db, int64_t accountId, Change&& change) {
+    db.Write([&] {
+        Accounts accounts(db);
+        Account account = RequireAccount(accounts, accountId);
+        change(account);
+        accounts.Save(account);
+    });
+}
+
+}  // namespace
+
+int64_t AdminCommands::ResolvePlayer(const std::string& player) {
+    if (player == "latest") {
+        const std::optional<int64_t> latest = _db.Read([&] { return Accounts(_db).LatestId(); });
+        if (!latest) throw AdminError("there is no account yet");
+        return *latest;
+    }
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(player.data(), player.data() + player.size(), id);
+    if (player.empty() || error != std::errc() || end != player.data() + player.size() || id <= 0) {
+        throw AdminError("PLAYER must be an account id or \"latest\", not \"" + player + "\"");
+    }
+    return id;
+}
+
+void AdminCommands::SetBalance(int64_t accountId, int64_t coins) {
+    if (coins < 0) throw AdminError("a balance cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) { account.balance = coins; });
+}
+
+void AdminCommands::SetGems(int64_t accountId, int64_t gems) {
+    if (gems < 0) throw AdminError("a gem balance cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) { account.gems = gems; });
+}
+
+void AdminCommands::SetLevel(int64_t accountId, int level) {
+    if (level < 1 || level > LevelRule::MAX_LEVEL) {
+        throw AdminError("LEVEL must be between 1 and " + std::to_string(LevelRule::MAX_LEVEL));
+    }
+    ChangeAccount(_db, accountId, [&](Account& account) {
+        account.level = level;
+        account.experience = LevelRule::ExperienceAtStart(level);
+    });
+}
+
+std::string AdminCommands::Show(int64_t accountId) {
+    return _db.Read([&] {
+        Accounts accounts(_db);
+        const Account account = RequireAccount(accounts, accountId);
+        nlohmann::json shown = {{"id", account.id},
+                                {"name", account.name},
+                                {"balance", account.balance},
+                                {"gems", account.gems},
+                                {"level", account.level},
+                                {"experience", account.experience},
+                                {"nextTimedReward", FormatUtc(account.nextReward)},
+                                {"lastAction", FormatUtc(account.lastAction)},
+                                {"socialUserId", account.socialUserId.value_or("")}};
+        nlohmann::json machines = nlohmann::json::object();
+        Statement& select = _db.Prepare(
+            "SELECT machine, forced, bonus_pending, (SELECT count(*) FROM spins s WHERE s.account_id = m.account_id "
+            "AND s.machine = m.machine) FROM machine_states m WHERE account_id = ?1 ORDER BY machine");
+        select.Bind(1, accountId);
+        while (select.Step()) {
+            nlohmann::json machine = {{"bonusPending", select.Int(2) != 0}, {"spins", select.Int(3)}};
+            machine["forced"] = select.IsNull(1) ? nlohmann::json() : nlohmann::json(select.Text(1));
+            machines[select.Text(0)] = machine;
+        }
+        shown["machines"] = machines;
+        return shown.dump(2);
+    });
+}
+
+}  // namespace slotserver
