@@ -10,8 +10,9 @@ namespace slotserver {
 // the client's level bar never shows below 0 or at 1 for a level we send.
 class LevelRule {
 public:
-    // Beyond this the thresholds no longer fit a 64-bit experience count.
-    static constexpr int MAX_LEVEL = 100;
+    // Beyond about level 85 the thresholds pass 2^53 and the client's double
+    // arithmetic can no longer tell the last point of a level from the next.
+    static constexpr int MAX_LEVEL = 80;
 
     static int LevelFor(int64_t experience);
     // Total experience at which `level` begins (0 for level 1).
