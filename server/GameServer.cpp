@@ -11,6 +11,8 @@
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
+#include "server/game/SpinService.h"
+#include "server/math/MachineCatalog.h"
 #include "server/storage/Database.h"
 
 namespace slotserver {
@@ -34,7 +36,10 @@ struct GameServer::Parts {
           players(db, settings, clock),
           shop(db, settings, clock),
           social(db, settings, clock),
-          api(Services{tokens, players, shop, social}, log, clock) {}
+          catalog(math::MachineCatalog::Load(options.modelsDir)),
+          random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
+          spins(db, settings, clock, catalog, random),
+          api(Services{tokens, players, shop, social, spins}, log, clock) {}
 
     const ServerSettings settings;
     const Clock& clock;
@@ -44,6 +49,9 @@ struct GameServer::Parts {
     PlayerService players;
     ShopService shop;
     SocialLinkService social;
+    math::MachineCatalog catalog;
+    math::Random random;
+    SpinService spins;
     HttpApi api;
     httplib::Server http;
 };

@@ -51,18 +51,20 @@ void Run(const AdminRequest& request, std::ostream& out) {
     const std::vector<std::string>& words = request.words;
     if (words.empty()) throw AdminError("no command");
     const std::string& command = words[0];
-    if (command != "set-balance" && command != "set-gems" && command != "set-level" && command != "show") {
+    if (command != "set-balance" && command != "set-gems" && command != "set-level" && command != "show" &&
+        command != "force") {
         throw AdminError("unknown command \"" + command + "\"");
     }
     if (!std::filesystem::exists(request.dbPath)) throw AdminError("no database at " + request.dbPath);
     Database db(request.dbPath);
     AdminCommands admin(db);
-    RequireArguments(words, command == "show" ? 2 : 3);
+    RequireArguments(words, command == "show" ? 2 : command == "force" ? 4 : 3);
     const int64_t player = admin.ResolvePlayer(words[1]);
     if (command == "set-balance") admin.SetBalance(player, ParseNumber(words[2], "COINS"));
     else if (command == "set-gems") admin.SetGems(player, ParseNumber(words[2], "GEMS"));
     else if (command == "set-level") admin.SetLevel(player, static_cast<int>(ParseNumber(words[2], "LEVEL")));
-    else out << admin.Show(player) << "\n";
+    else if (command == "show") out << admin.Show(player) << "\n";
+    else admin.Force(player, words[2], words[3]);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/core/MachineKinds.h"
 #include "server/core/UtcTime.h"
 #include "server/game/LevelRule.h"
 #include "server/storage/Accounts.h"
+#include "server/math/Feature.h"
 #include "server/storage/Database.h"
+#include "server/storage/MachineStates.h"
 
 namespace slotserver {
 
@@ -62,6 +65,19 @@ void AdminCommands::SetLevel(int64_t accountId, int level) {
     ChangeAccount(_db, accountId, [&](Account& account) {
         account.level = level;
         account.experience = LevelRule::ExperienceAtStart(level);
+    });
+}
+
+void AdminCommands::Force(int64_t accountId, const std::string& machineType, const std::string& feature) {
+    if (!IsMachineKind(machineType)) throw AdminError("MACHINE must be a kind name such as AFRICA");
+    if (!math::ParseFeature(feature)) throw AdminError("FEATURE must be free-spins, respin, bonus or big-win");
+    _db.Write([&] {
+        Accounts accounts(_db);
+        RequireAccount(accounts, accountId);
+        MachineStates states(_db);
+        MachineState state = states.Find(accountId, machineType);
+        state.forced = feature;
+        states.Save(accountId, machineType, state);
     });
 }
 

@@ -25,6 +25,9 @@ public:
     void SetGems(int64_t accountId, int64_t gems);
     // Sets the level and the experience at which it begins.
     void SetLevel(int64_t accountId, int level);
+    // The account's next standard spin on the machine of kind `machineType`
+    // ("AFRICA") produces `feature` ("free-spins", "respin", "bonus", "big-win").
+    void Force(int64_t accountId, const std::string& machineType, const std::string& feature);
     // The account and its machines as indented JSON.
     std::string Show(int64_t accountId);
 

@@ -13,6 +13,7 @@
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
+#include "server/game/SpinService.h"
 
 namespace slotserver {
 
@@ -31,6 +32,9 @@ std::string ErrorBody(const std::string& message) { return nlohmann::json{{"erro
 
 // Token requests carry a single zero byte; an empty body is read the same.
 bool IsEmptyTokenBody(const std::string& body) { return body.empty() || body == std::string(1, '\0'); }
+
+// The machine id of a "/slots/<id>" or "/lastspin/<id>" path.
+int PathSlotId(const httplib::Request& request) { return std::stoi(request.matches[1].str()); }
 
 // The timed reward is claimed with "{}"; a client that sends nothing means the same.
 RequestBody ParseOptionalBody(const std::string& text) {
@@ -72,6 +76,10 @@ void HttpApi::Register(httplib::Server& server) {
     Route(server, "POST", "/purchase", &HttpApi::Purchase);
     Route(server, "POST", "/fbauth", &HttpApi::SocialLink);
     Route(server, "POST", "/fbauthdeside", &HttpApi::SocialDecide);
+    Route(server, "GET", "/slots", &HttpApi::SlotList);
+    Route(server, "GET", R"(/slots/(\d{1,9}))", &HttpApi::SlotRecord);
+    Route(server, "GET", R"(/lastspin/(\d{1,9}))", &HttpApi::LastSpin);
+    Route(server, "POST", "/spin", &HttpApi::Spin);
 }
 
 void HttpApi::Route(httplib::Server& server, const char* method, const std::string& path, Endpoint endpoint) {
@@ -164,6 +172,33 @@ Answer HttpApi::SocialDecide(const httplib::Request& request) {
     const RequestBody body = RequestBody::Parse(request.body);
     return {200, _services.social.Decide(accountId, body.Required("userId"), body.Required("token"),
                                          body.Required("choice"))};
+}
+
+}  // namespace slotserver
+
+namespace slotserver {
+
+Answer HttpApi::SlotList(const httplib::Request& request) {
+    Authenticate(request);
+    return {200, _services.spins.SlotList()};
+}
+
+Answer HttpApi::SlotRecord(const httplib::Request& request) {
+    Authenticate(request);
+    return {200, _services.spins.SlotRecord(PathSlotId(request))};
+}
+
+Answer HttpApi::LastSpin(const httplib::Request& request) {
+    const int64_t accountId = Authenticate(request);
+    return {200, _services.spins.LastSpin(accountId, PathSlotId(request))};
+}
+
+Answer HttpApi::Spin(const httplib::Request& request) {
+    const int64_t accountId = Authenticate(request);
+    const RequestBody body = RequestBody::Parse(request.body);
+    const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");
+    const int bet = RequestBody::ParseInt(body.Required("bet"), "bet");
+    return {200, _services.spins.Spin(accountId, slotId, bet)};
 }
 
 }  // namespace slotserver

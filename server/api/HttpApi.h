@@ -47,6 +47,10 @@ private:
     Answer Purchase(const httplib::Request& request);
     Answer SocialLink(const httplib::Request& request);
     Answer SocialDecide(const httplib::Request& request);
+    Answer SlotList(const httplib::Request& request);
+    Answer SlotRecord(const httplib::Request& request);
+    Answer LastSpin(const httplib::Request& request);
+    Answer Spin(const httplib::Request& request);
 
     Services _services;
     AccessLog& _log;

@@ -6,6 +6,7 @@ class TokenService;
 class PlayerService;
 class ShopService;
 class SocialLinkService;
+class SpinService;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -13,6 +14,7 @@ struct Services {
     PlayerService& players;
     ShopService& shop;
     SocialLinkService& social;
+    SpinService& spins;
 };
 
 }  // namespace slotserver
