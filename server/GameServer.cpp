@@ -65,6 +65,7 @@ void GameServer::Start(const ServerSettings& settings, const ServerOptions& opti
     auto parts = std::make_unique<Parts>(settings, options);
     parts->http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     parts->http.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    parts->http.set_tcp_nodelay(true);  // answers are small: send them now, not after a delayed ACK
     parts->api.Register(parts->http);
 
     int port = options.port;

@@ -110,8 +110,21 @@ void Database::Execute(const char* sql) {
     }
 }
 
+void Database::Commit() {
+    ResetStatements();
+    Execute("COMMIT");
+}
+
 void Database::RollBack() noexcept {
+    ResetStatements();
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::ResetStatements() noexcept {
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(_db, nullptr); statement;
+         statement = sqlite3_next_stmt(_db, statement)) {
+        if (sqlite3_stmt_busy(statement)) sqlite3_reset(statement);
+    }
 }
 
 void Database::CreateSchema() {

@@ -50,10 +50,10 @@ private:
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
-                Execute("COMMIT");
+                Commit();
             } else {
                 auto result = work();
-                Execute("COMMIT");
+                Commit();
                 return result;
             }
         } catch (...) {
@@ -63,7 +63,12 @@ private:
     }
 
     void Execute(const char* sql);
+    void Commit();
     void RollBack() noexcept;
+    // A statement left on a row would keep its read snapshot past the end of
+    // the transaction, and the next BEGIN IMMEDIATE would fail as soon as
+    // another connection had committed.
+    void ResetStatements() noexcept;
     void CreateSchema();
 
     sqlite3* _db = nullptr;
