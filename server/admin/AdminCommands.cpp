@@ -95,14 +95,10 @@ std::string AdminCommands::Show(int64_t accountId) {
                                 {"lastAction", FormatUtc(account.lastAction)},
                                 {"socialUserId", account.socialUserId.value_or("")}};
         nlohmann::json machines = nlohmann::json::object();
-        Statement& select = _db.Prepare(
-            "SELECT machine, forced, bonus_pending, (SELECT count(*) FROM spins s WHERE s.account_id = m.account_id "
-            "AND s.machine = m.machine) FROM machine_states m WHERE account_id = ?1 ORDER BY machine");
-        select.Bind(1, accountId);
-        while (select.Step()) {
-            nlohmann::json machine = {{"bonusPending", select.Int(2) != 0}, {"spins", select.Int(3)}};
-            machine["forced"] = select.IsNull(1) ? nlohmann::json() : nlohmann::json(select.Text(1));
-            machines[select.Text(0)] = machine;
+        for (const MachineStates::Summary& summary : MachineStates(_db).Summaries(accountId)) {
+            nlohmann::json machine = {{"bonusPending", summary.bonusPending}, {"spins", summary.spins}};
+            machine["forced"] = summary.forced ? nlohmann::json(*summary.forced) : nlohmann::json();
+            machines[summary.machine] = machine;
         }
         shown["machines"] = machines;
         return shown.dump(2);

@@ -174,10 +174,6 @@ Answer HttpApi::SocialDecide(const httplib::Request& request) {
                                          body.Required("choice"))};
 }
 
-}  // namespace slotserver
-
-namespace slotserver {
-
 Answer HttpApi::SlotList(const httplib::Request& request) {
     Authenticate(request);
     return {200, _services.spins.SlotList()};

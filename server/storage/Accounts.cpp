@@ -47,6 +47,11 @@ void BindFields(Statement& statement, const Account& account) {
     statement.Bind(12, account.lastAction).BindOptional(13, account.socialUserId).Bind(14, account.socialToken);
 }
 
+std::optional<Account> FirstAccount(Statement& select) {
+    if (!select.Step()) return std::nullopt;
+    return ReadAccount(select);
+}
+
 }  // namespace
 
 int64_t Accounts::Create(const Account& account) {
@@ -60,17 +65,12 @@ int64_t Accounts::Create(const Account& account) {
 }
 
 std::optional<Account> Accounts::Find(int64_t id) {
-    Statement& select = _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE id = ?1");
-    select.Bind(1, id);
-    if (!select.Step()) return std::nullopt;
-    return ReadAccount(select);
+    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE id = ?1").Bind(1, id));
 }
 
 std::optional<Account> Accounts::FindBySocialUser(const std::string& socialUserId) {
-    Statement& select = _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1");
-    select.Bind(1, socialUserId);
-    if (!select.Step()) return std::nullopt;
-    return ReadAccount(select);
+    return FirstAccount(
+        _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1").Bind(1, socialUserId));
 }
 
 std::optional<int64_t> Accounts::LatestId() {

@@ -54,4 +54,16 @@ void MachineStates::LogSpin(const SpinRecord& spin) {
         .Run();
 }
 
+std::vector<MachineStates::Summary> MachineStates::Summaries(int64_t accountId) {
+    Statement& select = _db.Prepare(
+        "SELECT machine, forced, bonus_pending, (SELECT count(*) FROM spins s WHERE s.account_id = m.account_id "
+        "AND s.machine = m.machine) FROM machine_states m WHERE account_id = ?1 ORDER BY machine");
+    select.Bind(1, accountId);
+    std::vector<Summary> summaries;
+    while (select.Step()) {
+        summaries.push_back({select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3)});
+    }
+    return summaries;
+}
+
 }  // namespace slotserver

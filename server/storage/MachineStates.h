@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/storage/MachineState.h"
 
@@ -25,6 +26,13 @@ public:
         int64_t time = 0;
     };
 
+    struct Summary {
+        std::string machine;
+        std::optional<std::string> forced;
+        bool bonusPending = false;
+        int64_t spins = 0;
+    };
+
     explicit MachineStates(Database& db) : _db(db) {}
 
     MachineState Find(int64_t accountId, const std::string& machine);
@@ -32,6 +40,8 @@ public:
     // The type of a machine whose bonus game this account has still to play.
     std::optional<std::string> PendingBonusMachine(int64_t accountId);
     void LogSpin(const SpinRecord& spin);
+    // For the operators: each machine the account has a state on, by type.
+    std::vector<Summary> Summaries(int64_t accountId);
 
 private:
     Database& _db;

@@ -5,15 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "server/auth/Crypto.h"
-#include "server/core/ApiError.h"
 #include "server/core/ManualClock.h"
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "tests/support/ApiErrorStatus.h"
 #include "tests/support/TempDir.h"
 
 namespace slotserver {
 namespace {
+
+using testsupport::StatusOf;
 
 constexpr const char* SECRET = "store-secret";
 constexpr int64_t NOW = 1700000000;
@@ -48,14 +50,6 @@ protected:
     }
     Account Load(int64_t id) {
         return db.Read([&] { return *Accounts(db).Find(id); });
-    }
-    int StatusOf(const std::function<void()>& call) {
-        try {
-            call();
-            return 200;
-        } catch (const ApiError& error) {
-            return error.Status();
-        }
     }
 
     testsupport::TempDir dir;

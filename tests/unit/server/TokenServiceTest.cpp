@@ -11,14 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "server/auth/Crypto.h"
-#include "server/core/ApiError.h"
 #include "server/core/ManualClock.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "tests/support/ApiErrorStatus.h"
 #include "tests/support/TempDir.h"
 
 namespace slotserver {
 namespace {
+
+using testsupport::StatusOf;
 
 constexpr int64_t START = 1700000000;
 
@@ -34,15 +36,6 @@ std::string Bearer(const nlohmann::json& token) { return "Bearer " + crypto::Bas
 TokenPair ParsePair(const std::string& answer) {
     const nlohmann::json pair = nlohmann::json::parse(*crypto::Base64Decode(answer));
     return {Bearer(pair.at("workToken")), Bearer(pair.at("refreshToken")), pair["workToken"]["id"]};
-}
-
-int StatusOf(const std::function<void()>& call) {
-    try {
-        call();
-        return 200;
-    } catch (const ApiError& error) {
-        return error.Status();
-    }
 }
 
 class TokenServiceTest : public ::testing::Test {
