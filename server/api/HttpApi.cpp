@@ -48,12 +48,14 @@ HttpApi::HttpApi(const Services& services, AccessLog& log, const Clock& clock)
 
 void HttpApi::Register(httplib::Server& server) {
     server.set_payload_max_length(MAX_BODY_BYTES);
-    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Only stamps the request: refusing here would answer before the body is
+    // read, and its bytes would then be taken for the next request on the
+    // same keep-alive connection.
+    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
         currentRequest = {_nextRequestId++, SteadyClock::now()};
         response.set_header("X-Request-Id", std::to_string(currentRequest.id));
         response.set_header("X-response-time", FormatUtc(_clock.Now()));
-        return RefuseOtherApiVersions(request, response) ? httplib::Server::HandlerResponse::Handled
-                                                         : httplib::Server::HandlerResponse::Unhandled;
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         const double milliseconds =
@@ -92,6 +94,7 @@ void HttpApi::Route(httplib::Server& server, const char* method, const std::stri
 }
 
 void HttpApi::Serve(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
+    if (RefuseOtherApiVersions(request, response)) return;
     Answer answer;
     try {
         answer = (this->*endpoint)(request);
@@ -107,7 +110,6 @@ void HttpApi::Serve(const httplib::Request& request, httplib::Response& response
 }
 
 bool HttpApi::RefuseOtherApiVersions(const httplib::Request& request, httplib::Response& response) {
-    if (!request.path.starts_with(BASE_PATH)) return false;
     if (request.get_header_value("Api-Version") == API_VERSION) return false;
     response.status = 426;
     response.set_content(ErrorBody("this server speaks Api-Version 2"), "application/json");

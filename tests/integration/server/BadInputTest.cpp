@@ -117,6 +117,19 @@ TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(BadInput, ARefusedPostLeavesItsKeepAliveConnectionInStep) {
+    auto player = NewPlayer();
+    const std::string spin = SpinBody("0", "100");
+    for (int i = 0; i < 20; ++i) {
+        const httplib::Result refused = player->Send("POST", std::string(ApiClient::BASE) + "/spin",
+                                                     ApiClient::Headers(player->WorkBearer(), "1"), spin);
+        ASSERT_EQ(refused->status, 426);
+        const httplib::Result next = player->Get("/player");
+        ASSERT_EQ(next->status, 200) << "round " << i << ": " << next->body;
+        ASSERT_TRUE(json::parse(next->body).contains("balance"));
+    }
+}
+
 TEST_F(BadInput, IsAliveAnswersWithoutAnyHeader) {
     httplib::Client client("127.0.0.1", server.Port());
     EXPECT_EQ(client.Get("/isalive")->status, 200);
