@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@ class GameObject;
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
+//   1b. network    finished HTTP requests are called back (see PollNetwork)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -54,6 +56,7 @@ public:
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
     TweenManager& GetTweens() { return _tweens; }
+    HttpClient& Http() { return _http; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -69,12 +72,15 @@ public:
 
 private:
     void BeginFrame();
+    void PollNetwork();
     void RunFixedSteps();
     void FreeDestroyed();
 
     std::unique_ptr<Clock> _clock;
     Vec2 _canvasSize = DEFAULT_CANVAS;
 
+    // Outlives the scenes: components may cancel their requests while scenes unload.
+    HttpClient _http;
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestDriver.h"
+#include "game/economy/Player.h"
+#include "game/foundation/Logger.h"
+#include "game/net/ServerAction.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/UtcTime.h"
+#include "game/net/records/RecordReader.h"
+#include "server/GameServer.h"
+#include "server/core/ManualClock.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// The reference server in-process on a free loopback port, on a clock the
+// test moves, and the client's session against it on the virtual clock.
+class SessionAgainstServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string root = std::getenv("SLOTS_SOURCE_DIR");
+        settings = slotserver::ServerSettings::Load(root + "/config/server.json");
+        slotserver::ServerOptions options;
+        options.dbPath = folder / "server.db";
+        options.modelsDir = root + "/assets/models";
+        options.logPath = folder / "server.log";
+        options.clock = &serverClock;
+        server.Start(settings, options);
+        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
+        const std::string origin = "http://127.0.0.1:" + std::to_string(server.Port());
+        ServerInfo::Configure({origin + "/slots-app/api", settings.clientCredentials, origin + "/isalive"});
+    }
+    void TearDown() override {
+        ServerInfo::Delete();
+        Player::Delete();
+        // The client's kept-alive connections go first, so the server stops at once.
+        driver.reset();
+        server.Stop();
+    }
+
+    // Sends GET /player and runs frames until its callback ran.
+    std::optional<std::string> GetPlayer() {
+        std::optional<std::optional<std::string>> answer;
+        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA,
+                                    [&answer](const std::optional<std::string>& text) { answer = text; });
+        EXPECT_TRUE(driver->RunUntil([&answer] { return answer.has_value(); }, 10));
+        return answer.value_or(std::nullopt);
+    }
+
+    testsupport::TempFolder folder;
+    slotserver::ServerSettings settings;
+    slotserver::ManualClock serverClock{UtcTime::Now()};
+    slotserver::GameServer server;
+    std::unique_ptr<engine::TestDriver> driver = std::make_unique<engine::TestDriver>();
+};
+
+TEST_F(SessionAgainstServer, FetchesTokensLoadsThePlayerAndRefreshesAnExpiredWorkTokenOnA401) {
+    ServerInfo& info = *ServerInfo::Instance();
+    info.InitServer();
+    ASSERT_TRUE(driver->RunUntil([&info] { return info.IsInit(); }, 10));
+    EXPECT_TRUE(info.NewUserFirstGame());
+    const std::optional<TokenHolder> first = TokenFile(ServerInfo::PATH_TO_TOKEN()).Load();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->AddressServer, info.ServerUrl());
+
+    const std::optional<std::string> text = GetPlayer();
+    ASSERT_TRUE(text);
+    const std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*text);
+    ASSERT_TRUE(record);
+    PlayerModel& player = Player::Instance()->Model();
+    player.SetPlayerData(*record);
+    EXPECT_EQ(player.Balance(), settings.startingBalance);
+    EXPECT_EQ(player.Level(), settings.startingLevel);
+
+    // The server's clock moves past the work token; the client's does not know.
+    serverClock.Advance(settings.workTokenSeconds + 1);
+    const std::optional<std::string> again = GetPlayer();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(info.LastResponse(), 200);
+    const std::optional<TokenHolder> refreshed = TokenFile(ServerInfo::PATH_TO_TOKEN()).Load();
+    ASSERT_TRUE(refreshed);
+    EXPECT_NE(refreshed->workToken.id, first->workToken.id);
+
+    const std::string requestLog = testsupport::ReadAll(Logger::PATH_REQUEST_LOG());
+    EXPECT_NE(requestLog.find("/auth/refresh"), std::string::npos);
+    EXPECT_EQ(requestLog.find(first->workToken.id), std::string::npos);
+    EXPECT_EQ(requestLog.find(refreshed->refreshToken.id), std::string::npos);
+}
+
+TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAgain) {
+    ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api", "bm90OnRoaXM=",
+                           "http://127.0.0.1:" + std::to_string(server.Port()) + "/isalive"});
+    ServerInfo& info = *ServerInfo::Instance();
+    int failures = 0;
+    info.Session().OnFailInit.Subscribe([&failures] { ++failures; });
+    info.InitServer();
+    ASSERT_TRUE(driver->RunUntil([&failures] { return failures > 0; }, 10));
+    driver->RunFor(2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(info.IsInit());
+    EXPECT_TRUE(info.Session().CredentialsRefused());
+}
+
+}  // namespace

@@ -1,0 +1,404 @@
+#include "game/net/ServerSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestDriver.h"
+#include "game/foundation/GameEvents.h"
+#include "game/net/ServerAction.h"
+#include "tests/unit/game/net/SessionFakes.h"
+
+using namespace sessiontest;
+
+namespace {
+
+struct LogEntry {
+    std::string url, postData, response, error;
+};
+
+// A session over a scripted transport, with a host for the connection
+// watcher's routine on the virtual clock.
+class Session : public ::testing::Test {
+protected:
+    Session()
+        : host(driver.GetEngine().Scenes().ActiveScene().CreateObject("Host").AddComponent<Host>()),
+          connection(transport, &host, CHECK_URL),
+          session(ServerSession::Services{transport, tokens, connection,
+                                          [this](std::string_view url, std::string_view post, std::string_view response,
+                                                 std::string_view error) {
+                                              log.push_back({std::string(url), std::string(post),
+                                                             std::string(response), std::string(error)});
+                                          },
+                                          [] { return NOW; }},
+                  SERVER, CREDENTIALS) {
+        session.BindUi(&ui);
+        session.SetLocalize([](std::string_view key) { return "localised " + std::string(key); });
+        failInitId = session.OnFailInit.Subscribe([this] { ++failInits; });
+    }
+
+    // A session that holds a valid pair for this server.
+    void StartInitialised() {
+        tokens.kept = Holder(SERVER, LATER, LATER);
+        session.InitServer();
+        ASSERT_TRUE(session.IsInit());
+    }
+
+    // Issues GET /player and records what its callback receives.
+    void GetPlayer() {
+        session.GET(ServerAction::PLAYER_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
+    }
+
+    engine::TestDriver driver;
+    Host& host;
+    FakeTransport transport;
+    MemoryTokenStore tokens;
+    RecordingUi ui;
+    CheckableConnection connection;
+    ServerSession session;
+    std::vector<LogEntry> log;
+    std::vector<std::optional<std::string>> answers;
+    int failInits = 0;
+    engine::Event<>::Id failInitId = 0;
+};
+
+TEST_F(Session, WithoutATokenFileTheCredentialsAreSentAndTheAnswerInitialises) {
+    session.InitServer();
+
+    FakeTransport::Exchange* tokenRequest = transport.Pending(ServerAction::GET_TOKEN);
+    ASSERT_NE(tokenRequest, nullptr);
+    EXPECT_EQ(tokenRequest->request.url, std::string(SERVER) + "/auth/tokens");
+    EXPECT_EQ(tokenRequest->request.method, engine::HttpMethod::Post);
+    EXPECT_EQ(tokenRequest->request.body, std::string(1, '\0'));
+    EXPECT_EQ(tokenRequest->request.timeout, std::chrono::seconds(3600));
+    const engine::HttpHeaders expected{{"Authorization", std::string("Basic ") + CREDENTIALS},
+                                       {"Accept", "application/json"},
+                                       {"Content-Type", "application/json"},
+                                       {"Api-Version", "2"}};
+    EXPECT_EQ(tokenRequest->request.headers, expected);
+    EXPECT_TRUE(session.NewUserFirstGame());
+    EXPECT_FALSE(session.IsInit());
+
+    transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-1"));
+
+    EXPECT_TRUE(session.IsInit());
+    ASSERT_TRUE(tokens.kept);
+    EXPECT_EQ(tokens.kept->workToken.id, "work-1");
+    EXPECT_EQ(tokens.kept->AddressServer, SERVER);
+}
+
+TEST_F(Session, OrdinaryRequestsCarryTheWorkTokenAsBearer) {
+    StartInitialised();
+    GetPlayer();
+    const auto& request = transport.sent.back().request;
+    EXPECT_EQ(request.url, std::string(SERVER) + "/player");
+    EXPECT_EQ(HeaderOf(request, "Authorization"), "Bearer " + tokens.kept->workToken.TokenToString());
+    EXPECT_EQ(request.headers.front().first, "Authorization");
+}
+
+TEST_F(Session, EmptyOrUnreadableTokenAnswersLeaveTheSessionUninitialised) {
+    for (const char* answer : {"", "not base64!", "bm90IGpzb24="}) {
+        session.InitServer();
+        transport.Answer(ServerAction::GET_TOKEN, 200, answer);
+        EXPECT_FALSE(session.IsInit()) << answer;
+        EXPECT_FALSE(tokens.kept) << answer;
+    }
+}
+
+// What InitServer does with the token file it finds.
+struct StoredTokensCase {
+    const char* name;
+    std::optional<TokenHolder> stored;
+    const char* expectedRequest;  // nullptr: none
+    bool initialisedAtOnce;
+    bool fileDeleted;
+};
+
+class StoredTokens : public Session, public ::testing::WithParamInterface<StoredTokensCase> {};
+
+TEST_P(StoredTokens, DecideWhatStartUpAsksFor) {
+    const StoredTokensCase& c = GetParam();
+    tokens.kept = c.stored;
+    session.InitServer();
+
+    EXPECT_EQ(session.IsInit(), c.initialisedAtOnce);
+    EXPECT_EQ(tokens.deletes, c.fileDeleted ? 1 : 0);
+    if (!c.expectedRequest) {
+        EXPECT_TRUE(transport.sent.empty());
+        return;
+    }
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_TRUE(transport.sent[0].request.url.ends_with(c.expectedRequest));
+    EXPECT_EQ(session.NewUserFirstGame(), std::string(c.expectedRequest) == ServerAction::GET_TOKEN);
+    if (std::string(c.expectedRequest) == ServerAction::REFRESH_TOKEN) {
+        EXPECT_EQ(HeaderOf(transport.sent[0].request, "Authorization"),
+                  "Bearer " + c.stored->refreshToken.TokenToString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, StoredTokens,
+    ::testing::Values(
+        StoredTokensCase{"NoFile", std::nullopt, ServerAction::GET_TOKEN, false, false},
+        StoredTokensCase{"AnotherAddress", Holder("http://other/slots-app/api", LATER, LATER), ServerAction::GET_TOKEN,
+                         false, true},
+        StoredTokensCase{"ValidUntilNow", Holder(SERVER, AT_NOW, LATER), nullptr, true, false},
+        StoredTokensCase{"WorkTokenExpired", Holder(SERVER, EARLIER, LATER), ServerAction::REFRESH_TOKEN, false, false},
+        StoredTokensCase{"WorkTokenUnreadable", Holder(SERVER, "soon", LATER), ServerAction::REFRESH_TOKEN, false,
+                         false},
+        StoredTokensCase{"BothExpired", Holder(SERVER, EARLIER, EARLIER), ServerAction::GET_TOKEN, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Session, ARefreshedPairInitialisesTheSession) {
+    tokens.kept = Holder(SERVER, EARLIER, LATER);
+    session.InitServer();
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+    EXPECT_TRUE(session.IsInit());
+    EXPECT_EQ(tokens.kept->workToken.id, "work-2");
+    EXPECT_FALSE(session.NewUserFirstGame());
+}
+
+// One answer of the response step, with the network present.
+struct ResponseCase {
+    const char* name;
+    long status;
+    const char* transportError;
+    bool callbackGetsBody;
+    std::optional<std::string> popupText;
+    bool popupSkippable;
+    bool updatePrompt;
+    bool kept;
+};
+
+class ResponseStep : public Session, public ::testing::WithParamInterface<ResponseCase> {};
+
+TEST_P(ResponseStep, TurnsEachStatusIntoItsOutcome) {
+    const ResponseCase& c = GetParam();
+    StartInitialised();
+    int validations = 0;
+    const auto validationId = GameEvents::OnValidationApp.Subscribe([&validations] { ++validations; });
+    GetPlayer();
+
+    transport.Answer(ServerAction::PLAYER_DATA, c.status, "{\"balance\":5}", c.transportError,
+                     {{"X-response-time", "2030-01-01T00:00:00Z"}});
+    transport.Answer(CHECK_URL, 200);  // the single network check, when one was made
+
+    EXPECT_EQ(session.LastResponse(), c.status);
+    EXPECT_EQ(session.LastCurrentTimeResponse(), "2030-01-01T00:00:00Z");
+    if (c.callbackGetsBody) {
+        EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"{\"balance\":5}"}));
+    } else if (c.updatePrompt) {
+        EXPECT_TRUE(answers.empty());
+    } else {
+        EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    }
+    if (c.popupText) {
+        ASSERT_EQ(ui.errors.size(), 1u);
+        EXPECT_EQ(ui.errors[0].text, *c.popupText);
+        EXPECT_EQ(ui.errors[0].isSkip, c.popupSkippable);
+    } else {
+        EXPECT_TRUE(ui.errors.empty());
+    }
+    EXPECT_EQ(ui.updatePrompts, c.updatePrompt ? 1 : 0);
+    EXPECT_EQ(validations, c.updatePrompt ? 1 : 0);
+    EXPECT_EQ(session.HasWaitingRequest(), c.kept);
+    EXPECT_EQ(ui.pleaseWaitHidden, 1);
+    EXPECT_TRUE(session.IsHasConnect());
+    GameEvents::OnValidationApp.Unsubscribe(validationId);
+}
+
+const std::string UNAVAILABLE = ServerSession::SERVER_UNAVAILABLE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ResponseStep,
+    ::testing::Values(ResponseCase{"Ok", 200, "", true, std::nullopt, false, false, false},
+                      ResponseCase{"Redirect", 302, "", true, std::nullopt, false, false, false},
+                      ResponseCase{"PreconditionRequiredIsPassedOn", 428, "", true, std::nullopt, false, false, false},
+                      // Below 400 counts as a success before any status is looked at.
+                      ResponseCase{"SeeOther", 303, "", true, std::nullopt, false, false, false},
+                      ResponseCase{"UpgradeRequired", 426, "", false, std::nullopt, false, true, false},
+                      ResponseCase{"BadRequest", 400, "", false, "localised POPUP_TEMP_UNAVAILABLE", true, false, true},
+                      ResponseCase{"NotFound", 404, "", false, UNAVAILABLE, false, false, true},
+                      ResponseCase{"ServerError", 500, "", false, UNAVAILABLE, false, false, true},
+                      ResponseCase{"Unavailable", 503, "", false, UNAVAILABLE, false, false, true},
+                      ResponseCase{"GatewayTimeout", 504, "", false, UNAVAILABLE, false, false, true},
+                      ResponseCase{"TransportError", 0, "Timeout was reached", false, UNAVAILABLE, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Session, AFailureBeforeInitialisationEndsTheStartUpWaitAndIsNotKept) {
+    session.InitServer();
+    transport.Answer(ServerAction::GET_TOKEN, 500);
+    transport.Answer(CHECK_URL, 200);
+    EXPECT_EQ(failInits, 1);
+    EXPECT_FALSE(session.HasWaitingRequest());
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0].text, UNAVAILABLE);
+}
+
+TEST_F(Session, A401RefreshesAndSendsTheRequestOnceMoreWithTheNewWorkToken) {
+    StartInitialised();
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    EXPECT_TRUE(answers.empty());
+
+    ASSERT_NE(transport.Pending(ServerAction::REFRESH_TOKEN), nullptr);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+
+    FakeTransport::Exchange* again = transport.Pending(ServerAction::PLAYER_DATA);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(HeaderOf(again->request, "Authorization"), "Bearer " + (Token{"work-2", LATER}).TokenToString());
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"{}"}));
+    EXPECT_FALSE(session.HasWaitingRequest());
+    EXPECT_EQ(transport.CountSent(ServerAction::PLAYER_DATA), 2);
+}
+
+TEST_F(Session, ARefusedRefreshFallsBackToTheCredentialsAndStillResendsTheRequest) {
+    StartInitialised();
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 401);
+
+    ASSERT_NE(transport.Pending(ServerAction::GET_TOKEN), nullptr);
+    transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-3"));
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"{}"}));
+    EXPECT_TRUE(session.NewUserFirstGame());
+}
+
+TEST_F(Session, A401WhileARefreshIsOnItsWayWaitsForItInsteadOfFetchingANewAccount) {
+    StartInitialised();
+    GetPlayer();
+    session.GET(ServerAction::SLOT_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    transport.Answer(ServerAction::SLOT_DATA, 401);
+
+    EXPECT_EQ(transport.CountSent(ServerAction::REFRESH_TOKEN), 1);
+    EXPECT_EQ(transport.CountSent(ServerAction::GET_TOKEN), 0);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+    // Only one request waits: the later one.
+    EXPECT_NE(transport.Pending(ServerAction::SLOT_DATA), nullptr);
+    EXPECT_EQ(transport.Pending(ServerAction::PLAYER_DATA), nullptr);
+}
+
+TEST_F(Session, WithoutNetworkRequestsAreDroppedUntilItReturnsAndThenTheWaitingOneIsSentOnce) {
+    StartInitialised();
+    GetPlayer();
+    transport.NoConnection(ServerAction::PLAYER_DATA);
+    transport.NoConnection(CHECK_URL);
+
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0].text, ServerSession::NO_INTERNET);
+    EXPECT_FALSE(ui.errors[0].isSkip);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_FALSE(session.IsHasConnect());
+
+    const std::size_t sentBefore = transport.sent.size();
+    session.GET(ServerAction::SLOT_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
+    EXPECT_EQ(transport.CountSent(ServerAction::SLOT_DATA), 0);
+
+    // The repeated check: one attempt at a time, the next as soon as one fails.
+    FakeTransport::Exchange* attempt = transport.Pending(CHECK_URL);
+    ASSERT_NE(attempt, nullptr);
+    EXPECT_EQ(attempt->request.timeout, std::chrono::seconds(5));
+    transport.NoConnection(CHECK_URL);
+    driver.RunFrames(2);
+    ASSERT_NE(transport.Pending(CHECK_URL), nullptr);
+    EXPECT_TRUE(ui.errorOnScreen);
+
+    transport.Answer(CHECK_URL, 200);
+    driver.RunFrames(2);
+    EXPECT_TRUE(session.IsHasConnect());
+    EXPECT_FALSE(ui.errorOnScreen);
+    EXPECT_EQ(transport.CountSent(ServerAction::PLAYER_DATA), 2);
+    EXPECT_EQ(transport.CountSent(ServerAction::SLOT_DATA), 0);
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, "{}"}));
+
+    // The watcher stopped, and a later loss of network is watched afresh.
+    driver.RunFrames(3);
+    EXPECT_EQ(transport.Pending(CHECK_URL), nullptr);
+    EXPECT_EQ(transport.sent.size(), sentBefore + 2);
+}
+
+TEST_F(Session, TheRequestLogLeavesOutTokenAnswersAndTokenMembers) {
+    session.InitServer();
+    transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-1"));
+    session.POST(ServerAction::FB_AUTH, {{"userId", "42"}, {"token", "social-secret"}},
+                 [](const std::optional<std::string>&) {});
+    EXPECT_NE(transport.sent.back().request.body.find("social-secret"), std::string::npos);
+    transport.Answer(ServerAction::FB_AUTH, 200, "{\"name\":\"x\"}");
+
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].url, std::string(SERVER) + "/auth/tokens");
+    EXPECT_EQ(log[0].response, "");
+    EXPECT_EQ(log[1].postData, R"({   "userId": "42",   "token": "" })");
+    EXPECT_EQ(log[1].response, "{\"name\":\"x\"}");
+    for (const LogEntry& entry : log) {
+        EXPECT_EQ(entry.postData.find("social-secret"), std::string::npos);
+        EXPECT_EQ(entry.response.find("work-1"), std::string::npos);
+    }
+}
+
+TEST_F(Session, PostBodiesAreIndentedObjectsOfStrings) {
+    StartInitialised();
+    session.POST(ServerAction::SPIN_DATA, {{"slotId", "3"}, {"bet", "100"}}, {});
+    session.POST(ServerAction::GET_TIME_REWARD, {}, {});
+    EXPECT_EQ(transport.sent[0].request.body, "{\n  \"slotId\": \"3\",\n  \"bet\": \"100\"\n}");
+    EXPECT_EQ(transport.sent[1].request.body, "{}");
+    session.GET(ServerAction::SLOT_DATA, 4, {});
+    EXPECT_EQ(transport.sent[2].request.url, std::string(SERVER) + "/slots/4");
+}
+
+TEST_F(Session, RefusedCredentialsShowTheErrorOnceAndStopAskingUntilTheNextStartUp) {
+    tokens.kept = Holder(SERVER, EARLIER, EARLIER);
+    session.InitServer();
+    transport.Answer(ServerAction::GET_TOKEN, 401);
+
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0].text, UNAVAILABLE);
+    EXPECT_FALSE(ui.errors[0].isSkip);
+    EXPECT_EQ(failInits, 1);
+    EXPECT_TRUE(session.CredentialsRefused());
+
+    // Nothing that follows asks again, however it fails.
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    driver.RunFrames(5);
+    EXPECT_EQ(transport.CountSent(ServerAction::GET_TOKEN), 1);
+    EXPECT_EQ(transport.CountSent(ServerAction::REFRESH_TOKEN), 0);
+    EXPECT_EQ(ui.errors.size(), 1u);
+
+    session.InitServer();
+    EXPECT_EQ(transport.CountSent(ServerAction::GET_TOKEN), 2);
+    EXPECT_FALSE(session.CredentialsRefused());
+}
+
+TEST_F(Session, ANewAddressDropsTheSessionAndOptionallyTheTokens) {
+    StartInitialised();
+    EXPECT_FALSE(session.ReInitToNewServerAddress(SERVER, true));
+    EXPECT_TRUE(session.IsInit());
+
+    EXPECT_TRUE(session.ReInitToNewServerAddress("http://127.0.0.1:10/slots-app/api", false));
+    EXPECT_FALSE(session.IsInit());
+    EXPECT_EQ(tokens.deletes, 0);
+    // The kept file now belongs to another address and is replaced.
+    session.InitServer();
+    EXPECT_EQ(tokens.deletes, 1);
+    EXPECT_EQ(transport.sent.back().request.url, "http://127.0.0.1:10/slots-app/api/auth/tokens");
+}
+
+TEST_F(Session, AnswersArrivingAfterTheSessionIsGoneAreIgnored) {
+    auto shortLived = std::make_unique<ServerSession>(
+        ServerSession::Services{transport, tokens, connection, {}, [] { return NOW; }}, SERVER, CREDENTIALS);
+    bool called = false;
+    shortLived->GET(ServerAction::PLAYER_DATA, [&called](const std::optional<std::string>&) { called = true; });
+    shortLived.reset();
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
