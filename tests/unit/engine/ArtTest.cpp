@@ -34,12 +34,12 @@ std::string PixelsOf(const Sprite& sprite) {
 
 TEST(Canvas, ShapesCoverTheirAreaWithSoftEdgesAndHolesCutOut) {
     Canvas canvas(100, 100);
-    canvas.Fill(Shapes::Circle({50, 50}, 30), Paint::Solid(Color::White()));
+    canvas.Fill(Shapes::Circle({50.5f, 50}, 30), Paint::Solid(Color::White()));
     const float disc = std::numbers::pi_v<float> * 30 * 30;
     EXPECT_NEAR(CoveredArea(canvas), disc, disc * 0.01f);
     EXPECT_FLOAT_EQ(canvas.At(50, 50).a, 1.0f);
     EXPECT_FLOAT_EQ(canvas.At(5, 5).a, 0.0f);
-    const float edge = canvas.At(79, 50).a;  // the rim pixel is partly covered
+    const float edge = canvas.At(80, 50).a;  // the rim pixel is half covered
     EXPECT_GT(edge, 0.05f);
     EXPECT_LT(edge, 0.95f);
 
