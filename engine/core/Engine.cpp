@@ -33,6 +33,7 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::Step() {
     BeginFrame();
+    _input.DispatchFrame(_eventSystem);
     RunFixedSteps();
     _components.CallStart();
     _components.CallUpdate();

@@ -5,11 +5,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ class Renderer;
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
+//      input       window and injected pointer/keyboard events go to the UI's event system
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -53,6 +56,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
+    Input& GetInput() { return _input; }
+    EventSystem& GetEventSystem() { return _eventSystem; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -84,6 +89,9 @@ private:
     RoutineScheduler _routines;
     Resources _resources;
     SceneManager _scenes;
+    // Input and UI dispatch hold only weak references into the scenes.
+    Input _input{[this] { Quit(); }};
+    EventSystem _eventSystem;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;
