@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
@@ -90,7 +91,7 @@ private:
     Resources _resources;
     SceneManager _scenes;
     // Input and UI dispatch hold only weak references into the scenes.
-    Input _input{[this] { Quit(); }};
+    Input _input{[] { Application::Quit(); }};
     EventSystem _eventSystem;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
