@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void Engine::Step() {
     _components.CallUpdate();
     _routines.ResumeAfterUpdate();
     _components.CallLateUpdate();
+    if (_renderer) _renderer->Render(_scenes);
     _routines.ResumeAtEndOfFrame();
     FreeDestroyed();
     _scenes.ProcessLoads();
@@ -58,6 +60,8 @@ void Engine::RunFixedSteps() {
         _routines.ResumeAfterFixedStep();
     }
 }
+
+void Engine::AttachRenderer(std::unique_ptr<Renderer> renderer) { _renderer = std::move(renderer); }
 
 void Engine::QueueDestroy(GameObject& object) { _destroyedObjects.emplace_back(object); }
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Renderer;
 
 // The engine: one per process run, reachable through Current(). Step() runs
 // one frame, in this order:
@@ -29,9 +30,10 @@ class GameObject;
 //   4. Update      every running component
 //   5. routines    those waiting for the next frame, a time or a condition
 //   6. LateUpdate  every running component
-//   7. end of frame routines waiting for the end of the frame
-//   8. destroy     objects and components destroyed during the frame are freed
-//   9. scenes      pending loads are built or activated
+//   7. render      the loaded scenes are drawn, when a renderer is attached
+//   8. end of frame routines waiting for the end of the frame
+//   9. destroy     objects and components destroyed during the frame are freed
+//  10. scenes      pending loads are built or activated
 class Engine {
 public:
     static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
@@ -62,6 +64,11 @@ public:
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
     void SetCanvasSize(Vec2 size) { _canvasSize = size; }
+
+    // Headless tests and tools run without one; the game attaches a window or
+    // an off-screen renderer.
+    void AttachRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* GetRenderer() { return _renderer.get(); }
 
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
@@ -94,6 +101,8 @@ private:
 
     int _constructionDepth = 0;
     std::vector<Ref<GameObject>> _constructed;
+
+    std::unique_ptr<Renderer> _renderer;
 };
 
 }  // namespace engine
