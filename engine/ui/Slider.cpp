@@ -11,6 +11,11 @@ void Slider::Awake() {
     Layout();
 }
 
+void Slider::LateUpdate() {
+    Selectable::LateUpdate();
+    Layout();
+}
+
 float Slider::NormalizedValue() const {
     if (maxValue <= minValue) return 0;
     return (_value - minValue) / (maxValue - minValue);

@@ -32,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    // The fill and handle follow the value also when set up after Awake.
+    void LateUpdate() override;
 
 private:
     void Set(float value, bool notify);

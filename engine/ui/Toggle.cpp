@@ -9,6 +9,11 @@ void Toggle::Awake() {
     ShowCheckmark();
 }
 
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
+    ShowCheckmark();
+}
+
 void Toggle::OnDestroy() { SetGroup(nullptr); }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -34,7 +39,7 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowCheckmark() {
-    if (checkmark) checkmark->SetActive(_isOn);
+    if (checkmark && checkmark->ActiveSelf() != _isOn) checkmark->SetActive(_isOn);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
 
 protected:
     void Awake() override;
+    // The checkmark follows the value also when it was set up after Awake.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
