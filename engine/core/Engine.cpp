@@ -40,6 +40,7 @@ void Engine::Step() {
     _components.CallStart();
     _components.CallUpdate();
     _routines.ResumeAfterUpdate();
+    _tweens.Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     _components.CallLateUpdate();
     if (_renderer) _renderer->Render(_scenes);
     _routines.ResumeAtEndOfFrame();

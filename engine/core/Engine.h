@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class Renderer;
 //   3. Start       components that began running since the last frame
 //   4. Update      every running component
 //   5. routines    those waiting for the next frame, a time or a condition
+//      tweens      every running tween advances, on scaled or unscaled time
 //   6. LateUpdate  every running component
 //   7. render      the loaded scenes are drawn, when a renderer is attached
 //   8. end of frame routines waiting for the end of the frame
@@ -62,6 +64,7 @@ public:
     Input& GetInput() { return _input; }
     EventSystem& GetEventSystem() { return _eventSystem; }
     HttpClient& Http() { return _http; }
+    TweenManager& GetTweens() { return _tweens; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -94,6 +97,7 @@ private:
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;
+    TweenManager _tweens;
     Resources _resources;
     SceneManager _scenes;
     // Input and UI dispatch hold only weak references into the scenes.
