@@ -34,6 +34,7 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::Step() {
     BeginFrame();
+    _input.DispatchFrame(_eventSystem);
     PollNetwork();
     RunFixedSteps();
     _components.CallStart();

@@ -3,14 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ class Renderer;
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
+//      input       window and injected pointer/keyboard events go to the UI's event system
 //   1b. network    finished HTTP requests are called back (see PollNetwork)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
@@ -57,8 +61,10 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
-    TweenManager& GetTweens() { return _tweens; }
+    Input& GetInput() { return _input; }
+    EventSystem& GetEventSystem() { return _eventSystem; }
     HttpClient& Http() { return _http; }
+    TweenManager& GetTweens() { return _tweens; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -94,6 +100,9 @@ private:
     TweenManager _tweens;
     Resources _resources;
     SceneManager _scenes;
+    // Input and UI dispatch hold only weak references into the scenes.
+    Input _input{[] { Application::Quit(); }};
+    EventSystem _eventSystem;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;
