@@ -214,6 +214,15 @@ bool TweenManager::IsTweening(const GameObject& target) const {
                        [this](std::uint32_t slot) { return _nodes[slot].IsAlive(); });
 }
 
+void TweenManager::KillAll(bool complete) {
+    // A copy: completing calls back into game code, which may start new tweens; those live on.
+    const std::vector<std::uint32_t> running = _running;
+    for (const std::uint32_t slot : running) {
+        const Node& node = At(slot);
+        if (node.IsAlive() && node.parent < 0) Kill({slot, node.generation}, complete);
+    }
+}
+
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(std::count_if(_running.begin(), _running.end(), [this](std::uint32_t slot) {
         return _nodes[slot].IsAlive() && _nodes[slot].parent < 0;

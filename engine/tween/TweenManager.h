@@ -66,6 +66,8 @@ public:
     // one. A lookup by the object's id, not a scan of all tweens.
     void KillTweensOf(const GameObject& target, bool complete = false);
     bool IsTweening(const GameObject& target) const;
+    // Ends every tween and sequence (see Kill), as a change of scene does.
+    void KillAll(bool complete = false);
     // Outermost tweens and sequences that have not ended.
     std::size_t ActiveCount() const;
 

@@ -119,6 +119,8 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> callback) {
 
 void Tweens::KillTweensOf(GameObject& target, bool complete) { Manager().KillTweensOf(target, complete); }
 
+void Tweens::KillAll(bool complete) { Manager().KillAll(complete); }
+
 bool Tweens::IsTweening(const GameObject& target) { return Manager().IsTweening(target); }
 
 }  // namespace engine

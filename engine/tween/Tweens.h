@@ -75,6 +75,8 @@ public:
     // or with complete, each jumping to its end and calling OnComplete.
     static void KillTweensOf(GameObject& target, bool complete = false);
     static bool IsTweening(const GameObject& target);
+    // Ends every running tween and sequence, quietly or completing each.
+    static void KillAll(bool complete = false);
 
 private:
     static TweenManager& Manager();

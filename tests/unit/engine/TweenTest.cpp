@@ -223,6 +223,22 @@ TEST_P(KillByTarget, EndsOnlyThatObjectsTweensCompletingThemWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Kill, KillByTarget, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Completing" : "Quietly"; });
 
+TEST_F(Tweening, KillAllEndsEveryTweenAndSequenceWhereTheyStand) {
+    GameObject& other = Make("Other");
+    int completions = 0;
+    Tweens::MoveX(box, 100, 1).OnComplete([&] { ++completions; });
+    Tweens::NewSequence().Append(Tweens::MoveX(other, 100, 1)).AppendCallback([&] { ++completions; });
+    Tweens::DelayedCall(0.2f, [&] { ++completions; }).SetUnscaled();
+    driver.RunFrames(6);
+
+    Tweens::KillAll();
+    EXPECT_EQ(driver.GetEngine().GetTweens().ActiveCount(), 0u);
+    driver.RunFrames(60);
+    EXPECT_EQ(completions, 0);
+    EXPECT_NEAR(box.transform.localPosition.x, 10, 1e-3f);
+    EXPECT_NEAR(other.transform.localPosition.x, 10, 1e-3f);
+}
+
 TEST_F(Tweening, ADestroyedTargetEndsItsTweensQuietly) {
     int calls = 0;
     const Tween tween = Tweens::MoveX(box, 100, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });

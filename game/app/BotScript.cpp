@@ -1,0 +1,157 @@
+#include "game/app/BotScript.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
+
+namespace {
+using Kind = BotCommand::Kind;
+
+struct Syntax {
+    std::string_view word;
+    Kind kind;
+    std::string_view usage;
+};
+constexpr std::array<Syntax, 8> COMMANDS{{
+    {"click", Kind::Click, "click NAME"},
+    {"wait", Kind::Wait, "wait SECONDS"},
+    {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
+    {"wait-object", Kind::WaitObject, "wait-object NAME [TIMEOUT]"},
+    {"wait-idle", Kind::WaitIdle, "wait-idle [TIMEOUT]"},
+    {"expect-text", Kind::ExpectText, "expect-text NAME REGEX"},
+    {"screenshot", Kind::Screenshot, "screenshot FILE"},
+    {"log", Kind::Log, "log TEXT"},
+}};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The first word and the trimmed rest of the line.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    const auto end = text.find_first_of(" \t");
+    if (end == std::string_view::npos) return {text, {}};
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+std::optional<double> Seconds(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsRegex(const std::string& pattern, std::string* reason) {
+    try {
+        std::regex compiled(pattern);
+        return true;
+    } catch (const std::regex_error& error) {
+        *reason = "bad regular expression '" + pattern + "': " + error.what();
+        return false;
+    }
+}
+}  // namespace
+
+std::optional<std::vector<BotCommand>> BotScript::Parse(std::string_view text, Error* error) {
+    std::vector<BotCommand> commands;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        ++number;
+        const std::string_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        std::string reason;
+        std::optional<BotCommand> command = ParseLine(line, number, &reason);
+        if (!command) {
+            if (error) *error = {number, std::move(reason)};
+            return std::nullopt;
+        }
+        commands.push_back(std::move(*command));
+    }
+    return commands;
+}
+
+std::optional<std::vector<BotCommand>> BotScript::Load(const std::string& path, Error* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = {0, "cannot read the script " + path};
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), error);
+}
+
+std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number, std::string* reason) {
+    const auto [word, rest] = SplitWord(line);
+    const auto* syntax = std::find_if(COMMANDS.begin(), COMMANDS.end(), [word](const Syntax& s) { return s.word == word; });
+    if (syntax == COMMANDS.end()) {
+        *reason = "unknown command '" + std::string(word) + "'";
+        return std::nullopt;
+    }
+    BotCommand command;
+    command.kind = syntax->kind;
+    command.line = number;
+    command.seconds = DEFAULT_TIMEOUT;
+    const auto usage = [&] {
+        *reason = "usage: " + std::string(syntax->usage);
+        return std::nullopt;
+    };
+
+    switch (syntax->kind) {
+        case Kind::Log:
+            command.text = rest;
+            return command;
+        case Kind::ExpectText: {
+            const auto [name, pattern] = SplitWord(rest);
+            if (name.empty() || pattern.empty()) return usage();
+            command.name = name;
+            command.text = pattern;
+            if (!IsRegex(command.text, reason)) return std::nullopt;
+            return command;
+        }
+        case Kind::Wait: {
+            const std::optional<double> seconds = Seconds(rest);
+            if (!seconds) return usage();
+            command.seconds = *seconds;
+            return command;
+        }
+        case Kind::WaitIdle: {
+            if (rest.empty()) return command;
+            const std::optional<double> timeout = Seconds(rest);
+            if (!timeout) return usage();
+            command.seconds = *timeout;
+            return command;
+        }
+        case Kind::Click:
+        case Kind::Screenshot: {
+            const auto [name, extra] = SplitWord(rest);
+            if (name.empty() || !extra.empty()) return usage();
+            command.name = name;
+            return command;
+        }
+        case Kind::WaitScene:
+        case Kind::WaitObject: {
+            const auto [name, timeoutText] = SplitWord(rest);
+            if (name.empty()) return usage();
+            command.name = name;
+            if (timeoutText.empty()) return command;
+            const std::optional<double> timeout = Seconds(timeoutText);
+            if (!timeout) return usage();
+            command.seconds = *timeout;
+            return command;
+        }
+    }
+    return usage();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A bot script: one command a line, blank lines and lines starting with '#'
+// ignored.
+//
+//   click NAME                 wait SECONDS
+//   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
+//   expect-text NAME REGEX     screenshot FILE             log TEXT
+//
+// Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
+// and TEXT are the rest of the line.
+struct BotCommand {
+    enum class Kind { Click, Wait, WaitScene, WaitObject, WaitIdle, ExpectText, Screenshot, Log };
+
+    Kind kind = Kind::Log;
+    int line = 0;
+    std::string name;      // the object or scene; the file of a screenshot
+    std::string text;      // the pattern of expect-text, the text of log
+    double seconds = 0;    // wait's length, or the time-out of a wait-* command
+};
+
+class BotScript {
+public:
+    static constexpr double DEFAULT_TIMEOUT = 30;
+
+    struct Error {
+        int line = 0;
+        std::string reason;
+    };
+
+    // Every command, or the first bad line.
+    static std::optional<std::vector<BotCommand>> Parse(std::string_view text, Error* error);
+    static std::optional<std::vector<BotCommand>> Load(const std::string& path, Error* error);
+
+private:
+    static std::optional<BotCommand> ParseLine(std::string_view line, int number, std::string* reason);
+};

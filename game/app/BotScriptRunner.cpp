@@ -1,0 +1,140 @@
+#include "game/app/BotScriptRunner.h"
+
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+using Kind = BotCommand::Kind;
+
+engine::GameObject* FindIn(engine::GameObject& object, const std::string& name,
+                           const std::function<bool(engine::GameObject&)>& accept) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyRequested()) return nullptr;
+    if (object.Name() == name && (!accept || accept(object))) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (engine::GameObject* found = FindIn(object.Child(i), name, accept)) return found;
+    }
+    return nullptr;
+}
+
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+}  // namespace
+
+BotScriptRunner::BotScriptRunner(std::vector<BotCommand> commands, std::filesystem::path screenshotDir, Hooks hooks)
+    : _commands(std::move(commands)), _screenshotDir(std::move(screenshotDir)), _hooks(std::move(hooks)) {}
+
+engine::GameObject* BotScriptRunner::FindActive(const std::string& name,
+                                                const std::function<bool(engine::GameObject&)>& accept) {
+    engine::GameObject* found = nullptr;
+    engine::Engine::Current().Scenes().ForEachLoadedScene([&](const engine::Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) found = FindIn(scene.Root(i), name, accept);
+    });
+    return found;
+}
+
+BotScriptRunner::State BotScriptRunner::Tick() {
+    while (_state == State::Running && _current < _commands.size()) {
+        const BotCommand& command = _commands[_current];
+        const double now = engine::Time::RealtimeSinceStartup();
+        if (!_startedAt) _startedAt = now;
+        std::string reason;
+        const Step step = Run(command, now - *_startedAt, &reason);
+        if (step == Step::Pending) return _state;
+        if (step == Step::Failed) {
+            _failure = {command.line, std::move(reason)};
+            _state = State::Failed;
+            return _state;
+        }
+        ++_current;
+        _startedAt.reset();
+        // A click reaches the game in the next frame's input phase.
+        if (command.kind == Kind::Click) return _state;
+    }
+    if (_state == State::Running) _state = State::Finished;
+    return _state;
+}
+
+BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double elapsed, std::string* reason) {
+    switch (command.kind) {
+        case Kind::Click: return Click(command, reason);
+        case Kind::Wait: return elapsed >= command.seconds ? Step::Done : Step::Pending;
+        case Kind::WaitScene: {
+            const std::string active = engine::Engine::Current().Scenes().ActiveSceneName();
+            return WaitFor(active == command.name, command, elapsed,
+                           "the scene " + command.name + " (the active scene is '" + active + "')", reason);
+        }
+        case Kind::WaitObject:
+            return WaitFor(FindActive(command.name) != nullptr, command, elapsed, "an active object " + command.name,
+                           reason);
+        case Kind::WaitIdle:
+            return WaitFor(!_hooks.isIdle || _hooks.isIdle(), command, elapsed, "the game to be idle", reason);
+        case Kind::ExpectText: return ExpectText(command, reason);
+        case Kind::Screenshot: return Screenshot(command, reason);
+        case Kind::Log:
+            if (_hooks.log) _hooks.log(command.text);
+            return Step::Done;
+    }
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::WaitFor(bool reached, const BotCommand& command, double elapsed,
+                                               const std::string& what, std::string* reason) {
+    if (reached) return Step::Done;
+    if (elapsed < command.seconds) return Step::Pending;
+    *reason = "timed out after " + Seconds(command.seconds) + " s waiting for " + what;
+    return Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::string* reason) {
+    engine::GameObject* object = FindActive(command.name, [](engine::GameObject& candidate) {
+        const engine::Button* button = candidate.GetComponent<engine::Button>();
+        return button && button->IsInteractable();
+    });
+    if (!object) {
+        *reason = "no active, interactable button named " + command.name;
+        return Step::Failed;
+    }
+    if (!engine::EventSystem::ClickObject(*object)) {
+        *reason = "the button " + command.name + " is not on screen";
+        return Step::Failed;
+    }
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::ExpectText(const BotCommand& command, std::string* reason) {
+    const engine::GameObject* object = FindActive(command.name);
+    if (!object) {
+        *reason = "no active object named " + command.name;
+        return Step::Failed;
+    }
+    const engine::Text* text = object->GetComponentInChildren<engine::Text>();
+    if (!text) {
+        *reason = "the object " + command.name + " shows no text";
+        return Step::Failed;
+    }
+    if (!std::regex_search(text->text, std::regex(command.text))) {
+        *reason = command.name + " shows '" + text->text + "', which does not match /" + command.text + "/";
+        return Step::Failed;
+    }
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Screenshot(const BotCommand& command, std::string* reason) {
+    if (!_hooks.screenshot) {
+        *reason = "this run takes no screenshots";
+        return Step::Failed;
+    }
+    const std::filesystem::path file = _screenshotDir.empty() ? std::filesystem::path(command.name)
+                                                              : _screenshotDir / command.name;
+    return _hooks.screenshot(file, reason) ? Step::Done : Step::Failed;
+}

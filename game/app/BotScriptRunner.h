@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/BotScript.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Plays a bot script against the running game, one step after each frame.
+// Waits count seconds of the engine clock (virtual under --fast), which goes
+// on while windows pause the game.
+class BotScriptRunner {
+public:
+    enum class State { Running, Finished, Failed };
+
+    struct Hooks {
+        // No scene is loading and no popup is queued.
+        std::function<bool()> isIdle;
+        // Writes a screenshot; false with the reason when it cannot.
+        std::function<bool(const std::filesystem::path& file, std::string* reason)> screenshot;
+        // Where `log` lines go.
+        std::function<void(const std::string& text)> log;
+    };
+
+    BotScriptRunner(std::vector<BotCommand> commands, std::filesystem::path screenshotDir, Hooks hooks);
+
+    // Runs the commands that are due; call once after every frame.
+    State Tick();
+    State GetState() const { return _state; }
+    // The failed command's line and why.
+    const BotScript::Error& Failure() const { return _failure; }
+
+    // The first active object of that name in the loaded scenes that passes `accept`.
+    static engine::GameObject* FindActive(const std::string& name,
+                                          const std::function<bool(engine::GameObject&)>& accept = {});
+
+private:
+    enum class Step { Done, Pending, Failed };
+
+    Step Run(const BotCommand& command, double elapsed, std::string* reason);
+    Step Click(const BotCommand& command, std::string* reason);
+    Step ExpectText(const BotCommand& command, std::string* reason);
+    Step Screenshot(const BotCommand& command, std::string* reason);
+    static Step WaitFor(bool reached, const BotCommand& command, double elapsed, const std::string& what,
+                        std::string* reason);
+
+    std::vector<BotCommand> _commands;
+    std::filesystem::path _screenshotDir;
+    Hooks _hooks;
+    std::size_t _current = 0;
+    std::optional<double> _startedAt;
+    State _state = State::Running;
+    BotScript::Error _failure;
+};

@@ -1,0 +1,183 @@
+#include "game/app/ClientApp.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/time/RealClock.h"
+#include "engine/time/Time.h"
+#include "engine/time/VirtualClock.h"
+#include "game/app/BotScriptRunner.h"
+#include "game/app/ClientPaths.h"
+#include "game/app/EmbeddedServer.h"
+#include "game/app/GameBoot.h"
+#include "game/scenes/StartSceneBuilder.h"
+#include "game/startup/SceneController.h"
+
+namespace {
+// Headless frames are drawn at half the canvas: a quarter of the pixels to
+// fill each frame, and screenshots of 540 x 960 are plenty to look at.
+constexpr engine::Vec2 HEADLESS_TARGET{540, 960};
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+}  // namespace
+
+ClientApp::ClientApp(CommandLine commandLine, std::filesystem::path executable)
+    : _commandLine(std::move(commandLine)), _executable(std::move(executable)) {}
+
+ClientApp::~ClientApp() {
+    _script.reset();
+    _engine.reset();
+    GameBoot::Reset();
+    _server.reset();
+}
+
+int ClientApp::Run() {
+    if (!Prepare()) {
+        std::cerr << "slots: " << _failure << std::endl;
+        return EXIT_CANNOT_RUN;
+    }
+    return Loop();
+}
+
+bool ClientApp::Prepare() {
+    const std::optional<std::filesystem::path> root = ClientPaths::FindRoot(_executable);
+    if (!root) {
+        _failure = "cannot find the game's assets/ and config/ next to " + _executable.string() +
+                   " or in the current folder";
+        return false;
+    }
+    _root = *root;
+    std::string error;
+    const std::filesystem::path dataDir = _commandLine.dataDir.value_or(engine::DataFolder::DefaultPath());
+    if (!engine::DataFolder::Use(dataDir, &error)) {
+        _failure = "cannot use the data folder " + dataDir.string() + ": " + error;
+        return false;
+    }
+    return LoadScript() && ChooseServer() && MakeEngine();
+}
+
+bool ClientApp::LoadScript() {
+    if (!_commandLine.script) return true;
+    BotScript::Error error;
+    std::optional<std::vector<BotCommand>> commands = BotScript::Load(_commandLine.script->string(), &error);
+    if (!commands) {
+        _failure = _commandLine.script->string() + (error.line > 0 ? ":" + std::to_string(error.line) : "") + ": " +
+                   error.reason;
+        return false;
+    }
+    BotScriptRunner::Hooks hooks;
+    hooks.isIdle = [this] { return IsIdle(); };
+    hooks.screenshot = [this](const std::filesystem::path& file, std::string* reason) { return Screenshot(file, reason); };
+    hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
+    _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
+                                                std::move(hooks));
+    return true;
+}
+
+bool ClientApp::ChooseServer() {
+    std::string error;
+    const std::filesystem::path settingsFile = _commandLine.settings.value_or(ClientPaths::ClientSettings(_root));
+    std::optional<Settings> settings = Settings::Load(settingsFile, &error);
+    if (!settings) {
+        _failure = "cannot read the settings " + settingsFile.string() + ": " + error;
+        return false;
+    }
+    if (_commandLine.server) {
+        _serverUrl = *_commandLine.server;
+    } else if (!settings->IsEmbedded()) {
+        _serverUrl = settings->serverUrl;
+    } else {
+        _server = std::make_unique<EmbeddedServer>();
+        const EmbeddedServer::Files files{ClientPaths::ServerSettings(_root), ClientPaths::Models(_root),
+                                          engine::DataFolder::Path()};
+        if (!_server->Start(files, _commandLine.seed, &error)) {
+            _failure = error;
+            return false;
+        }
+        _serverUrl = _server->BaseUrl();
+    }
+    _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
+    return true;
+}
+
+bool ClientApp::MakeEngine() {
+    std::unique_ptr<engine::Clock> clock;
+    if (_commandLine.fast) {
+        clock = std::make_unique<engine::VirtualClock>();
+    } else {
+        clock = std::make_unique<engine::RealClock>();
+    }
+    _engine = std::make_unique<engine::Engine>(std::move(clock));
+    engine::Application::SetHeadless(_commandLine.headless);
+    std::unique_ptr<engine::Renderer> renderer =
+        _commandLine.headless ? engine::Renderer::CreateHeadless(engine::Renderer::DEFAULT_CANVAS, HEADLESS_TARGET)
+                              : engine::Renderer::CreateWindowed(engine::WindowOptions{});
+    if (!renderer) {
+        _failure = _commandLine.headless ? "cannot make the off-screen renderer"
+                                         : "cannot open a window (is there a display? --headless runs without one)";
+        return false;
+    }
+    _engine->AttachRenderer(std::move(renderer));
+    GameBoot::Start(*_engine, _boot);
+    return true;
+}
+
+int ClientApp::Loop() {
+    // On the real clock frames are paced at 60 a second; a window's vsync
+    // usually does that already and the wait is then nothing.
+    const bool pace = !_commandLine.fast;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (true) {
+        _engine->Step();
+        if (const std::optional<int> code = ExitCodeAfterFrame()) return *code;
+        if (pace) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(FRAME_SECONDS));
+            const auto now = std::chrono::steady_clock::now();
+            if (nextFrame > now) {
+                std::this_thread::sleep_until(nextFrame);
+            } else {
+                nextFrame = now;  // a slow frame does not make the next ones rush
+            }
+        }
+    }
+}
+
+std::optional<int> ClientApp::ExitCodeAfterFrame() {
+    if (_script) {
+        const BotScriptRunner::State state = _script->Tick();
+        if (state == BotScriptRunner::State::Finished) return 0;
+        if (state == BotScriptRunner::State::Failed) {
+            std::cerr << _commandLine.script->string() << ":" << _script->Failure().line << ": "
+                      << _script->Failure().reason << std::endl;
+            return EXIT_SCRIPT_FAILED;
+        }
+    }
+    if (engine::Application::IsQuitRequested()) return 0;
+    if (_commandLine.exitAfter && engine::Time::RealtimeSinceStartup() >= *_commandLine.exitAfter) return 0;
+    return std::nullopt;
+}
+
+bool ClientApp::IsIdle() const {
+    if (_engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME) return false;
+    const auto* controller = _engine->Scenes().FindObjectOfType<SceneController>();
+    return !controller || !controller->IsLoading();
+}
+
+bool ClientApp::Screenshot(const std::filesystem::path& file, std::string* reason) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        *reason = "cannot make the folder " + file.parent_path().string() + ": " + error.message();
+        return false;
+    }
+    if (!_engine->GetRenderer()->Screenshot(file.string())) {
+        *reason = "cannot write the screenshot " + file.string();
+        return false;
+    }
+    return true;
+}

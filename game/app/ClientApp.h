@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/app/CommandLine.h"
+#include "game/app/GameBoot.h"
+
+namespace engine {
+class Engine;
+}
+class BotScriptRunner;
+class EmbeddedServer;
+
+// The client program: from the command line to the exit code. A script run
+// ends with its script (0, or 1 with the failed line on stderr); --exit-after
+// ends any run after that many seconds of game clock with 0; closing the game
+// ends it with 0; anything that keeps the game from running at all ends it
+// with 2 and one line saying why.
+class ClientApp {
+public:
+    static constexpr int EXIT_SCRIPT_FAILED = 1;
+    static constexpr int EXIT_CANNOT_RUN = 2;
+
+    ClientApp(CommandLine commandLine, std::filesystem::path executable);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
+
+    int Run();
+
+private:
+    // Each false with `_failure` set.
+    bool Prepare();
+    bool LoadScript();
+    bool ChooseServer();
+    bool MakeEngine();
+    int Loop();
+    std::optional<int> ExitCodeAfterFrame();
+    bool IsIdle() const;
+    bool Screenshot(const std::filesystem::path& file, std::string* reason);
+
+    CommandLine _commandLine;
+    std::filesystem::path _executable;
+    std::filesystem::path _root;
+    std::string _serverUrl;
+    GameBoot::Options _boot;
+    std::string _failure;
+    std::unique_ptr<EmbeddedServer> _server;
+    std::unique_ptr<engine::Engine> _engine;  // goes before the server: its connections close first
+    std::unique_ptr<BotScriptRunner> _script;
+};

@@ -1,0 +1,124 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "game/app/Settings.h"
+
+namespace {
+using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+bool Number(const std::string& text, double& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+Setter PathOption(std::optional<std::filesystem::path> CommandLine::*member) {
+    return [member](CommandLine& line, const std::string& value) {
+        if (value.empty()) return false;
+        line.*member = value;
+        return true;
+    };
+}
+
+const std::map<std::string, Setter, std::less<>>& ValueOptions() {
+    static const std::map<std::string, Setter, std::less<>> options{
+        {"--server",
+         [](CommandLine& line, const std::string& value) {
+             if (!value.starts_with("http://") && !value.starts_with("https://")) return false;
+             line.server = CommandLine::ServerAddress(value);
+             return true;
+         }},
+        {"--settings", PathOption(&CommandLine::settings)},
+        {"--data-dir", PathOption(&CommandLine::dataDir)},
+        {"--script", PathOption(&CommandLine::script)},
+        {"--screenshot-dir", PathOption(&CommandLine::screenshotDir)},
+        {"--exit-after",
+         [](CommandLine& line, const std::string& value) {
+             double seconds = 0;
+             if (!Number(value, seconds) || seconds < 0) return false;
+             line.exitAfter = seconds;
+             return true;
+         }},
+        {"--seed",
+         [](CommandLine& line, const std::string& value) {
+             std::uint64_t seed = 0;
+             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+             if (error != std::errc() || end != value.data() + value.size()) return false;
+             line.seed = seed;
+             return true;
+         }},
+    };
+    return options;
+}
+
+const std::map<std::string, bool CommandLine::*, std::less<>>& Flags() {
+    static const std::map<std::string, bool CommandLine::*, std::less<>> flags{
+        {"--headless", &CommandLine::headless},
+        {"--fast", &CommandLine::fast},
+        {"--help", &CommandLine::help},
+        {"-h", &CommandLine::help},
+    };
+    return flags;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string* error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string option = arguments[i];
+        std::optional<std::string> value;
+        if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        if (const auto flag = Flags().find(option); flag != Flags().end() && !value) {
+            line.*(flag->second) = true;
+            continue;
+        }
+        const auto setter = ValueOptions().find(option);
+        if (setter == ValueOptions().end()) {
+            *error = "unknown option '" + arguments[i] + "' (see --help)";
+            return std::nullopt;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                *error = option + " needs a value (see --help)";
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (!setter->second(line, *value)) {
+            *error = "bad value '" + *value + "' for " + option + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::ServerAddress(const std::string& url) {
+    const std::size_t hostStart = url.find("://") + 3;
+    const std::size_t pathStart = url.find('/', hostStart);
+    if (pathStart == std::string::npos) return url + Settings::API_PATH;
+    if (pathStart == url.size() - 1) return url.substr(0, pathStart) + Settings::API_PATH;
+    return url;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: slots [options]\n"
+           "  --server URL          play against the game server at URL (a bare http://host:port gets\n"
+           "                        /slots-app/api); default: the settings' serverUrl, and when that is\n"
+           "                        \"embedded\" or absent, a server started inside the client\n"
+           "  --settings FILE       the build's settings instead of config/settings.json\n"
+           "  --data-dir DIR        tokens, logs, preferences, analytics and the embedded server's\n"
+           "                        database (default $XDG_DATA_HOME/slots or ~/.local/share/slots)\n"
+           "  --headless            draw off-screen, open no window\n"
+           "  --fast                run on a virtual clock of 1/60 s a frame, as fast as the machine allows\n"
+           "  --script FILE         play a bot script; exit 0 at its end, non-zero when a command fails\n"
+           "  --screenshot-dir DIR  where the script's screenshots go\n"
+           "  --exit-after SECONDS  end after that many seconds of game clock, with 0\n"
+           "  --seed N              repeatable chance in the client and the embedded server\n"
+           "  --help                this text\n";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The client's command line:
+//   slots [--server URL] [--settings FILE] [--data-dir DIR] [--headless] [--fast]
+//         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N] [--help]
+// Values follow their option as the next argument or after '='.
+struct CommandLine {
+    std::optional<std::string> server;  // overrides the settings' serverUrl
+    std::optional<std::filesystem::path> settings;
+    std::optional<std::filesystem::path> dataDir;
+    bool headless = false;
+    bool fast = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshotDir;
+    std::optional<double> exitAfter;  // seconds of the game clock
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+
+    // None, with a one-line reason, for an unknown option or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string* error);
+    static std::string Usage();
+
+    // The server address of --server: a bare origin ("http://host:8080") gets
+    // the API path; anything else is taken as it stands.
+    static std::string ServerAddress(const std::string& url);
+};

@@ -1,0 +1,73 @@
+#include "game/app/EmbeddedServer.h"
+
+#include <charconv>
+#include <exception>
+
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/PrivateFile.h"
+#include "game/app/Settings.h"
+
+bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error) {
+    slotserver::ServerSettings settings;
+    try {
+        settings = slotserver::ServerSettings::Load(files.settings);
+    } catch (const std::exception& failure) {
+        *error = "the embedded server's settings " + files.settings.string() + ": " + failure.what();
+        return false;
+    }
+    slotserver::ServerOptions options;
+    options.dbPath = files.dataFolder / DATABASE;
+    options.modelsDir = files.models;
+    options.logPath = files.dataFolder / ACCESS_LOG;
+    options.seed = seed;
+    options.bindAddress = "127.0.0.1";
+
+    if (const std::optional<int> last = LastPort(files.dataFolder)) {
+        options.port = *last;
+        try {
+            _server.Start(settings, options);
+            _running = true;
+            return true;
+        } catch (const std::exception& failure) {
+            engine::Log::Warning("The embedded server cannot have port " + std::to_string(*last) + " again (" +
+                                 failure.what() + "); the kept tokens will be replaced");
+        }
+    }
+    options.port = 0;
+    try {
+        _server.Start(settings, options);
+    } catch (const std::exception& failure) {
+        *error = std::string("the embedded server cannot start: ") + failure.what();
+        return false;
+    }
+    _running = true;
+    KeepPort(files.dataFolder, _server.Port());
+    return true;
+}
+
+void EmbeddedServer::Stop() {
+    if (!_running) return;
+    _server.Stop();
+    _running = false;
+}
+
+std::string EmbeddedServer::BaseUrl() const {
+    return "http://" + _server.BindAddress() + ":" + std::to_string(_server.Port()) + Settings::API_PATH;
+}
+
+std::optional<int> EmbeddedServer::LastPort(const std::filesystem::path& dataFolder) {
+    const std::optional<std::string> text = engine::PrivateFile::Read(dataFolder / PORT_FILE);
+    if (!text) return std::nullopt;
+    int port = 0;
+    const auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), port);
+    if (failure != std::errc() || port <= 0 || port > 65535) return std::nullopt;
+    return port;
+}
+
+void EmbeddedServer::KeepPort(const std::filesystem::path& dataFolder, int port) {
+    std::string error;
+    if (!engine::AtomicFile::Write(dataFolder / PORT_FILE, std::to_string(port), &error)) {
+        engine::Log::Warning("The embedded server's port is not kept: " + error);
+    }
+}

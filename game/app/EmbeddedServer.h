@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/GameServer.h"
+
+// The reference game server started inside the client on loopback, with its
+// database in the data folder. It takes the port it had the last time in the
+// same data folder when that port is free (the kept tokens name the server's
+// address, so a returning player stays the same player), else any free port.
+class EmbeddedServer {
+public:
+    static constexpr const char* DATABASE = "server.db";
+    static constexpr const char* ACCESS_LOG = "server.log";
+    static constexpr const char* PORT_FILE = "embedded-server.port";
+
+    struct Files {
+        std::filesystem::path settings;   // config/server.json
+        std::filesystem::path models;     // assets/models
+        std::filesystem::path dataFolder; // database, access log, the port of the last run
+    };
+
+    EmbeddedServer() = default;
+    ~EmbeddedServer() { Stop(); }
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+    // False, with a one-line reason, when it cannot serve.
+    bool Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error);
+    void Stop();
+    bool IsRunning() const { return _running; }
+    // The client's base address of this server, "/slots-app/api" included.
+    std::string BaseUrl() const;
+
+private:
+    static std::optional<int> LastPort(const std::filesystem::path& dataFolder);
+    static void KeepPort(const std::filesystem::path& dataFolder, int port);
+
+    slotserver::GameServer _server;
+    bool _running = false;
+};

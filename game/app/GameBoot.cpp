@@ -1,0 +1,48 @@
+#include "game/app/GameBoot.h"
+
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+#include "game/economy/Player.h"
+#include "game/foundation/GameRandom.h"
+#include "game/foundation/LocalizationManager.h"
+#include "game/net/ServerInfo.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/StartSceneBuilder.h"
+#include "game/services/GARequests.h"
+#include "game/startup/BoxLoader.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "platform/analytics/LocalAnalytics.h"
+
+void GameBoot::Start(engine::Engine& engine, const Options& options) {
+    engine::Application::SetVersion(SLOTS_VERSION);
+    if (options.seed) GameRandom::Seed(*options.seed);
+
+    const Settings& settings = options.settings;
+    ServerInfo::Configure({options.serverUrl, settings.clientCredentials,
+                           settings.ConnectivityCheckUrlFor(options.serverUrl)});
+    ServerInfo::Instance()->SetLocalize(&LocalizationManager::Text);
+    Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
+    BoxLoader::SetAnalyticsService(
+        std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
+    GARequests::SetSlotIdSource([] {
+        const ServerInfo* info = ServerInfo::Instance();
+        return info && info->slotData ? std::to_string(info->slotData->id) : std::string();
+    });
+    Player::SetLevelUpReporter(&GARequests::LevelUp);
+
+    GameScenes::Register(engine, {options.assetsDir, settings.languageId});
+    engine.Scenes().LoadSceneAsync(StartSceneBuilder::NAME);
+}
+
+void GameBoot::Reset() {
+    GARequests::Stop();
+    BoxLoader::SetAnalyticsService(nullptr);
+    ServerInfo::Delete();
+    Player::Delete();
+    SceneController::Delete();
+    LocalizationManager::instance.Reset();
+}

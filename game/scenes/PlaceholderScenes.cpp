@@ -1,0 +1,52 @@
+#include "game/scenes/PlaceholderScenes.h"
+
+#include "engine/art/SymbolArt.h"
+#include "engine/scene/Scene.h"
+#include "game/scenes/MachinePlaceholder.h"
+#include "game/scenes/MachineTitles.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StartArt.h"
+#include "game/startup/FirstScene.h"
+#include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+
+GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::shared_ptr<engine::Sprite>& backdrop,
+                   const std::string& title, const engine::Palette& palette) {
+    GameObject& ui = SceneKit::ScreenRoot(scene, uiName);
+    SceneKit::Picture(SceneKit::Fill(ui, "Background"), backdrop);
+    GameObject& name = SceneKit::Box(ui, "SceneName", {{0, 260}, {1080, 200}});
+    engine::Text& text = SceneKit::Label(name, title, 140, palette.rimLight, engine::FontFace::CondensedBold);
+    text.style.outlineWidth = 6;
+    text.style.outlineColor = palette.accentDark;
+    text.style.shadowColor = Color{0, 0, 0, 0.5f};
+    text.style.shadowOffset = {0, 8};
+    return ui;
+}
+}  // namespace
+
+void PlaceholderScenes::BuildLobby(engine::Scene& scene) {
+    const engine::Palette& palette = engine::Palette::Of(engine::Theme::Carnival);
+    GameObject& ui = Screen(scene, "LobbyUI", StartArt::StartBackground(), "Lobby", palette);
+    engine::Button& open =
+        SceneKit::PressButton(ui, "OpenSlot", {{240, 1500}, {600, 140}}, "", "Play", Color::Rgb(0x2FBF4A));
+    open.onClick.Subscribe([] {
+        const std::string last = GameData::CurrentSlot();
+        SceneController::Instance()->LoadScene(last.empty() ? FirstScene::FALLBACK_MACHINE : last);
+    });
+}
+
+void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& name) {
+    const engine::Theme theme = StartArt::ThemeOf(name);
+    const engine::Palette& palette = engine::Palette::Of(theme);
+    GameObject& ui = Screen(scene, "UIInGame", StartArt::ThemeBackground(theme), MachineTitles::Of(name), palette);
+    ui.AddComponent<MachinePlaceholder>();
+    GameObject& wild = SceneKit::Box(ui, "Wild", {{290, 640}, {500, 500}});
+    SceneKit::Picture(wild, engine::SymbolArt::Card(theme, 99, 500));
+    engine::Button& back =
+        SceneKit::PressButton(ui, "ReturnToLobby", {{240, 1500}, {600, 140}}, "", "Lobby", palette.accent);
+    back.onClick.Subscribe([] { SceneController::Instance()->ReturnToLobby(); });
+}

@@ -1,0 +1,222 @@
+#include "game/startup/BoxLoader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Waits.h"
+#include "game/economy/Player.h"
+#include "game/foundation/GameRandom.h"
+#include "game/foundation/Logger.h"
+#include "game/net/ServerAction.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/RecordReader.h"
+#include "game/services/GARequests.h"
+#include "game/startup/FirstScene.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "game/startup/TermsWindow.h"
+
+namespace {
+// The bar's random values; each range includes both ends.
+struct ProgressRange {
+    float min;
+    float max;
+    float Draw() const { return GameRandom::Range(min, max); }
+};
+constexpr ProgressRange AT_INIT{0.1f, 0.2f};
+constexpr ProgressRange SERVICES_CREATED{0.2f, 0.4f};
+constexpr ProgressRange SESSION_READY{0.2f, 0.4f};
+constexpr ProgressRange SHOP_ANSWERED{0.4f, 0.6f};
+constexpr ProgressRange PLAYER_APPLIED{0.6f, 0.9f};
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void BoxLoader::SetAnalyticsService(std::shared_ptr<platform::IAnalytics> service) { _analytics = std::move(service); }
+
+void BoxLoader::SetReferences(References references) {
+    _asyncLoadingSteps = std::move(references.asyncLoadingSteps);
+    _progressRoot = references.progressRoot;
+    _progressBar = references.progressBar;
+    _percent = references.percent;
+    _termsWindow = references.termsWindow;
+}
+
+// ---- exception hook
+
+void BoxLoader::OnEnable() {
+    _exceptionHook = engine::Log::AddListener(
+        [this](engine::LogLevel level, std::string_view message, std::string_view stackTrace) {
+            OnLog(level, message, stackTrace);
+        });
+}
+
+void BoxLoader::OnDisable() {
+    if (_exceptionHook) engine::Log::RemoveListener(*_exceptionHook);
+    _exceptionHook.reset();
+}
+
+void BoxLoader::OnLog(engine::LogLevel level, std::string_view message, std::string_view stackTrace) {
+    if (level != engine::LogLevel::Exception) return;
+    const std::string trace = stackTrace.empty() ? engine::Log::ThrownStackTrace() : std::string(stackTrace);
+    Logger::WriteErrorData(std::string(message) + "\n" + trace);
+}
+
+void BoxLoader::OnDestroy() {
+    if (_termsSubscription) Terms::OnAcceptedTerms.Unsubscribe(*_termsSubscription);
+    UnsubscribeFailInit();
+}
+
+// ---- terms gate, services, session
+
+void BoxLoader::Start() {
+    if (Terms::IsAcceptedTerms()) {
+        Init();
+        return;
+    }
+    SetShown(_progressRoot.Get(), false);
+    if (_termsWindow) _termsWindow->Owner().SetActive(true);
+    _termsSubscription = Terms::OnAcceptedTerms.Subscribe([this] { Init(); });
+}
+
+void BoxLoader::Init() {
+    if (_termsSubscription) Terms::OnAcceptedTerms.Unsubscribe(*_termsSubscription);
+    _termsSubscription.reset();
+    if (_termsWindow) _termsWindow->Owner().SetActive(false);
+    SetShown(_progressRoot.Get(), true);
+    GARequests::Start(_analytics);
+    SetShown(windowSwitcherServer.Get(), false);
+    engine::GameObject::DontDestroyOnLoad(Owner());
+    CreateNextService();
+    SetProgressBar(AT_INIT.Draw());
+}
+
+void BoxLoader::CreateNextService() {
+    if (_asyncLoadingStep < _asyncLoadingSteps.size()) {
+        engine::Engine::Current().GetResources().Instantiate(_asyncLoadingSteps[_asyncLoadingStep], &Owner());
+        _asyncLoadingStepReady = true;
+    } else {
+        WaitForSession();
+    }
+    ++_asyncLoadingStep;
+}
+
+void BoxLoader::Update() {
+    if (!_asyncLoadingStepReady) return;
+    _asyncLoadingStepReady = false;
+    CreateNextService();
+}
+
+void BoxLoader::WaitForSession() {
+    SetProgressBar(SERVICES_CREATED.Draw());
+    ServerInfo& info = *ServerInfo::Instance();
+    _failInitSubscription = info.Session().OnFailInit.Subscribe([this] { OnFailInit(); });
+    info.InitServer();
+    _checkServerCoroutine = StartRoutine(CheckServer());
+}
+
+engine::Routine BoxLoader::CheckServer() {
+    co_await engine::WaitUntil([] { return ServerInfo::Instance()->IsInit(); });
+    _checkServerCoroutine.reset();
+    UnsubscribeFailInit();
+    OnSessionReady();
+}
+
+void BoxLoader::OnFailInit() {
+    // The session's error popup stays; the start-up does not resume by itself.
+    UnsubscribeFailInit();
+    if (_checkServerCoroutine) StopRoutine(*_checkServerCoroutine);
+    _checkServerCoroutine.reset();
+}
+
+void BoxLoader::UnsubscribeFailInit() {
+    if (!_failInitSubscription) return;
+    if (ServerInfo* info = ServerInfo::Instance()) info->Session().OnFailInit.Unsubscribe(*_failInitSubscription);
+    _failInitSubscription.reset();
+}
+
+// ---- data load and the first scene
+
+void BoxLoader::OnSessionReady() {
+    SetProgressBar(SESSION_READY.Draw());
+    engine::Ref<BoxLoader> self(*this);
+    const auto answered = [self] {
+        if (self) self->OnShopItems();
+    };
+    if (getShopItems) {
+        getShopItems(answered);
+    } else {
+        ServerInfo::Instance()->GET(ServerAction::GET_SHOP_ITEMS, [answered](const std::optional<std::string>&) { answered(); });
+    }
+}
+
+void BoxLoader::OnShopItems() {
+    SetProgressBar(SHOP_ANSWERED.Draw());
+    engine::Ref<BoxLoader> self(*this);
+    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [self](const std::optional<std::string>& text) {
+        if (self) self->OnPlayerData(text);
+    });
+}
+
+void BoxLoader::OnPlayerData(const std::optional<std::string>& text) {
+    if (!text) return;  // a kept request sent again later comes back here
+    std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*text);
+    if (!record) return;
+    SetProgressBar(PLAYER_APPLIED.Draw());
+    Player::Instance()->Model().SetPlayerData(std::move(*record));
+    engine::Ref<BoxLoader> self(*this);
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, [self](const std::optional<std::string>& text) {
+        if (self) self->OnSlotList(text);
+    });
+}
+
+void BoxLoader::OnSlotList(const std::optional<std::string>& text) {
+    if (!text) return;
+    std::optional<SlotsData> slots = SlotsData::FromSlotList(*text);
+    if (!slots) {
+        engine::Log::Error("Error : BaseResponse can't read from Json");
+        return;
+    }
+    ServerInfo& info = *ServerInfo::Instance();
+    info.slotsData = std::move(slots);
+    info.SlotsDataReady = true;
+    const std::optional<std::string> bonusScene =
+        FirstScene::UnfinishedBonusScene(Player::Instance()->Model().UnFinishedBonusSlotId(), *info.slotsData);
+    if (bonusScene) {
+        SceneController::Instance()->LoadScene(*bonusScene);
+        return;
+    }
+    OnInit.Invoke();
+}
+
+void BoxLoader::LoadNextScene() {
+    SetProgressBar(1);
+    if (playBackgroundMusic) playBackgroundMusic();
+    ServerInfo& info = *ServerInfo::Instance();
+    const bool newUser = info.NewUserFirstGame();
+    if (newUser) {
+        LocalPlayerStorage& local = Player::Instance()->Model().LocalStorage();
+        local.LocalImage.reset();
+        local.SizeImage = {0, 0};
+        info.Session().ClearNewUserFirstGame();
+    }
+    const FirstScene::Choice choice =
+        FirstScene::Choose(newUser, info.slotsData.value_or(SlotsData{}), &GameRandom::Index);
+    if (choice.failure) engine::Log::Error(*choice.failure);
+    if (choice.withLoadingScreen) {
+        SceneController::Instance()->LoadScene(choice.scene);
+    } else {
+        engine::Engine::Current().Scenes().LoadSceneAsync(choice.scene);
+    }
+    if (choice.firstSlot) GARequests::FirstSlot(*choice.firstSlot);
+}
+
+void BoxLoader::SetProgressBar(float value) {
+    const float shown = std::min(value, 1.0f);
+    if (_progressBar) _progressBar->fillAmount = shown;
+    if (_percent) _percent->text = std::to_string(static_cast<int>(std::lround(shown * 100))) + "%";
+}
