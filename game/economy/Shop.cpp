@@ -27,6 +27,13 @@ void Shop::OnDisable() {
 
 void Shop::OpenPanel(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= shopPanels.size() || !shopPanels[index]) return;
+    // The other panels go below the dimming panel first: moving only the two
+    // would leave a panel that was last above the dimming panel.
+    for (std::size_t other = 0; other < shopPanels.size(); ++other) {
+        if (other != static_cast<std::size_t>(index) && shopPanels[other]) {
+            shopPanels[other]->SetSiblingIndex(DARK_PANEL_PLACE - 1);
+        }
+    }
     if (darkPanel) darkPanel->SetSiblingIndex(DARK_PANEL_PLACE);
     shopPanels[index]->SetSiblingIndex(CHOSEN_PANEL_PLACE);
     GARequests::ShopPress("OpenPanel_" + std::string(ShopTabName(static_cast<ShopTab>(index))));
