@@ -32,6 +32,7 @@ bool Engine::Exists() { return g_current != nullptr; }
 void Engine::Step() {
     BeginFrame();
     _input.DispatchFrame(_eventSystem);
+    _audio.Update(Time::UnscaledDeltaTime());
     RunFixedSteps();
     _components.CallStart();
     _components.CallUpdate();

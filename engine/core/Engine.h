@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ class Renderer;
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
 //      input       window and injected pointer/keyboard events go to the UI's event system
+//      audio       mixer fades, music fades and started sounds reach the output (unscaled time)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -60,6 +62,7 @@ public:
     Resources& GetResources() { return _resources; }
     Input& GetInput() { return _input; }
     EventSystem& GetEventSystem() { return _eventSystem; }
+    Audio& GetAudio() { return _audio; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -95,6 +98,7 @@ private:
     // Input and UI dispatch hold only weak references into the scenes.
     Input _input{[this] { Quit(); }};
     EventSystem _eventSystem;
+    Audio _audio;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;
