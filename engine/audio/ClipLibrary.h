@@ -12,7 +12,7 @@ namespace engine {
 class ClipLibrary {
 public:
     // The synthesised effects and music, made once per process on first use
-    // (about a tenth of a second; see bench/audio_bench).
+    // (about 0.16 s on the development machine; see bench/audio_bench).
     static const ClipLibrary& BuiltIn();
 
     void Add(AudioClip clip);

@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -24,9 +25,24 @@ float EnvelopeAt(const Note::Envelope& env, float t, float duration) {
     return level;
 }
 
+// One cycle of a sine, read with linear interpolation: synthesis runs at
+// start-up, and std::sin per sample is most of its cost.
+float TableSine(float phase) {
+    constexpr int SIZE = 4096;
+    static const std::array<float, SIZE + 1> table = [] {
+        std::array<float, SIZE + 1> values{};
+        for (int i = 0; i <= SIZE; ++i) values[static_cast<std::size_t>(i)] = std::sin(TWO_PI * static_cast<float>(i) / SIZE);
+        return values;
+    }();
+    const float at = phase * SIZE;
+    const auto index = static_cast<std::size_t>(at);
+    const float f = at - static_cast<float>(index);
+    return table[index] + (table[index + 1] - table[index]) * f;
+}
+
 float Oscillator(Note::Wave wave, float phase) {  // phase in cycles, 0..1
     switch (wave) {
-        case Note::Wave::Sine: return std::sin(TWO_PI * phase);
+        case Note::Wave::Sine: return TableSine(phase);
         case Note::Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;  // squares sound louder: kept lower
         case Note::Wave::Saw: return 2 * phase - 1;
         case Note::Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
