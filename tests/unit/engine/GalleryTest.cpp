@@ -74,7 +74,9 @@ TEST_F(GalleryFixture, TheWindowDrawsTheSameGalleryAsTheHeadlessTarget) {
     auto display = VirtualDisplay::Start();
     if (!display) GTEST_SKIP() << "Xvfb is not available";
     auto headless = Renderer::CreateHeadless();
-    auto window = Renderer::CreateWindowed({"Gallery", 1080, 1920, false, false});
+    // SDL's software renderer on the window: Xvfb has no GPU, and the GL
+    // driver it would load crashes the leak checker of the asan build.
+    auto window = Renderer::CreateWindowed({"Gallery", 1080, 1920, true, false});
     ASSERT_TRUE(headless);
     ASSERT_TRUE(window);
     const PixelBuffer reference = headless->Capture(Scenes());
@@ -95,7 +97,7 @@ TEST(Window, OpensDrawsSixtyFramesAndCloses) {
     TestDriver driver;
     Gallery::Register(driver.GetEngine().Scenes(), {true});
     driver.GetEngine().Scenes().LoadSceneAsync(Gallery::SCENE_NAME);
-    auto window = Renderer::CreateWindowed({"Window test", 540, 960, false, false});
+    auto window = Renderer::CreateWindowed({"Window test", 540, 960, true, false});
     ASSERT_TRUE(window);
     driver.GetEngine().AttachRenderer(std::move(window));
     driver.RunFrames(60);

@@ -1,5 +1,7 @@
 #include "VirtualDisplay.h"
 
+#include <dlfcn.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -21,11 +23,30 @@ std::string FindOnPath(const std::string& program) {
     return {};
 }
 
+// SDL loads the X11 libraries at run time and unloads them when video stops;
+// what they leak at exit could then not be named. Held loaded, their leaks
+// carry their names and the suppressions below can match them.
+void KeepX11LibrariesLoaded() {
+    for (const char* library : {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6", "libXrandr.so.2",
+                                "libXfixes.so.3", "libXss.so.1", "libxkbcommon.so.0"}) {
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
+
+// Leak-checker suppressions for the system libraries a window pulls in
+// (X11 and D-Bus keep process-wide caches they never free).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libxkbcommon.so\n";
+}
 
 std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(const std::string& screen) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) return nullptr;
+    KeepX11LibrariesLoaded();
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return nullptr;
     const pid_t pid = fork();
