@@ -36,6 +36,7 @@ void Engine::Step() {
     BeginFrame();
     _input.DispatchFrame(_eventSystem);
     PollNetwork();
+    _audio.Update(Time::UnscaledDeltaTime());
     RunFixedSteps();
     _components.CallStart();
     _components.CallUpdate();

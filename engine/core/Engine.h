@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@ class Renderer;
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
 //      input       window and injected pointer/keyboard events go to the UI's event system
 //   1b. network    finished HTTP requests are called back (see PollNetwork)
+//      audio       mixer fades, music fades and started sounds reach the output (unscaled time)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -65,6 +67,7 @@ public:
     EventSystem& GetEventSystem() { return _eventSystem; }
     HttpClient& Http() { return _http; }
     TweenManager& GetTweens() { return _tweens; }
+    Audio& GetAudio() { return _audio; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
@@ -103,6 +106,7 @@ private:
     // Input and UI dispatch hold only weak references into the scenes.
     Input _input{[] { Application::Quit(); }};
     EventSystem _eventSystem;
+    Audio _audio;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;

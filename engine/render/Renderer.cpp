@@ -58,6 +58,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(Vec2 canvas, Vec2 target) {
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options, Vec2 canvas) {
+    // A software window shows its pixels through the window system itself,
+    // not through a GL texture, so no GL driver is loaded.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogSdlError("cannot start video");
         return nullptr;

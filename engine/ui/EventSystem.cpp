@@ -100,13 +100,17 @@ void EventSystem::Handle(const InputEvent& event) {
 void EventSystem::MoveTo(Vec2 position) {
     _pointer.delta = position - _pointer.position;
     _pointer.position = position;
+}
+
+void EventSystem::HitTestAt(Vec2 position) {
+    MoveTo(position);
     Graphic* hit = Raycast(position);
     _pointer.hit = hit ? &hit->Owner() : nullptr;
 }
 
 void EventSystem::PointerDown(Vec2 position) {
     if (_pressed) Release(false);  // a second down without an up: the first press is lost
-    MoveTo(position);
+    HitTestAt(position);
     _pressed = true;
     _pointer.pressPosition = position;
     _pointer.dragging = false;
@@ -149,7 +153,7 @@ void EventSystem::BeginDrag() {
 
 void EventSystem::PointerUp(Vec2 position) {
     if (!_pressed) return;
-    MoveTo(position);
+    HitTestAt(position);
     Release(true);
 }
 

@@ -48,7 +48,9 @@ private:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    // Moves the pointer; only presses and releases hit-test (moves are many).
     void MoveTo(Vec2 position);
+    void HitTestAt(Vec2 position);
     void BeginDrag();
     // Ends the current press; it clicks only when it may and when asked to.
     void Release(bool mayClick);

@@ -12,7 +12,7 @@ struct PointerEventData {
     Vec2 position;
     Vec2 delta;          // since the previous pointer event
     Vec2 pressPosition;  // where the current press went down
-    Ref<GameObject> hit;           // what the last hit test found (the graphic's object)
+    Ref<GameObject> hit;           // what the press or release hit (the graphic's object)
     Ref<GameObject> pointerPress;  // the object whose handler took the press
     Ref<GameObject> pointerDrag;   // the object that drags with this press
     bool dragging = false;

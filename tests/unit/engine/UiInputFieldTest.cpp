@@ -36,10 +36,10 @@ public:
         ui.driver.RunFrames(1);
     }
 
+    std::vector<std::string> ended;  // outlives the scene, whose teardown still ends an edit
     uitest::UiScene ui;
     GameObject& object;
     InputField& field;
-    std::vector<std::string> ended;
 };
 
 struct FilterCase {
