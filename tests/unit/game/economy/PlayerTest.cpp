@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "game/net/ServerInfo.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 TEST(Player, ReportsEachLevelTheLatestSpinReachedWhileEnabled) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
     engine::TestDriver driver;
     std::vector<int> reported;
     Player::SetLevelUpReporter([&reported](int level) { reported.push_back(level); });
