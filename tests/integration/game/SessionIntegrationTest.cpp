@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/net/records/RecordReader.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
+#include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -38,10 +38,9 @@ public:
 class SessionAgainstServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string root = std::getenv("SLOTS_SOURCE_DIR");
-        settings = slotserver::ServerSettings::Load(root + "/config/server.json");
+        settings = testsupport::ShippedServerSettings();
         options.dbPath = folder / "server.db";
-        options.modelsDir = root + "/assets/models";
+        options.modelsDir = testsupport::SourceDir() / "assets" / "models";
         options.logPath = folder / "server.log";
         options.clock = &serverClock;
         StartServer(0);
