@@ -5,7 +5,7 @@
 #include "UiTestScene.h"
 #include "VirtualDisplay.h"
 #include "engine/app/Application.h"
-#include "engine//render/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;
