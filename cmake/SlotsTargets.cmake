@@ -32,5 +32,8 @@ function(slots_test name label dir)
   slots_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR};SLOTS_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    # A second variable goes in a property of its own: a ";" inside one value
+    # does not survive the discovery step.
+    ENVIRONMENT_MODIFICATION "SLOTS_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()

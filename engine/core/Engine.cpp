@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+constexpr std::chrono::milliseconds NETWORK_WAIT{100};
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
@@ -34,6 +35,7 @@ bool Engine::Exists() { return g_current != nullptr; }
 void Engine::Step() {
     BeginFrame();
     _input.DispatchFrame(_eventSystem);
+    PollNetwork();
     _audio.Update(Time::UnscaledDeltaTime());
     RunFixedSteps();
     _components.CallStart();
@@ -54,6 +56,13 @@ void Engine::Run() {
 void Engine::BeginFrame() {
     const double frameSeconds = _clock->AdvanceFrame();
     Time::BeginFrame(frameSeconds, _clock->Now());
+}
+
+void Engine::PollNetwork() {
+    // On the virtual clock game time would otherwise run far ahead of a
+    // responsive server; waiting a little keeps such runs short and repeatable.
+    if (_clock->IsVirtual() && _http.InFlight() > 0) _http.WaitForActivity(NETWORK_WAIT);
+    _http.Poll();
 }
 
 void Engine::RunFixedSteps() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +28,7 @@ class Renderer;
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
 //      input       window and injected pointer/keyboard events go to the UI's event system
+//   1b. network    finished HTTP requests are called back (see PollNetwork)
 //      audio       mixer fades, music fades and started sounds reach the output (unscaled time)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
@@ -61,9 +63,10 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
-    TweenManager& GetTweens() { return _tweens; }
     Input& GetInput() { return _input; }
     EventSystem& GetEventSystem() { return _eventSystem; }
+    HttpClient& Http() { return _http; }
+    TweenManager& GetTweens() { return _tweens; }
     Audio& GetAudio() { return _audio; }
 
     // The logical canvas that root objects are laid out on.
@@ -85,12 +88,15 @@ public:
 
 private:
     void BeginFrame();
+    void PollNetwork();
     void RunFixedSteps();
     void FreeDestroyed();
 
     std::unique_ptr<Clock> _clock;
     Vec2 _canvasSize = DEFAULT_CANVAS;
 
+    // Outlives the scenes: components may cancel their requests while scenes unload.
+    HttpClient _http;
     // Declared before the scenes: scene teardown still reaches them.
     ComponentRegistry _components;
     RoutineScheduler _routines;

@@ -9,9 +9,10 @@
 
 // A component of which its scene carries one: Instance() finds it and lives
 // as long as the scene. Nothing is created on demand; a scene whose code
-// reaches a Singleton must carry it.
-template <typename T>
-class Singleton : public engine::Component {
+// reaches a Singleton must carry it. Base is the component class the
+// singleton extends (a plain Component unless a shared base is needed).
+template <typename T, typename Base = engine::Component>
+class Singleton : public Base {
 public:
     static T* Instance() {
         std::scoped_lock lock(_lock);
@@ -27,7 +28,7 @@ protected:
             const std::string marked = engine::TypeName(typeid(*current)) + " [Singlton]";
             if (engine::GameObject* old = engine::GameObject::Find(marked)) engine::GameObject::Destroy(*old);
         }
-        Owner().SetName(Owner().Name() + " [Singlton]");
+        this->Owner().SetName(this->Owner().Name() + " [Singlton]");
     }
 
 private:

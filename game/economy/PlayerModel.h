@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "game/economy/ISocialLogin.h"
+#include "game/economy/LocalPlayerStorage.h"
+#include "game/net/records/BaseResponsePlayer.h"
+#include "game/net/records/PriceType.h"
+
+// The client's view of the player: the latest record from the server, the
+// current bet and level-up detection. It makes no money rules of its own:
+// it refuses negative balances and tells the interface to redraw.
+class PlayerModel {
+public:
+    // Stores the record, starts the social login for it once, and raises GameEvents::OnUpdateUI.
+    void SetPlayerData(BaseResponsePlayer data);
+    bool HasData() const { return _hasData; }
+    const BaseResponsePlayer& Data() const { return _data; }
+    void SetSocialLogin(ISocialLogin* socialLogin) { _socialLogin = socialLogin; }
+
+    std::int64_t Balance() const { return _data.balance; }
+    // A negative value is refused and the stored one stays; the caller raises the redraw.
+    void SetBalance(std::int64_t value);
+    std::int64_t CristalBalance() const { return _data.cristalBalance; }
+    void SetCristalBalance(std::int64_t value);
+    const std::string& Name() const { return _data.name; }
+    void SetName(std::string name) { _data.name = std::move(name); }
+    const std::string& Email() const { return _data.email; }
+    void SetEmail(std::string email) { _data.email = std::move(email); }
+    bool IsVip() const { return _data.vip; }
+    int Level() const { return _data.level; }
+    void SetLevel(int level) { _data.level = level; }
+    std::int64_t Expirience() const { return _data.experience; }
+    void SetExpirience(std::int64_t experience) { _data.experience = experience; }
+    const std::string& TimeReward() const { return _data.nextTimedReward; }
+    const std::optional<std::string>& FirstPurchase() const { return _data.firstPurchase; }
+    std::optional<int> UnFinishedBonusSlotId() const { return _data.unFinishedBonusSlotId; }
+    std::pair<std::string, std::string> FB_Data() const { return {_data.fbUserId, _data.fbToken}; }
+    // None when the record names no price list of the four.
+    std::optional<PriceType> RealPriceType() const { return PriceTypes::Parse(_data.realPriceType); }
+    std::optional<PriceType> HardPriceType() const { return PriceTypes::Parse(_data.hardPriceType); }
+
+    int Bet() const { return _bet; }
+    void SetBet(int bet) { _bet = bet; }
+    LocalPlayerStorage& LocalStorage() { return _localPlayerStorage; }
+
+    // The level when the current spin started; set by the slot controller.
+    int levelBeforeSpin = 0;
+    // Levels gained by the last finished spin (0 or negative for none).
+    int newLevelsCount = 0;
+    // Raised once after a spin that raised the level, however many levels.
+    engine::Event<> LevelUpEvent;
+
+    // After a spin: compares its level with levelBeforeSpin.
+    void CheckLevelUp(int playerLevelAfterSpin);
+    // The levels the last spin reached, in ascending order.
+    std::vector<int> GainedLevels() const;
+
+private:
+    void CheckSocialLogin();
+    static bool Accepts(std::int64_t balance);
+
+    BaseResponsePlayer _data;
+    bool _hasData = false;
+    int _bet = 0;
+    LocalPlayerStorage _localPlayerStorage;
+    ISocialLogin* _socialLogin = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "game/net/CheckableConnection.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "engine/routines/Waits.h"
+
+CheckableConnection::CheckableConnection(IHttpTransport& transport, engine::Component* host,
+                                         std::string destinationHost)
+    : DEFAULT_DESTINATION_HOST(std::move(destinationHost)), _transport(transport), _gameObject(host) {}
+
+bool CheckableConnection::Answered(const engine::HttpResponse& response) {
+    return !response.HasTransportError() && response.status > 0 && response.status < 400;
+}
+
+void CheckableConnection::CheckOnceConnect(std::function<void(bool)> IsHasConnection) {
+    engine::HttpRequest request;
+    request.url = DEFAULT_DESTINATION_HOST;
+    _transport.Send(std::move(request), [IsHasConnection = std::move(IsHasConnection)](
+                                            const engine::HttpResponse& response) { IsHasConnection(Answered(response)); });
+}
+
+void CheckableConnection::CheckingConnection(const std::string& destinationHost) {
+    if (!_gameObject) {
+        engine::Log::Error("Connection check has no host to run on");
+        return;
+    }
+    if (_repeatableConnectCoroutine.IsValid()) _gameObject->StopRoutine(_repeatableConnectCoroutine);
+    _repeatableConnectCoroutine = {};
+    _repeatableConnectCoroutine = _gameObject->StartRoutine(RepeatedCheck(destinationHost));
+}
+
+engine::Routine CheckableConnection::RepeatedCheck(std::string destinationHost) {
+    // Each attempt starts as soon as the one before has failed; the time-out bounds how long one can take.
+    for (;;) {
+        auto outcome = std::make_shared<std::optional<bool>>();
+        engine::HttpRequest request;
+        request.url = destinationHost;
+        request.timeout = std::chrono::seconds(REPEATED_CHECK_TIMEOUT_SECONDS);
+        _transport.Send(std::move(request),
+                        [outcome](const engine::HttpResponse& response) { *outcome = Answered(response); });
+        co_await engine::WaitUntil([outcome] { return outcome->has_value(); });
+        if (**outcome) break;
+    }
+    _repeatableConnectCoroutine = {};
+    OnFindConnection.Invoke();
+    engine::Log::Debug("Connect has found!");
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/MonoSinglton.h"
+#include "game/net/CheckableConnection.h"
+#include "game/net/EngineHttpTransport.h"
+#include "game/net/ServerSession.h"
+#include "game/net/TokenFile.h"
+#include "game/net/records/SlotDto.h"
+#include "game/net/records/SlotsData.h"
+#include "game/net/records/SpinResult.h"
+
+// What the session needs from the build's settings.
+struct SessionSettings {
+    std::string serverUrl;             // base address, "/slots-app/api" included
+    std::string clientCredentials;     // the Basic value
+    std::string connectivityCheckUrl;  // a page that answers whenever the network is there
+};
+
+// The game's one link to the server, created on first use and kept for the
+// run. It holds the session (all of whose logic is ServerSession) over the
+// engine's HTTP client and the token file, and the records other code
+// stores here: the slot list, the machine being played, the latest spin.
+//
+//   ServerInfo::Configure(settings);   // once, before the first Instance()
+//   ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [](const std::optional<std::string>& text) {...});
+class ServerInfo : public MonoSinglton<ServerInfo> {
+public:
+    static constexpr int TIMEOUT_RESPONSE = ServerSession::TIMEOUT_RESPONSE;
+
+    // Built whole at once, so no call can find the session missing.
+    ServerInfo();
+
+    static void Configure(SessionSettings settings);
+    // The token file in the data folder.
+    static std::filesystem::path PATH_TO_TOKEN();
+
+    ServerSession& Session() { return *_session; }
+
+    void GET(std::string_view serverAction, ResponseCallback response) { _session->GET(serverAction, std::move(response)); }
+    void GET(std::string_view serverAction, int id, ResponseCallback response) {
+        _session->GET(serverAction, id, std::move(response));
+    }
+    void POST(std::string_view serverAction, const ServerSession::PostData& postData, ResponseCallback response) {
+        _session->POST(serverAction, postData, std::move(response));
+    }
+    void POST(std::string_view serverAction, int id, const ServerSession::PostData& postData,
+              ResponseCallback response) {
+        _session->POST(serverAction, id, postData, std::move(response));
+    }
+    void InitServer() { _session->InitServer(); }
+    // Switches the base address and runs the start-up again from "StartScene".
+    void ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
+
+    // The UI shell binds the popups here; the localisation its lookup.
+    void BindUi(ISessionUi* ui) { _session->BindUi(ui); }
+    void SetLocalize(ServerSession::Localize localize) { _session->SetLocalize(std::move(localize)); }
+
+    const std::string& ServerUrl() const { return _session->ServerUrl(); }
+    bool IsInit() const { return _session->IsInit(); }
+    long LastResponse() const { return _session->LastResponse(); }
+    const std::optional<std::string>& LastCurrentTimeResponse() const { return _session->LastCurrentTimeResponse(); }
+    bool NewUserFirstGame() const { return _session->NewUserFirstGame(); }
+    // True when the latest spin was refused for a short balance.
+    bool NoMoney() const { return spinData && spinData->type == SpinResult::SHORT_MONEY; }
+
+    std::optional<SlotsData> slotsData;
+    std::optional<SlotDto> slotData;
+    std::optional<SpinResult> spinData;
+    bool SlotsDataReady = false;
+
+private:
+    static inline SessionSettings _settings;
+
+    std::unique_ptr<EngineHttpTransport> _transport;
+    std::unique_ptr<TokenFile> _tokenFile;
+    std::unique_ptr<CheckableConnection> _checkableConnection;
+    std::unique_ptr<ServerSession> _session;
+};

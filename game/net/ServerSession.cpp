@@ -1,0 +1,260 @@
+#include "game/net/ServerSession.h"
+
+#include <chrono>
+
+#include "engine/log/Log.h"
+#include "game/foundation/GameEvents.h"
+#include "game/net/AuthenticationSchemes.h"
+#include "game/net/HTTPCode.h"
+#include "game/net/ServerAction.h"
+
+using engine::Log;
+
+ServerSession::ServerSession(Services services, std::string serverUrl, std::string clientCredentials)
+    : _services(std::move(services)),
+      _serverUrl(std::move(serverUrl)),
+      _tokenBasicAutorization(std::move(clientCredentials)),
+      _lifeline(std::make_shared<ServerSession*>(this)) {}
+
+ServerSession::~ServerSession() {
+    if (_reconnectSubscription) _services.connection.OnFindConnection.Unsubscribe(*_reconnectSubscription);
+}
+
+void ServerSession::GET(std::string_view serverAction, ResponseCallback response) {
+    Send(WebRequestData::Get(_serverUrl + std::string(serverAction), std::move(response)));
+}
+
+void ServerSession::GET(std::string_view serverAction, int id, ResponseCallback response) {
+    GET(std::string(serverAction) + "/" + std::to_string(id), std::move(response));
+}
+
+void ServerSession::POST(std::string_view serverAction, const PostData& postData, ResponseCallback response) {
+    Send(WebRequestData::Post(_serverUrl + std::string(serverAction), postData, std::move(response)));
+}
+
+void ServerSession::POST(std::string_view serverAction, int id, const PostData& postData,
+                         ResponseCallback response) {
+    POST(std::string(serverAction) + "/" + std::to_string(id), postData, std::move(response));
+}
+
+void ServerSession::InitServer() {
+    // A new start-up may try the client credentials again.
+    _credentialsRefused = false;
+    std::optional<TokenHolder> stored = _services.tokens.Load();
+    if (!stored) {
+        RequestNewTokens();
+        return;
+    }
+    if (stored->AddressServer != _serverUrl) {
+        Log::Debug("Token file belongs to " + stored->AddressServer + "; it is replaced");
+        _services.tokens.Delete();
+        _tokenHolder.reset();
+        RequestNewTokens();
+        return;
+    }
+    AdoptStoredTokens(std::move(*stored));
+}
+
+void ServerSession::AdoptStoredTokens(TokenHolder holder) {
+    _tokenHolder = std::move(holder);
+    if (!_tokenHolder->workToken.IsValid(_services.utcNow())) {
+        Refresh();
+        return;
+    }
+    _isInit = true;
+}
+
+bool ServerSession::ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens) {
+    if (addressNewServer == _serverUrl) return false;
+    _serverUrl = addressNewServer;
+    Log::Warning("Server address has changed!!! Try reinit server");
+    if (removeTokens) {
+        _services.tokens.Delete();
+        _tokenHolder.reset();
+    }
+    _isInit = false;
+    return true;
+}
+
+void ServerSession::RequestNewTokens() {
+    if (_credentialsRefused) {
+        Log::Warning("The client credentials were refused; no new tokens are asked for until the next start-up");
+        return;
+    }
+    auto data = WebRequestData::TokenPost(_serverUrl + ServerAction::GET_TOKEN,
+                                          std::string(AuthenticationSchemes::BASIC) + " " + _tokenBasicAutorization,
+                                          [this](const std::optional<std::string>& text) { OnTokens(text); });
+    data.isCredentialRequest = true;
+    Send(std::move(data));
+    _newUserFirstGame = true;
+}
+
+void ServerSession::Refresh() {
+    if (!_tokenHolder) {
+        ShowError(UNKNOWN_ERROR, false);
+        return;
+    }
+    if (!_tokenHolder->refreshToken.IsValid(_services.utcNow())) {
+        RequestNewTokens();
+        return;
+    }
+    _tryRefreshToken = true;
+    Send(WebRequestData::TokenPost(
+        _serverUrl + ServerAction::REFRESH_TOKEN,
+        std::string(AuthenticationSchemes::BEARER) + " " + _tokenHolder->refreshToken.TokenToString(),
+        [this](const std::optional<std::string>& text) { OnTokens(text); }));
+}
+
+void ServerSession::OnTokens(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return;
+    std::optional<TokenHolder> holder = TokenHolder::StringToTokenHolder(*text);
+    if (!holder) return;
+    holder->AddressServer = _serverUrl;
+    _tokenHolder = std::move(holder);
+    _tryRefreshToken = false;
+    _services.tokens.Save(*_tokenHolder);
+    SendWaitingRequest();
+    // The pair was issued just now for this address, so it is taken as it
+    // is: reading the file back could fail, and a clock ahead of the
+    // server's must not start a run of refreshes.
+    _isInit = true;
+}
+
+void ServerSession::Send(WebRequestData data) {
+    if (!_isHasConnect) {
+        Log::Debug("Connection lost");
+        return;
+    }
+    SetHeaders(data);
+    engine::HttpRequest request = data.request;
+    std::weak_ptr<ServerSession*> session = _lifeline;
+    _services.transport.Send(std::move(request), [session, data = std::move(data)](const engine::HttpResponse& response) {
+        const std::shared_ptr<ServerSession*> alive = session.lock();
+        if (!alive) return;
+        ServerSession& self = **alive;
+        if (self._ui) self._ui->HidePleaseWait();
+        self.OnResponse(data, response);
+    });
+}
+
+void ServerSession::SetHeaders(WebRequestData& data) const {
+    data.request.timeout = std::chrono::seconds(TIMEOUT_RESPONSE);
+    std::string authorization;
+    if (data.authorization) authorization = *data.authorization;
+    else authorization = std::string(AuthenticationSchemes::BEARER) + " " +
+                         (_tokenHolder ? _tokenHolder->workToken.TokenToString() : std::string());
+    data.request.headers = {{"Authorization", std::move(authorization)},
+                            {"Accept", "application/json"},
+                            {"Content-Type", "application/json"},
+                            {"Api-Version", "2"}};
+}
+
+void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpResponse& response) {
+    // Token answers are the tokens themselves: never written to the log.
+    if (_services.requestLog) {
+        _services.requestLog(data.request.url, data.loggedPostData.value_or(""),
+                             data.IsTokenRequest() ? std::string_view() : std::string_view(response.body),
+                             response.error);
+    }
+    _lastCurrentTimeResponse = response.Header("X-response-time");
+    _lastResponse = response.status;
+
+    const bool succeeded = !response.HasTransportError() && response.status > 0 && response.status < 400;
+    if (succeeded || response.status == HTTPCode::HTTP_428) {
+        if (data.callback) data.callback(response.body);
+        return;
+    }
+    if (response.status == HTTPCode::HTTP_401) {
+        OnUnauthorized(data);
+        return;
+    }
+    if (response.status == HTTPCode::HTTP_303 || response.status == HTTPCode::HTTP_426) {
+        OnOldVersion();
+        return;
+    }
+    OnFailure(data, response);
+}
+
+void ServerSession::OnUnauthorized(const WebRequestData& data) {
+    if (data.isCredentialRequest) {
+        // Asking again with the same credentials would be refused again, endlessly.
+        _credentialsRefused = true;
+        _tryRefreshToken = false;
+        ShowError(SERVER_UNAVAILABLE, false);
+        if (!_isInit) OnFailInit.Invoke();
+        return;
+    }
+    // A refused refresh: only the client credentials are left.
+    if (data.IsTokenRequest()) {
+        RequestNewTokens();
+        return;
+    }
+    Keep(data);
+    // A request sent with the old work token while a refresh is on its way
+    // waits for that refresh; a second refresh or a fetch would replace the
+    // pair under it (and a fetch makes a new account).
+    if (_tryRefreshToken) return;
+    Refresh();
+}
+
+void ServerSession::OnOldVersion() {
+    GameEvents::TriggerValidationApp();
+    if (_ui) _ui->ShowUpdatePrompt();
+    Log::Error("App version is old!");
+}
+
+void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResponse& response) {
+    const bool badRequest = response.status == HTTPCode::HTTP_400;
+    const std::string text =
+        badRequest ? (_localize ? _localize(TEMP_UNAVAILABLE_KEY) : std::string(TEMP_UNAVAILABLE_KEY)) : SERVER_UNAVAILABLE;
+    if (_isInit) Keep(data);
+    else OnFailInit.Invoke();
+
+    std::weak_ptr<ServerSession*> session = _lifeline;
+    ResponseCallback callback = data.callback;
+    _services.connection.CheckOnceConnect([session, text, badRequest, callback](bool hasConnection) {
+        const std::shared_ptr<ServerSession*> alive = session.lock();
+        if (!alive) return;
+        ServerSession& self = **alive;
+        if (hasConnection) {
+            self._isHasConnect = true;
+            self.ShowError(text, badRequest);
+        } else {
+            self._isHasConnect = false;
+            self.ShowError(NO_INTERNET, false);
+            if (!self._reconnectSubscription) {
+                self._reconnectSubscription =
+                    self._services.connection.OnFindConnection.Subscribe([&self] { self.OnFindConnection(); });
+            }
+            self._services.connection.CheckingConnection(self._services.connection.DEFAULT_DESTINATION_HOST);
+        }
+        if (callback) callback(std::nullopt);
+    });
+}
+
+void ServerSession::Keep(const WebRequestData& data) {
+    if (_prevRequestData) Log::Debug("A waiting request is replaced: " + _prevRequestData->request.url);
+    _prevRequestData = data.Clone();
+}
+
+void ServerSession::SendWaitingRequest() {
+    if (!_prevRequestData) return;
+    WebRequestData waiting = std::move(*_prevRequestData);
+    _prevRequestData.reset();
+    Send(std::move(waiting));
+}
+
+void ServerSession::OnFindConnection() {
+    _services.connection.OnFindConnection.Unsubscribe(*_reconnectSubscription);
+    _reconnectSubscription.reset();
+    _isHasConnect = true;
+    SendWaitingRequest();
+    if (_ui) _ui->CloseError();
+}
+
+void ServerSession::ShowError(const std::string& text, bool isSkip) {
+    if (_ui) _ui->CloseError();
+    Log::Error(_serverUrl + " " + text);
+    Log::Error("Error : no connection!");
+    if (_ui) _ui->ShowError(text, isSkip);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/events/Event.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/net/HttpResponse.h"
+#include "game/net/CheckableConnection.h"
+#include "game/net/ISessionUi.h"
+#include "game/net/ITokenStore.h"
+#include "game/net/IHttpTransport.h"
+#include "game/net/TokenHolder.h"
+#include "game/net/WebRequestData.h"
+
+// The client's session with the game server: the token pair and its file,
+// the headers, and the one request pipeline whose response step turns every
+// failure into a token refresh, the update prompt, the error popup or a
+// watch for the network's return. Plain code: the game's ServerInfo owns one
+// over the engine's HTTP client; tests build one over a fake transport.
+class ServerSession {
+public:
+    using PostData = engine::JsonWriter::TextMembers;
+    using RequestLog = std::function<void(std::string_view url, std::string_view postData,
+                                          std::string_view responseData, std::string_view error)>;
+    using Localize = std::function<std::string(std::string_view key)>;
+    using UtcClock = std::function<std::int64_t()>;
+
+    static constexpr int TIMEOUT_RESPONSE = 3600;
+    static constexpr const char* SERVER_UNAVAILABLE = "Server is not available, please log in later";
+    static constexpr const char* NO_INTERNET = "Error, please check your internet connection";
+    static constexpr const char* UNKNOWN_ERROR = "Unknown error, please try later";
+    static constexpr const char* TEMP_UNAVAILABLE_KEY = "POPUP_TEMP_UNAVAILABLE";
+
+    struct Services {
+        IHttpTransport& transport;
+        ITokenStore& tokens;
+        CheckableConnection& connection;
+        RequestLog requestLog;  // one entry per completed exchange
+        UtcClock utcNow;        // seconds since the epoch, for token validity
+    };
+
+    ServerSession(Services services, std::string serverUrl, std::string clientCredentials);
+    ~ServerSession();
+    ServerSession(const ServerSession&) = delete;
+    ServerSession& operator=(const ServerSession&) = delete;
+
+    void BindUi(ISessionUi* ui) { _ui = ui; }
+    void SetLocalize(Localize localize) { _localize = std::move(localize); }
+
+    void GET(std::string_view serverAction, ResponseCallback response);
+    void GET(std::string_view serverAction, int id, ResponseCallback response);
+    // The members go as one JSON object of strings, indented.
+    void POST(std::string_view serverAction, const PostData& postData, ResponseCallback response);
+    void POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response);
+
+    // Reuses or refreshes the kept token pair for this address, or asks for a
+    // new one with the client credentials.
+    void InitServer();
+    // False when `addressNewServer` is the address in use; otherwise the
+    // session is back to uninitialised and the caller runs the start-up again.
+    bool ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
+
+    // Raised when a request fails (other than 401, 303, 426) before the
+    // session is initialised, and when the client credentials are refused.
+    engine::Event<> OnFailInit;
+
+    const std::string& ServerUrl() const { return _serverUrl; }
+    bool IsInit() const { return _isInit; }
+    bool IsHasConnect() const { return _isHasConnect; }
+    bool NewUserFirstGame() const { return _newUserFirstGame; }
+    void ClearNewUserFirstGame() { _newUserFirstGame = false; }
+    long LastResponse() const { return _lastResponse; }
+    const std::optional<std::string>& LastCurrentTimeResponse() const { return _lastCurrentTimeResponse; }
+    const std::optional<TokenHolder>& Tokens() const { return _tokenHolder; }
+    bool HasWaitingRequest() const { return _prevRequestData.has_value(); }
+    // True once the client credentials were refused, until InitServer runs again.
+    bool CredentialsRefused() const { return _credentialsRefused; }
+
+private:
+    void RequestNewTokens();
+    void Refresh();
+    void OnTokens(const std::optional<std::string>& text);
+    void AdoptStoredTokens(TokenHolder holder);
+
+    void Send(WebRequestData data);
+    void SetHeaders(WebRequestData& data) const;
+    void OnResponse(const WebRequestData& data, const engine::HttpResponse& response);
+    void OnUnauthorized(const WebRequestData& data);
+    void OnOldVersion();
+    void OnFailure(const WebRequestData& data, const engine::HttpResponse& response);
+    void Keep(const WebRequestData& data);
+    void SendWaitingRequest();
+    void OnFindConnection();
+    void ShowError(const std::string& text, bool isSkip);
+
+    Services _services;
+    std::string _serverUrl;
+    std::string _tokenBasicAutorization;
+    ISessionUi* _ui = nullptr;
+    Localize _localize;
+
+    std::optional<TokenHolder> _tokenHolder;
+    std::optional<WebRequestData> _prevRequestData;
+    bool _tryRefreshToken = false;
+    bool _isHasConnect = true;
+    bool _isInit = false;
+    bool _newUserFirstGame = false;
+    bool _credentialsRefused = false;
+    long _lastResponse = 0;
+    std::optional<std::string> _lastCurrentTimeResponse;
+    std::optional<engine::Event<>::Id> _reconnectSubscription;
+
+    // Answers that arrive after the session is gone find it expired.
+    std::shared_ptr<ServerSession*> _lifeline;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace slotserver {
+
+class TokenService;
+class PlayerService;
+class ShopService;
+class SocialLinkService;
+class SpinService;
+
+// The services the endpoints call; owned by the game server.
+struct Services {
+    TokenService& tokens;
+    PlayerService& players;
+    ShopService& shop;
+    SocialLinkService& social;
+    SpinService& spins;
+};
+
+}  // namespace slotserver

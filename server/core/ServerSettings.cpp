@@ -1,0 +1,109 @@
+#include "server/core/ServerSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace slotserver {
+
+namespace {
+
+using nlohmann::json;
+
+template <typename T>
+void Read(const json& object, const char* key, T& field) {
+    if (!object.contains(key)) return;
+    try {
+        field = object.at(key).get<T>();
+    } catch (const json::exception&) {
+        throw SettingsError(std::string("settings: \"") + key + "\" has the wrong type");
+    }
+}
+
+std::string RequiredSecret(const json& object, const char* key) {
+    std::string value;
+    Read(object, key, value);
+    if (value.empty()) throw SettingsError(std::string("settings: \"") + key + "\" is missing or empty");
+    return value;
+}
+
+MachineEntry ReadMachine(const json& item) {
+    MachineEntry machine;
+    Read(item, "id", machine.id);
+    Read(item, "type", machine.type);
+    Read(item, "name", machine.name);
+    Read(item, "requiredLevel", machine.requiredLevel);
+    if (machine.type.empty()) throw SettingsError("settings: a machine has no \"type\"");
+    return machine;
+}
+
+ShopProduct ReadProduct(const json& item) {
+    ShopProduct product;
+    Read(item, "id", product.id);
+    Read(item, "cristals", product.cristals);
+    Read(item, "coins", product.coins);
+    Read(item, "cristalCost", product.cristalCost);
+    Read(item, "usdCost", product.usdCost);
+    Read(item, "priceType", product.priceType);
+    if (product.id.empty()) throw SettingsError("settings: a shop product has no \"id\"");
+    return product;
+}
+
+}  // namespace
+
+ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
+    std::ifstream input(file);
+    if (!input) throw SettingsError("settings: cannot read " + file.string());
+    std::stringstream text;
+    text << input.rdbuf();
+    return Parse(text.str());
+}
+
+ServerSettings ServerSettings::Parse(const std::string& jsonText) {
+    const json root = json::parse(jsonText, nullptr, false);
+    if (!root.is_object()) throw SettingsError("settings: not a JSON object");
+    ServerSettings settings;
+    settings.clientCredentials = RequiredSecret(root, "clientCredentials");
+    settings.storeReceiptSecret = RequiredSecret(root, "storeReceiptSecret");
+    settings.socialTokenSecret = RequiredSecret(root, "socialTokenSecret");
+    Read(root, "workTokenSeconds", settings.workTokenSeconds);
+    Read(root, "refreshTokenSeconds", settings.refreshTokenSeconds);
+    Read(root, "timedRewardSeconds", settings.timedRewardSeconds);
+    Read(root, "timedRewardCoinsPerLevel", settings.timedRewardCoinsPerLevel);
+    Read(root, "socialLinkCoins", settings.socialLinkCoins);
+    Read(root, "startingBalance", settings.startingBalance);
+    Read(root, "startingGems", settings.startingGems);
+    Read(root, "startingLevel", settings.startingLevel);
+    if (settings.startingLevel < 1) throw SettingsError("settings: \"startingLevel\" must be at least 1");
+    if (root.contains("machines")) {
+        for (const json& item : root.at("machines")) settings.machines.push_back(ReadMachine(item));
+    }
+    if (root.contains("shop")) {
+        for (const json& item : root.at("shop")) settings.shop.push_back(ReadProduct(item));
+    }
+    return settings;
+}
+
+const MachineEntry* ServerSettings::FindMachine(int id) const {
+    for (const MachineEntry& machine : machines) {
+        if (machine.id == id) return &machine;
+    }
+    return nullptr;
+}
+
+const MachineEntry* ServerSettings::FindMachineByType(const std::string& type) const {
+    for (const MachineEntry& machine : machines) {
+        if (machine.type == type) return &machine;
+    }
+    return nullptr;
+}
+
+const ShopProduct* ServerSettings::FindProduct(const std::string& id) const {
+    for (const ShopProduct& product : shop) {
+        if (product.id == id) return &product;
+    }
+    return nullptr;
+}
+
+}  // namespace slotserver

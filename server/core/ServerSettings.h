@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/core/MachineEntry.h"
+#include "server/core/ShopProduct.h"
+
+namespace slotserver {
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The server's settings (config/server.json). Every scalar has a default;
+// the secrets have none, so a server never runs on a key nobody chose.
+struct ServerSettings {
+    std::string clientCredentials;   // the value after "Basic " that /auth/tokens accepts
+    std::string storeReceiptSecret;  // HMAC key shared with the store stand-in
+    std::string socialTokenSecret;   // HMAC key shared with the social stand-in
+    int64_t workTokenSeconds = 3600;
+    int64_t refreshTokenSeconds = 30 * 24 * 3600;
+    int64_t timedRewardSeconds = 4 * 3600;
+    int64_t timedRewardCoinsPerLevel = 50000;
+    int64_t socialLinkCoins = 100000;  // granted once, when an account is first linked
+    int64_t startingBalance = 100000;
+    int64_t startingGems = 10;
+    int startingLevel = 1;
+    std::vector<MachineEntry> machines;
+    std::vector<ShopProduct> shop;
+
+    static ServerSettings Load(const std::filesystem::path& file);
+    static ServerSettings Parse(const std::string& jsonText);
+
+    const MachineEntry* FindMachine(int id) const;
+    const MachineEntry* FindMachineByType(const std::string& type) const;
+    const ShopProduct* FindProduct(const std::string& id) const;
+};
+
+}  // namespace slotserver

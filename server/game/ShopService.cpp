@@ -1,0 +1,82 @@
+#include "server/game/ShopService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/core/ApiError.h"
+#include "server/game/AccountLookup.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Database.h"
+#include "server/storage/Purchases.h"
+
+namespace slotserver {
+
+namespace {
+
+void Credit(Account& account, const ShopProduct& product) {
+    account.gems += product.cristals;
+    account.balance += product.coins;
+}
+
+}  // namespace
+
+ShopService::ShopService(Database& db, const ServerSettings& settings, const Clock& clock)
+    : _db(db), _settings(settings), _clock(clock), _records(settings), _receipts(settings.storeReceiptSecret) {}
+
+std::string ShopService::Assortment() const {
+    nlohmann::json items = nlohmann::json::array();
+    for (const ShopProduct& product : _settings.shop) {
+        items.push_back({{"id", product.id},
+                         {"cristals", product.cristals},
+                         {"coins", product.coins},
+                         {"cristalCost", product.cristalCost},
+                         {"usdCost", product.usdCost},
+                         {"priceType", product.priceType}});
+    }
+    return items.dump();
+}
+
+const ShopProduct& ShopService::RequireProduct(const std::string& productId, bool money) const {
+    const ShopProduct* product = _settings.FindProduct(productId);
+    if (!product) throw ApiError(400, "unknown product");
+    if (product->IsMoneyProduct() != money) {
+        throw ApiError(400, money ? "the product is sold for gems, not money" : "the product is sold for money");
+    }
+    return *product;
+}
+
+std::string ShopService::BuyWithMoney(int64_t accountId, const std::string& productId, const std::string& receipt,
+                                      const std::string& transactionId) {
+    const ShopProduct& product = RequireProduct(productId, true);
+    if (!_receipts.Verify(receipt, productId, transactionId)) throw ApiError(400, "the receipt is not valid");
+    const int64_t now = _clock.Now();
+    return _db.Write([&] {
+        Account account = RequireAccount(_db, accountId);
+        Purchases purchases(_db);
+        if (const auto redeemed = purchases.Find(transactionId)) {
+            if (redeemed->accountId != accountId) throw ApiError(400, "the transaction belongs to another account");
+            return _records.Json(_db, account);
+        }
+        purchases.Insert(transactionId, accountId, productId, now);
+        Credit(account, product);
+        if (!account.firstPurchase) account.firstPurchase = now;
+        account.lastAction = now;
+        Accounts(_db).Save(account);
+        return _records.Json(_db, account);
+    });
+}
+
+std::string ShopService::BuyWithGems(int64_t accountId, const std::string& productId) {
+    const ShopProduct& product = RequireProduct(productId, false);
+    const int64_t now = _clock.Now();
+    return _db.Write([&] {
+        Account account = RequireAccount(_db, accountId);
+        if (account.gems < product.cristalCost) throw ApiError(400, "not enough gems");
+        account.gems -= product.cristalCost;
+        Credit(account, product);
+        account.lastAction = now;
+        Accounts(_db).Save(account);
+        return _records.Json(_db, account);
+    });
+}
+
+}  // namespace slotserver

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/core/Clock.h"
+#include "server/core/ServerSettings.h"
+#include "server/math/MachineCatalog.h"
+#include "server/math/Random.h"
+
+namespace slotserver {
+
+class Database;
+
+// The slot list, slot records, last spins and spins. A spin is one write
+// transaction: bet, win, balance, level, experience, feature state, forced
+// feature and last result commit together or not at all. A standard spin
+// charges its bet and adds it to the experience; free spins, respins and
+// bonus rounds cost nothing and earn no experience.
+class SpinService {
+public:
+    // `random` is used only inside database writes, which the database
+    // serialises, so one generator serves every request thread.
+    SpinService(Database& db, const ServerSettings& settings, const Clock& clock,
+                const math::MachineCatalog& catalog, math::Random& random);
+
+    std::string SlotList() const;
+    // ApiError 404 for an unknown machine or one without a model.
+    std::string SlotRecord(int slotId) const;
+    std::string LastSpin(int64_t accountId, int slotId);
+    // ApiError 400 for a bet the machine does not offer or a machine above the
+    // player's level. A standard bet above the balance answers "SHORT_MONEY"
+    // and changes nothing.
+    std::string Spin(int64_t accountId, int slotId, int bet);
+
+private:
+    struct ActiveMachine {
+        const MachineEntry& entry;
+        const math::Machine& machine;
+    };
+
+    ActiveMachine Require(int slotId) const;
+    std::optional<int> NewlyUnlockedSlot(int oldLevel, int newLevel) const;
+
+    Database& _db;
+    const ServerSettings& _settings;
+    const Clock& _clock;
+    const math::MachineCatalog& _catalog;
+    math::Random& _random;
+};
+
+}  // namespace slotserver

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "server/math/ForcedStops.h"
+#include "server/math/LineEvaluator.h"
+#include "server/math/Machine.h"
+#include "server/math/ReelSet.h"
+#include "server/math/africa/AfricaBonusGame.h"
+#include "server/math/africa/AfricaOutcome.h"
+#include "server/math/africa/AfricaState.h"
+
+#include <array>
+#include <optional>
+
+namespace slotserver::math {
+
+// The Africa machine: five reels of three rows paid both ways.
+// - Three or more free-spin icons (55) anywhere award pays[55][count - 1] free
+//   spins on the free-spin strips; free spins can award more the same way.
+// - The lion and the lioness landing on a pair of reels mirrored about the
+//   centre in a standard spin start the lion respin: from the outer reels two
+//   respins, from the reels next to the centre one. The cards walk one reel
+//   per respin towards the centre, and the last respin shows a wild on the
+//   centre position before it is paid.
+// - Enough bonus icons (77) anywhere in a standard spin start the card game,
+//   which the next spin plays.
+// Features of one standard spin play in the order respins, card game, free
+// spins; none of them charges the bet.
+class AfricaMachine : public Machine {
+public:
+    explicit AfricaMachine(MachineModel model);
+
+    SpinOutput Spin(const SpinInput& input, Random& random) const override;
+    void Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const override;
+
+    // One spin from `state`, which it advances; `forced` applies only to a
+    // standard spin.
+    void Play(AfricaState& state, int requestedBet, std::optional<Feature> forced, Random& random,
+              AfricaOutcome& outcome) const;
+
+    const LineEvaluator& Evaluator() const { return _evaluator; }
+    const ReelSet& StandardReels() const { return _standard; }
+    int BigWinFactor() const { return _parameters.bigWinFactor; }
+    int StartTaps() const { return _bonusGame.StartTaps(); }
+
+protected:
+    std::string NeverPlayedResultJson() const override;
+    bool StateIsStandard(const std::string& state) const override;
+    int StateBet(const std::string& state, int requestedBet) const override;
+
+private:
+    struct Parameters {
+        int lion = 1;
+        int lioness = 2;
+        int bonusIcons = 3;
+        int startTaps = 3;
+        int bigWinFactor = 10;
+    };
+    AfricaMachine(MachineModel model, const Parameters& parameters);
+    static void StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome);
+    static void FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome);
+    static Parameters ReadParameters(const MachineModel& model);
+
+    void PlayStandard(AfricaState& state, int bet, std::optional<Feature> forced, Random& random,
+                      AfricaOutcome& outcome) const;
+    void PlayFreeSpin(AfricaState& state, Random& random, AfricaOutcome& outcome) const;
+    void PlayRespin(AfricaState& state, Random& random, AfricaOutcome& outcome) const;
+    void PlayBonus(AfricaState& state, Random& random, AfricaOutcome& outcome) const;
+    void PayLines(AfricaOutcome& outcome) const;
+    int FreeSpinsFor(const View& view) const;
+    // 2 or 1 respins with the lion's side, or 0 when the pair is not there.
+    int RespinsFor(const View& view, bool& lionOnLeft) const;
+    bool ReelShows(const View& view, int reel, int icon) const;
+    unsigned Classify(const View& view) const;
+    std::string Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const;
+
+    Parameters _parameters;
+    LineEvaluator _evaluator;
+    ReelSet _standard;
+    ReelSet _freeSpins;
+    ReelSet _respins;
+    AfricaBonusGame _bonusGame;
+    std::array<int, MAX_REELS * MAX_ROWS + 1> _freeSpinsAwards{};
+    ForcedStops _forced;
+};
+
+} // namespace slotserver::math

@@ -1,0 +1,91 @@
+#include "server/storage/Accounts.h"
+
+#include "server/storage/Database.h"
+
+namespace slotserver {
+
+namespace {
+
+constexpr const char* COLUMNS =
+    "id, name, email, balance, gems, vip, level, experience, next_reward, real_price_type, hard_price_type, "
+    "first_purchase, last_action, social_user_id, social_token";
+
+Account ReadAccount(const Statement& row) {
+    Account account;
+    account.id = row.Int(0);
+    account.name = row.Text(1);
+    account.email = row.Text(2);
+    account.balance = row.Int(3);
+    account.gems = row.Int(4);
+    account.vip = row.Int(5) != 0;
+    account.level = static_cast<int>(row.Int(6));
+    account.experience = row.Int(7);
+    account.nextReward = row.Int(8);
+    account.realPriceType = row.Text(9);
+    account.hardPriceType = row.Text(10);
+    if (!row.IsNull(11)) account.firstPurchase = row.Int(11);
+    account.lastAction = row.Int(12);
+    account.socialUserId = row.OptionalText(13);
+    account.socialToken = row.Text(14);
+    return account;
+}
+
+// Binds every stored field but the id, as parameters 1 to 14.
+void BindFields(Statement& statement, const Account& account) {
+    statement.Bind(1, account.name)
+        .Bind(2, account.email)
+        .Bind(3, account.balance)
+        .Bind(4, account.gems)
+        .Bind(5, int64_t{account.vip})
+        .Bind(6, int64_t{account.level})
+        .Bind(7, account.experience)
+        .Bind(8, account.nextReward)
+        .Bind(9, account.realPriceType)
+        .Bind(10, account.hardPriceType);
+    if (account.firstPurchase) statement.Bind(11, *account.firstPurchase);
+    else statement.BindNull(11);
+    statement.Bind(12, account.lastAction).BindOptional(13, account.socialUserId).Bind(14, account.socialToken);
+}
+
+std::optional<Account> FirstAccount(Statement& select) {
+    if (!select.Step()) return std::nullopt;
+    return ReadAccount(select);
+}
+
+}  // namespace
+
+int64_t Accounts::Create(const Account& account) {
+    Statement& insert = _db.Prepare(
+        "INSERT INTO accounts(name, email, balance, gems, vip, level, experience, next_reward, real_price_type, "
+        "hard_price_type, first_purchase, last_action, social_user_id, social_token, created) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?12)");
+    BindFields(insert, account);
+    insert.Run();
+    return _db.LastInsertId();
+}
+
+std::optional<Account> Accounts::Find(int64_t id) {
+    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE id = ?1").Bind(1, id));
+}
+
+std::optional<Account> Accounts::FindBySocialUser(const std::string& socialUserId) {
+    return FirstAccount(
+        _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1").Bind(1, socialUserId));
+}
+
+std::optional<int64_t> Accounts::LatestId() {
+    Statement& select = _db.Prepare("SELECT max(id) FROM accounts");
+    if (!select.Step() || select.IsNull(0)) return std::nullopt;
+    return select.Int(0);
+}
+
+void Accounts::Save(const Account& account) {
+    Statement& update = _db.Prepare(
+        "UPDATE accounts SET name = ?1, email = ?2, balance = ?3, gems = ?4, vip = ?5, level = ?6, "
+        "experience = ?7, next_reward = ?8, real_price_type = ?9, hard_price_type = ?10, first_purchase = ?11, "
+        "last_action = ?12, social_user_id = ?13, social_token = ?14 WHERE id = ?15");
+    BindFields(update, account);
+    update.Bind(15, account.id).Run();
+}
+
+}  // namespace slotserver

@@ -1,0 +1,69 @@
+#include "server/storage/MachineStates.h"
+
+#include "server/storage/Database.h"
+
+namespace slotserver {
+
+MachineState MachineStates::Find(int64_t accountId, const std::string& machine) {
+    Statement& select = _db.Prepare(
+        "SELECT state, forced, last_result, bonus_pending FROM machine_states WHERE account_id = ?1 AND machine = ?2");
+    select.Bind(1, accountId).Bind(2, machine);
+    MachineState found;
+    if (select.Step()) {
+        found.state = select.Text(0);
+        found.forced = select.OptionalText(1);
+        found.lastResult = select.OptionalText(2);
+        found.bonusPending = select.Int(3) != 0;
+    }
+    return found;
+}
+
+void MachineStates::Save(int64_t accountId, const std::string& machine, const MachineState& state) {
+    _db.Prepare(
+           "INSERT OR REPLACE INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending) "
+           "VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, accountId)
+        .Bind(2, machine)
+        .Bind(3, state.state)
+        .BindOptional(4, state.forced)
+        .BindOptional(5, state.lastResult)
+        .Bind(6, int64_t{state.bonusPending})
+        .Run();
+}
+
+std::optional<std::string> MachineStates::PendingBonusMachine(int64_t accountId) {
+    Statement& select = _db.Prepare(
+        "SELECT machine FROM machine_states WHERE account_id = ?1 AND bonus_pending <> 0 ORDER BY machine LIMIT 1");
+    select.Bind(1, accountId);
+    if (!select.Step()) return std::nullopt;
+    return select.Text(0);
+}
+
+void MachineStates::LogSpin(const SpinRecord& spin) {
+    _db.Prepare(
+           "INSERT INTO spins(account_id, machine, mode, bet, charged, win, balance, time) "
+           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+        .Bind(1, spin.accountId)
+        .Bind(2, spin.machine)
+        .Bind(3, spin.mode)
+        .Bind(4, spin.bet)
+        .Bind(5, int64_t{spin.charged})
+        .Bind(6, spin.win)
+        .Bind(7, spin.balance)
+        .Bind(8, spin.time)
+        .Run();
+}
+
+std::vector<MachineStates::Summary> MachineStates::Summaries(int64_t accountId) {
+    Statement& select = _db.Prepare(
+        "SELECT machine, forced, bonus_pending, (SELECT count(*) FROM spins s WHERE s.account_id = m.account_id "
+        "AND s.machine = m.machine) FROM machine_states m WHERE account_id = ?1 ORDER BY machine");
+    select.Bind(1, accountId);
+    std::vector<Summary> summaries;
+    while (select.Step()) {
+        summaries.push_back({select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3)});
+    }
+    return summaries;
+}
+
+}  // namespace slotserver

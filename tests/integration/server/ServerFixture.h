@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "server/GameServer.h"
+#include "server/admin/AdminCommands.h"
+#include "server/core/ManualClock.h"
+#include "server/storage/Database.h"
+#include "tests/integration/server/ApiClient.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempDir.h"
+
+namespace testsupport {
+
+// A game server on a loopback port of its own, with the shipped settings and
+// models, a fresh database and a clock that moves only when a test moves it.
+class ServerFixture : public ::testing::Test {
+protected:
+    static constexpr int64_t START_TIME = 1767225600;  // 2026-01-01T00:00:00Z
+
+    ServerFixture() : clock(START_TIME), settings(ShippedServerSettings()) {
+        slotserver::ServerOptions options;
+        options.dbPath = DbPath();
+        options.modelsDir = SourceDir() / "assets" / "models";
+        options.seed = 20240501;
+        options.logPath = dir.File("access.log");
+        options.clock = &clock;
+        server.Start(settings, options);
+    }
+
+    std::filesystem::path DbPath() const { return dir.File("server.db"); }
+
+    // A client holding the tokens of a brand-new device account.
+    std::unique_ptr<ApiClient> NewPlayer() {
+        auto client = std::make_unique<ApiClient>("127.0.0.1", server.Port());
+        const httplib::Result result = client->FetchTokens(settings.clientCredentials);
+        EXPECT_TRUE(result && result->status == 200);
+        return client;
+    }
+
+    // The operators' commands, on a connection of their own as the CLI has.
+    template <typename Command>
+    void Admin(Command&& command) {
+        slotserver::Database db(DbPath());
+        slotserver::AdminCommands admin(db);
+        command(admin, admin.ResolvePlayer("latest"));
+    }
+
+    TempDir dir;
+    slotserver::ManualClock clock;
+    slotserver::ServerSettings settings;
+    slotserver::GameServer server;
+};
+
+}  // namespace testsupport

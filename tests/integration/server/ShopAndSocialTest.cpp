@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/social/LocalSocial.h"
+#include "platform/store/LocalStore.h"
+#include "tests/integration/server/ServerFixture.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::ApiClient;
+
+class CapturingListener : public platform::StoreListener {
+public:
+    void OnInitialized() override {}
+    void OnInitializeFailed(const std::string&) override {}
+    void ProcessPurchase(const platform::StoreProduct& product) override { purchased.push_back(product); }
+    void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
+
+    std::vector<platform::StoreProduct> purchased;
+};
+
+class ShopAndSocial : public testsupport::ServerFixture {
+protected:
+    // Buys `productId` in the local store, as the client's store would.
+    platform::StoreProduct StorePurchase(const std::string& productId) {
+        platform::LocalStore store(settings.storeReceiptSecret);
+        CapturingListener listener;
+        store.Initialize({{productId, 499}}, listener);
+        store.InitiatePurchase(productId);
+        store.Update();
+        return listener.purchased.at(0);
+    }
+
+    static httplib::Result Redeem(ApiClient& player, const platform::StoreProduct& product) {
+        return player.Post("/purchase", {{"purchaseId", product.id},
+                                         {"receipt", product.receipt},
+                                         {"transactionID", product.transactionId}});
+    }
+
+    std::string SocialToken(const std::string& userId) {
+        platform::SocialProfile profile;
+        profile.userId = userId;
+        return platform::LocalSocial(profile, settings.socialTokenSecret).SignToken(userId, clock.Now());
+    }
+};
+
+TEST_F(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
+    auto player = NewPlayer();
+    const json items = ApiClient::Json(player->Get("/shopassortment"));
+    std::set<std::string> tiers;
+    for (const json& item : items) tiers.insert(item["priceType"]);
+    EXPECT_EQ(tiers, (std::set<std::string>{"STANDARD", "BONUS", "SALE", "PROPOSAL"}));
+    const auto proposal = std::find_if(items.begin(), items.end(), [](const json& i) { return i["id"] == "buy_proposal_01"; });
+    ASSERT_NE(proposal, items.end());
+    EXPECT_EQ((*proposal)["cristalCost"], 0);
+}
+
+TEST_F(ShopAndSocial, AStorePurchaseIsCreditedOnceAndOnlyToItsAccount) {
+    auto buyer = NewPlayer();
+    auto other = NewPlayer();
+    const int64_t gems = buyer->Player()["cristalBalance"];
+    const platform::StoreProduct product = StorePurchase("buy_gems_03");
+
+    const json record = ApiClient::Json(Redeem(*buyer, product));
+    EXPECT_EQ(record["cristalBalance"], gems + 50);
+    EXPECT_FALSE(record["firstPurchase"].is_null());
+    EXPECT_EQ(ApiClient::Json(Redeem(*buyer, product))["cristalBalance"], gems + 50);
+    EXPECT_EQ(Redeem(*other, product)->status, 400);
+    EXPECT_EQ(other->Player()["cristalBalance"], settings.startingGems);
+}
+
+TEST_F(ShopAndSocial, GemsBuyCoinsWhileTheyLast) {
+    auto player = NewPlayer();
+    const json before = player->Player();
+    const json after = ApiClient::Json(player->Post("/purchase", {{"purchaseId", "buy_coins_01"}}));
+    EXPECT_EQ(after["cristalBalance"], before["cristalBalance"].get<int64_t>() - 5);
+    EXPECT_EQ(after["balance"], before["balance"].get<int64_t>() + 5000);
+    Admin([](slotserver::AdminCommands& admin, int64_t id) { admin.SetGems(id, 4); });
+    EXPECT_EQ(player->Post("/purchase", {{"purchaseId", "buy_coins_01"}})->status, 400);
+    EXPECT_EQ(player->Player()["balance"], after["balance"]);
+}
+
+TEST_F(ShopAndSocial, LinkingASecondDeviceOffersTheMergeAndTakingTheSocialAccountMovesTheSession) {
+    auto first = NewPlayer();
+    const std::map<std::string, std::string> link = {{"userId", "555"}, {"token", SocialToken("555")}};
+    const json linked = ApiClient::Json(first->Post("/fbauth", link));
+    EXPECT_EQ(linked["fbUserId"], "555");
+    EXPECT_EQ(linked["balance"], settings.startingBalance + settings.socialLinkCoins);
+    Admin([](slotserver::AdminCommands& admin, int64_t id) { admin.SetLevel(id, 30); });
+
+    auto second = NewPlayer();
+    const httplib::Result offer = second->Post("/fbauth", link);
+    ASSERT_EQ(offer->status, 428);
+    EXPECT_EQ(json::parse(offer->body)["level"], 30);
+    EXPECT_EQ(second->Player()["level"], 1);  // the offer changes nothing
+
+    auto decided = link;
+    decided["choice"] = "1";
+    EXPECT_EQ(ApiClient::Json(second->Post("/fbauthdeside", decided))["level"], 30);
+    EXPECT_EQ(second->Player()["level"], 30);
+    EXPECT_EQ(second->Player()["fbUserId"], "555");
+}
+
+TEST_F(ShopAndSocial, KeepingTheDeviceAccountMovesTheLinkToIt) {
+    auto first = NewPlayer();
+    const std::map<std::string, std::string> link = {{"userId", "555"}, {"token", SocialToken("555")}};
+    first->Post("/fbauth", link);
+    auto second = NewPlayer();
+    ASSERT_EQ(second->Post("/fbauth", link)->status, 428);
+
+    auto decided = link;
+    decided["choice"] = "0";
+    const json kept = ApiClient::Json(second->Post("/fbauthdeside", decided));
+    EXPECT_EQ(kept["fbUserId"], "555");
+    EXPECT_EQ(kept["balance"], settings.startingBalance);  // a merge earns no second link reward
+    EXPECT_EQ(first->Player()["fbUserId"], "");
+    EXPECT_EQ(first->Post("/fbauth", link)->status, 428);  // now the first device is offered the merge
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "server/admin/AdminCli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "server/game/NewAccount.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Database.h"
+#include "tests/support/TempDir.h"
+
+namespace slotserver {
+namespace {
+
+class AdminCliTest : public ::testing::Test {
+protected:
+    AdminCliTest() : dbPath(dir.File("admin.db").string()) {
+        Database db(dbPath);
+        db.Write([&] {
+            Accounts(db).Create(NewAccount(settings, 0));
+            Accounts(db).Create(NewAccount(settings, 0));
+        });
+    }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--db", dbPath});
+        out.str("");
+        err.str("");
+        return RunAdminCli(args, out, err);
+    }
+    nlohmann::json Show(const std::string& player) {
+        EXPECT_EQ(Run({"show", player}), 0) << err.str();
+        return nlohmann::json::parse(out.str());
+    }
+
+    testsupport::TempDir dir;
+    ServerSettings settings;
+    std::string dbPath;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(AdminCliTest, CommandsChangeTheNamedOrLatestAccount) {
+    EXPECT_EQ(Run({"set-balance", "latest", "777"}), 0) << err.str();
+    EXPECT_EQ(Run({"set-gems", "1", "5"}), 0) << err.str();
+    EXPECT_EQ(Run({"set-level", "1", "3"}), 0) << err.str();
+    EXPECT_EQ(Run({"force", "latest", "AFRICA", "free-spins"}), 0) << err.str();
+    const nlohmann::json latest = Show("latest");
+    EXPECT_EQ(latest["id"], 2);
+    EXPECT_EQ(latest["balance"], 777);
+    EXPECT_EQ(latest["machines"]["AFRICA"]["forced"], "free-spins");
+    const nlohmann::json first = Show("1");
+    EXPECT_EQ(first["gems"], 5);
+    EXPECT_EQ(first["level"], 3);
+    EXPECT_EQ(first["experience"], 2291549);
+}
+
+TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"dance", "1"},
+        {"set-balance", "1"},
+        {"set-balance", "1", "-5"},
+        {"set-balance", "1", "lots"},
+        {"set-balance", "9", "5"},
+        {"set-balance", "0x1", "5"},
+        {"set-level", "1", "0"},
+        {"set-level", "1", "1000"},
+        {"force", "1", "PINBALL", "bonus"},
+        {"force", "1", "AFRICA", "jackpot"},
+        {"show"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(Run(args), 1) << ::testing::PrintToString(args);
+        EXPECT_FALSE(err.str().empty());
+    }
+    EXPECT_EQ(Show("1")["balance"], settings.startingBalance);
+    EXPECT_EQ(Show("1")["level"], 1);
+    EXPECT_TRUE(Show("1")["machines"].empty());
+}
+
+TEST(AdminCli, RefusesAMissingDatabaseInsteadOfCreatingOne) {
+    testsupport::TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunAdminCli({"show", "latest", "--db", dir.File("none.db").string()}, out, err), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("none.db")));
+    EXPECT_EQ(RunAdminCli({"show", "latest"}, out, err), 1);
+}
+
+}  // namespace
+}  // namespace slotserver

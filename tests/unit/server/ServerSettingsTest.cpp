@@ -1,0 +1,39 @@
+#include "server/core/ServerSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ServerTestSettings.h"
+
+namespace slotserver {
+namespace {
+
+TEST(ServerSettings, TheShippedFileHasTheFiveMachinesAndEveryTierOfTheShop) {
+    const ServerSettings settings = testsupport::ShippedServerSettings();
+    ASSERT_EQ(settings.machines.size(), 5u);
+    EXPECT_EQ(settings.FindMachine(0)->type, "AFRICA");
+    EXPECT_EQ(settings.FindMachineByType("HEAVENHELL")->id, 4);
+    EXPECT_EQ(settings.workTokenSeconds, 3600);
+    EXPECT_EQ(settings.timedRewardSeconds, 4 * 3600);
+    for (const char* id : {"buy_gems_01", "buy_gems_bonus_05", "buy_gems_sale_03", "buy_proposal_01",
+                           "buy_gems_first_01", "buy_coins_05", "buy_coins_bonus_01"}) {
+        EXPECT_NE(settings.FindProduct(id), nullptr) << id;
+    }
+    EXPECT_TRUE(settings.FindProduct("buy_coins_01")->cristalCost > 0);
+    EXPECT_TRUE(settings.FindProduct("buy_proposal_01")->IsMoneyProduct());
+}
+
+TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
+    const char* bad[] = {
+        "[]",
+        "not json",
+        R"({"storeReceiptSecret":"s","socialTokenSecret":"t"})",
+        R"({"clientCredentials":"","storeReceiptSecret":"s","socialTokenSecret":"t"})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":"1h"})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","machines":[{"id":0}]})",
+    };
+    for (const char* text : bad) EXPECT_THROW(ServerSettings::Parse(text), SettingsError) << text;
+}
+
+}  // namespace
+}  // namespace slotserver
