@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -33,13 +34,16 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::Step() {
     BeginFrame();
+    _input.DispatchFrame(_eventSystem);
     PollNetwork();
+    _audio.Update(Time::UnscaledDeltaTime());
     RunFixedSteps();
     _components.CallStart();
     _components.CallUpdate();
     _routines.ResumeAfterUpdate();
     _tweens.Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     _components.CallLateUpdate();
+    if (_renderer) _renderer->Render(_scenes);
     _routines.ResumeAtEndOfFrame();
     FreeDestroyed();
     _scenes.ProcessLoads();
@@ -69,6 +73,8 @@ void Engine::RunFixedSteps() {
         _routines.ResumeAfterFixedStep();
     }
 }
+
+void Engine::AttachRenderer(std::unique_ptr<Renderer> renderer) { _renderer = std::move(renderer); }
 
 void Engine::QueueDestroy(GameObject& object) { _destroyedObjects.emplace_back(object); }
 

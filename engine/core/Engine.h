@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
@@ -12,17 +15,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
+class Renderer;
 
 // The engine: one per process run, reachable through Current(). Step() runs
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
+//      input       window and injected pointer/keyboard events go to the UI's event system
 //   1b. network    finished HTTP requests are called back (see PollNetwork)
+//      audio       mixer fades, music fades and started sounds reach the output (unscaled time)
 //   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
 //   3. Start       components that began running since the last frame
@@ -30,9 +37,10 @@ class GameObject;
 //   5. routines    those waiting for the next frame, a time or a condition
 //      tweens      every running tween advances, on scaled or unscaled time
 //   6. LateUpdate  every running component
-//   7. end of frame routines waiting for the end of the frame
-//   8. destroy     objects and components destroyed during the frame are freed
-//   9. scenes      pending loads are built or activated
+//   7. render      the loaded scenes are drawn, when a renderer is attached
+//   8. end of frame routines waiting for the end of the frame
+//   9. destroy     objects and components destroyed during the frame are freed
+//  10. scenes      pending loads are built or activated
 class Engine {
 public:
     static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
@@ -55,12 +63,20 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ComponentRegistry& Components() { return _components; }
     Resources& GetResources() { return _resources; }
-    TweenManager& GetTweens() { return _tweens; }
+    Input& GetInput() { return _input; }
+    EventSystem& GetEventSystem() { return _eventSystem; }
     HttpClient& Http() { return _http; }
+    TweenManager& GetTweens() { return _tweens; }
+    Audio& GetAudio() { return _audio; }
 
     // The logical canvas that root objects are laid out on.
     Vec2 CanvasSize() const { return _canvasSize; }
     void SetCanvasSize(Vec2 size) { _canvasSize = size; }
+
+    // Headless tests and tools run without one; the game attaches a window or
+    // an off-screen renderer.
+    void AttachRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* GetRenderer() { return _renderer.get(); }
 
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
@@ -87,12 +103,18 @@ private:
     TweenManager _tweens;
     Resources _resources;
     SceneManager _scenes;
+    // Input and UI dispatch hold only weak references into the scenes.
+    Input _input{[] { Application::Quit(); }};
+    EventSystem _eventSystem;
+    Audio _audio;
 
     std::vector<Ref<GameObject>> _destroyedObjects;
     std::vector<Ref<Component>> _destroyedComponents;
 
     int _constructionDepth = 0;
     std::vector<Ref<GameObject>> _constructed;
+
+    std::unique_ptr<Renderer> _renderer;
 };
 
 }  // namespace engine

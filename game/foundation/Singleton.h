@@ -6,18 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "game/foundation/SingletonLookup.h"
 
 // A component of which its scene carries one: Instance() finds it and lives
 // as long as the scene. Nothing is created on demand; a scene whose code
-// reaches a Singleton must carry it.
-template <typename T>
-class Singleton : public engine::Component {
+// reaches a Singleton must carry it. Base is the component class the
+// singleton extends (a plain Component unless a shared base is needed).
+template <typename T, typename Base = engine::Component>
+class Singleton : public Base {
 public:
-    static T* Instance() {
-        std::scoped_lock lock(_lock);
-        if (!instance) instance = engine::Engine::Current().Scenes().template FindObjectOfType<T>();
-        return instance.Get();
-    }
+    static T* Instance() { return FindSingleton(instance, _lock); }
 
 protected:
     // The creation step: a newer copy replaces the object marked as the
@@ -27,7 +25,7 @@ protected:
             const std::string marked = engine::TypeName(typeid(*current)) + " [Singlton]";
             if (engine::GameObject* old = engine::GameObject::Find(marked)) engine::GameObject::Destroy(*old);
         }
-        Owner().SetName(Owner().Name() + " [Singlton]");
+        this->Owner().SetName(this->Owner().Name() + " [Singlton]");
     }
 
 private:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/storage/Database.h"
 #include "tests/integration/server/ServerFixture.h"
@@ -98,6 +100,35 @@ TEST_F(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
     const json last = ApiClient::Json(player->Get("/lastspin/0"));
     EXPECT_EQ(last["offsets"], result["offsets"]);
     EXPECT_EQ(last["balance"], balance);
+}
+
+TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
+    auto owner = NewPlayer();
+    const int bet = ApiClient::Json(owner->Get("/slots/0"))["bets"][0];
+    const int64_t start = owner->Player()["balance"];
+    constexpr int DEVICES = 8;
+    constexpr int SPINS = 25;
+    std::atomic<int64_t> net = 0;
+    std::atomic<int> spun = 0;
+    std::vector<std::thread> devices;
+    for (int d = 0; d < DEVICES; ++d) {
+        devices.emplace_back([&] {
+            ApiClient device("127.0.0.1", server.Port());
+            const httplib::Headers headers = ApiClient::Headers(owner->WorkBearer());
+            const std::string body = json{{"slotId", "0"}, {"bet", std::to_string(bet)}}.dump();
+            for (int i = 0; i < SPINS; ++i) {
+                const json result = ApiClient::Json(
+                    device.Send("POST", std::string(ApiClient::BASE) + "/spin", headers, body));
+                if (!result.is_object() || result["type"] == "SHORT_MONEY") continue;
+                net += result["win"].get<int64_t>() - (result["currMode"] == "STANDARD" ? bet : 0);
+                ++spun;
+            }
+        });
+    }
+    for (std::thread& device : devices) device.join();
+    EXPECT_EQ(spun, DEVICES * SPINS);
+    EXPECT_EQ(owner->Player()["balance"], start + net);
+    EXPECT_EQ(SpinsLogged(DbPath()), DEVICES * SPINS);
 }
 
 TEST_F(Session, AForcedBonusRoundIsPlayedForFreeAndPaysWhatTheClientTallies) {

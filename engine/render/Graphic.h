@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Renderer;
+
+// Base of every drawn screen component (Image, Text, particles). The renderer
+// calls Draw for each active, enabled graphic in draw order; pointer input asks
+// HitTest, topmost first.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;    // takes pointer hits
+    float alphaHitThreshold = 0;  // 0: the whole rect hits; > 0: only pixels whose alpha >= threshold
+
+    // local: a point in the owner's local space (pivot at origin), as
+    // Transform::WorldToLocal gives. The rect test, plus the alpha test when a
+    // threshold is set.
+    virtual bool HitTest(Vec2 local) const;
+
+    // Draws with the owner's world transform. The base draws nothing, which
+    // makes a plain Graphic an invisible hit area.
+    virtual void Draw(Renderer& renderer);
+
+protected:
+    // Opacity 0..1 of what is drawn at a local point inside the rect; the
+    // alpha hit test reads it. The base is opaque everywhere.
+    virtual float AlphaAt(Vec2 local) const;
+};
+
+}  // namespace engine

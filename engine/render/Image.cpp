@@ -1,0 +1,165 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 SpriteSize(const Sprite& sprite) {
+    return {static_cast<float>(sprite.Width()), static_cast<float>(sprite.Height())};
+}
+
+// A point of the unit square's outline, [-1, 1] on both axes, in the
+// direction `degrees` clockwise from straight up.
+Vec2 SquareOutlinePoint(float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const Vec2 direction{std::sin(radians), -std::cos(radians)};
+    const float reach = std::max(std::abs(direction.x), std::abs(direction.y));
+    return direction * (1.0f / reach);
+}
+
+float RadialStartDegrees(Image::FillOrigin origin) {
+    switch (origin) {
+        case Image::FillOrigin::Top: return 0;
+        case Image::FillOrigin::Right: return 90;
+        case Image::FillOrigin::Bottom: return 180;
+        case Image::FillOrigin::Left: return 270;
+    }
+    return 0;
+}
+
+// Sweep angles where the fan must have a corner: the start, every square
+// corner passed, and the end.
+std::vector<float> RadialSweep(float start, float sweep) {
+    std::vector<float> angles{start};
+    const float end = start + sweep;
+    if (sweep > 0) {
+        for (float corner = (std::floor((start - 45) / 90) + 1) * 90 + 45; corner < end; corner += 90)
+            angles.push_back(corner);
+    } else {
+        for (float corner = (std::ceil((start - 45) / 90) - 1) * 90 + 45; corner > end; corner -= 90)
+            angles.push_back(corner);
+    }
+    angles.push_back(end);
+    return angles;
+}
+
+}  // namespace
+
+void Image::SetNativeSize() {
+    if (sprite) OwnerTransform().SetSize(SpriteSize(*sprite));
+}
+
+Rect Image::DrawnRect() const {
+    const Rect rect = OwnerTransform().LocalRect();
+    if (!preserveAspect || !sprite || sprite->Height() == 0 || rect.size.y <= 0) return rect;
+    const float aspect = static_cast<float>(sprite->Width()) / static_cast<float>(sprite->Height());
+    Vec2 size = rect.size;
+    if (size.x / size.y > aspect) size.x = size.y * aspect;
+    else size.y = size.x / aspect;
+    return {rect.Center() - size * 0.5f, size};
+}
+
+void Image::Draw(Renderer& renderer) {
+    const Sprite& picture = sprite ? *sprite : renderer.WhiteSprite();
+    const Rect dest = DrawnRect();
+    const Affine world = OwnerTransform().WorldMatrix();
+    switch (type) {
+        case Type::Simple: renderer.DrawSprite(picture, {{0, 0}, SpriteSize(picture)}, dest, world, color); break;
+        case Type::Filled: DrawFilled(renderer, picture, dest, world); break;
+        case Type::Sliced: DrawSliced(renderer, picture, dest, world); break;
+    }
+}
+
+void Image::DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    if (fillMethod == FillMethod::Radial360) {
+        DrawRadial(renderer, picture, dest, world);
+        return;
+    }
+    const Vec2 full = SpriteSize(picture);
+    Rect source{{0, 0}, full};
+    Rect shown = dest;
+    if (fillMethod == FillMethod::Horizontal) {
+        source.size.x *= amount;
+        shown.size.x *= amount;
+        if (fillOrigin == FillOrigin::Right) {
+            source.min.x = full.x - source.size.x;
+            shown.min.x = dest.Max().x - shown.size.x;
+        }
+    } else {
+        source.size.y *= amount;
+        shown.size.y *= amount;
+        if (fillOrigin == FillOrigin::Bottom) {
+            source.min.y = full.y - source.size.y;
+            shown.min.y = dest.Max().y - shown.size.y;
+        }
+    }
+    renderer.DrawSprite(picture, source, shown, world, color);
+}
+
+void Image::DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
+    const float sweep = std::clamp(fillAmount, 0.0f, 1.0f) * 360.0f * (fillClockwise ? 1.0f : -1.0f);
+    const std::vector<float> angles = RadialSweep(RadialStartDegrees(fillOrigin), sweep);
+    const auto vertexAt = [&](Vec2 square) {
+        const Vec2 uv{(square.x + 1) * 0.5f, (square.y + 1) * 0.5f};
+        return TexturedVertex{dest.PointAt(uv), uv};
+    };
+    const TexturedVertex centre = vertexAt({0, 0});
+    std::vector<TexturedVertex> triangles;
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        triangles.push_back(centre);
+        triangles.push_back(vertexAt(SquareOutlinePoint(angles[i - 1])));
+        triangles.push_back(vertexAt(SquareOutlinePoint(angles[i])));
+    }
+    renderer.DrawTriangles(picture, triangles, world, color);
+}
+
+void Image::DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
+    const SliceBorder& border = picture.Border();
+    const Vec2 full = SpriteSize(picture);
+    if (border.IsEmpty()) {
+        renderer.DrawSprite(picture, {{0, 0}, full}, dest, world, color);
+        return;
+    }
+    // Borders shrink together when the rect is smaller than they are.
+    const float fitX = std::min(1.0f, dest.size.x / static_cast<float>(std::max(1, border.left + border.right)));
+    const float fitY = std::min(1.0f, dest.size.y / static_cast<float>(std::max(1, border.top + border.bottom)));
+    const float fit = std::min(fitX, fitY);
+    const float sourceX[] = {0, static_cast<float>(border.left), full.x - static_cast<float>(border.right), full.x};
+    const float sourceY[] = {0, static_cast<float>(border.top), full.y - static_cast<float>(border.bottom), full.y};
+    const float destX[] = {dest.min.x, dest.min.x + static_cast<float>(border.left) * fit,
+                           dest.Max().x - static_cast<float>(border.right) * fit, dest.Max().x};
+    const float destY[] = {dest.min.y, dest.min.y + static_cast<float>(border.top) * fit,
+                           dest.Max().y - static_cast<float>(border.bottom) * fit, dest.Max().y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect source{{sourceX[column], sourceY[row]},
+                              {sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]}};
+            const Rect piece{{destX[column], destY[row]},
+                             {destX[column + 1] - destX[column], destY[row + 1] - destY[row]}};
+            if (source.size.x <= 0 || source.size.y <= 0) continue;
+            renderer.DrawSprite(picture, source, piece, world, color);
+        }
+    }
+}
+
+float Image::AlphaAt(Vec2 local) const {
+    if (!sprite) return 1;
+    const Rect rect = DrawnRect();
+    if (!rect.Contains(local)) return 0;
+    const Vec2 uv{(local.x - rect.min.x) / rect.size.x, (local.y - rect.min.y) / rect.size.y};
+    return sprite->AlphaAt(static_cast<int>(uv.x * static_cast<float>(sprite->Width())),
+                           static_cast<int>(uv.y * static_cast<float>(sprite->Height())));
+}
+
+}  // namespace engine

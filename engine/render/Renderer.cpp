@@ -1,0 +1,299 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float MIN_VISIBLE_SIZE = 0.01f;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void LogSdlError(const std::string& what) { Log::Error("Renderer: " + what + ": " + SDL_GetError()); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
+// The on-screen angle of a rotation-and-scale map; a mirrored map takes its
+// angle from the unmirrored axis so that a flip is not read as half a turn.
+float ScreenAngle(const Affine& world, bool mirrored) {
+    const float radians = mirrored ? std::atan2(-world.c, world.d) : std::atan2(world.b, world.a);
+    return radians * 180.0f / 3.14159265358979f;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(Vec2 canvas, Vec2 target) {
+    if (target.x <= 0 || target.y <= 0) target = canvas;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y),
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        LogSdlError("cannot create the off-screen surface");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        LogSdlError("cannot create the software renderer");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer, canvas));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options, Vec2 canvas) {
+    // A software window shows its pixels through the window system itself,
+    // not through a GL texture, so no GL driver is loaded.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogSdlError("cannot start video");
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        LogSdlError("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer && !options.software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        LogSdlError("cannot create a renderer for the window");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(window, nullptr, renderer, canvas));
+}
+
+Renderer::Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas)
+    : _window(window), _target(target), _renderer(renderer), _canvas(canvas),
+      _white(std::make_unique<Sprite>(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888))) {
+    SDL_FillRect(_white->Surface(), nullptr, 0xFFFFFFFF);
+    SDL_RenderSetLogicalSize(_renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [sprite, cached] : _textures) SDL_DestroyTexture(cached.texture);
+    SDL_DestroyRenderer(_renderer);
+    if (_target) SDL_FreeSurface(_target);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Renderer::Render(SceneManager& scenes) {
+    Draw(scenes);
+    SDL_RenderPresent(_renderer);
+    DropExpiredTextures();
+}
+
+void Renderer::Draw(SceneManager& scenes) {
+    // Clearing ignores the viewport: black bars first, then the canvas colour.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
+    DrawScene(scenes);
+}
+
+void Renderer::DrawScene(SceneManager& scenes) {
+    std::vector<const GameObject*> maskOwners;
+    const DrawOrderVisitor visitor{
+        [&](GameObject& object) {
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                Component& component = object.ComponentAt(i);
+                if (!component.IsActiveAndEnabled()) continue;
+                if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphic->Draw(*this);
+            }
+            const Mask* mask = object.GetComponent<Mask>();
+            if (mask && mask->IsActiveAndEnabled()) {
+                PushClip(mask->ScreenClipRect());
+                maskOwners.push_back(&object);
+            }
+        },
+        [&](GameObject& object) {
+            if (!maskOwners.empty() && maskOwners.back() == &object) {
+                maskOwners.pop_back();
+                PopClip();
+            }
+        }};
+    scenes.ForEachLoadedScene([&](Scene& scene) { WalkInDrawOrder(scene, visitor); });
+    _clips.clear();
+    ApplyClip();
+}
+
+void Renderer::PushClip(const Rect& screen) {
+    _clips.push_back(_clips.empty() ? screen : Intersect(_clips.back(), screen));
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    _clips.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& clip = _clips.back();
+    const int x0 = static_cast<int>(std::floor(clip.min.x)), y0 = static_cast<int>(std::floor(clip.min.y));
+    const int x1 = static_cast<int>(std::ceil(clip.Max().x)), y1 = static_cast<int>(std::ceil(clip.Max().y));
+    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
+    CachedTexture& cached = _textures[&sprite];
+    if (!cached.texture || cached.lifetime.expired()) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
+        cached.lifetime = sprite.Lifetime();
+        if (!cached.texture) {
+            LogSdlError("cannot upload a sprite");
+            _textures.erase(&sprite);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureColorMod(cached.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(cached.texture, ToByte(tint.a));
+    return cached.texture;
+}
+
+void Renderer::DropExpiredTextures() {
+    std::erase_if(_textures, [](auto& entry) {
+        if (!entry.second.lifetime.expired()) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world,
+                          Color tint) {
+    if (tint.a <= 0) return;
+    const Vec2 scale = world.ScaleFactors();
+    const float width = dest.size.x * scale.x, height = dest.size.y * scale.y;
+    if (width < MIN_VISIBLE_SIZE || height < MIN_VISIBLE_SIZE) return;
+    SDL_Texture* texture = TextureOf(sprite, tint);
+    if (!texture) return;
+    const Vec2 centre = world.Apply(dest.Center());
+    const SDL_FRect to{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    // Whole texels: a sub-pixel source (a fill of a tiny sprite) keeps the texels it touches.
+    const int x0 = std::clamp(static_cast<int>(std::floor(source.min.x + 1e-3f)), 0, sprite.Width() - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(source.min.y + 1e-3f)), 0, sprite.Height() - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(source.Max().x - 1e-3f)), x0 + 1, sprite.Width());
+    const int y1 = std::clamp(static_cast<int>(std::ceil(source.Max().y - 1e-3f)), y0 + 1, sprite.Height());
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    const bool mirrored = world.a * world.d - world.b * world.c < 0;
+    const float angle = ScreenAngle(world, mirrored);
+    ++_drawCalls;
+    if (!mirrored && std::abs(angle) < 0.01f) {
+        // Flat colour skips the texture: scaled blits that are clipped lose a one-texel source.
+        if (&sprite == _white.get()) {
+            SDL_SetRenderDrawColor(_renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
+            SDL_RenderFillRectF(_renderer, &to);
+            return;
+        }
+        SDL_RenderCopyF(_renderer, texture, &from, &to);
+        return;
+    }
+    SDL_RenderCopyExF(_renderer, texture, &from, &to, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices,
+                             const Affine& world, Color tint) {
+    if (tint.a <= 0 || vertices.size() < 3) return;
+    SDL_Texture* texture = TextureOf(sprite, Color::White());
+    if (!texture) return;
+    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    std::vector<SDL_Vertex> screen;
+    screen.reserve(vertices.size());
+    for (const TexturedVertex& vertex : vertices) {
+        const Vec2 at = world.Apply(vertex.local);
+        screen.push_back({{at.x, at.y}, color, {vertex.uv.x, vertex.uv.y}});
+    }
+    ++_drawCalls;
+    SDL_RenderGeometry(_renderer, texture, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+}
+
+void Renderer::FillRect(const Rect& dest, const Affine& world, Color color) {
+    DrawSprite(*_white, {{0, 0}, {1, 1}}, dest, world, color);
+}
+
+PixelBuffer Renderer::Capture() {
+    if (!Engine::Exists()) {
+        Log::Error("Renderer: no engine to capture");
+        return {};
+    }
+    return Capture(Engine::Current().Scenes());
+}
+
+PixelBuffer Renderer::Capture(SceneManager& scenes) {
+    Draw(scenes);
+    // Read the whole output, letter-box bars included, at its own resolution.
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    PixelBuffer buffer;
+    SDL_GetRendererOutputSize(_renderer, &buffer.width, &buffer.height);
+    buffer.pixels.resize(static_cast<std::size_t>(buffer.width) * buffer.height);
+    const int status = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer.pixels.data(),
+                                            buffer.width * 4);
+    SDL_RenderSetLogicalSize(_renderer, static_cast<int>(_canvas.x), static_cast<int>(_canvas.y));
+    if (status != 0) {
+        LogSdlError("cannot read the drawn pixels");
+        return {};
+    }
+    for (std::uint32_t& pixel : buffer.pixels) pixel |= 0xFF000000u;  // the screen is opaque
+    return buffer;
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    const PixelBuffer pixels = Capture();
+    return !pixels.IsEmpty() && SavePng(pixels, path);
+}
+
+bool Renderer::Screenshot(SceneManager& scenes, const std::string& path) {
+    const PixelBuffer pixels = Capture(scenes);
+    return !pixels.IsEmpty() && SavePng(pixels, path);
+}
+
+bool Renderer::SavePng(const PixelBuffer& pixels, const std::string& path) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.pixels.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        LogSdlError("cannot wrap the pixels of " + path);
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) LogSdlError("cannot write " + path);
+    return saved;
+}
+
+}  // namespace engine

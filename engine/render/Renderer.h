@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Affine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/PixelBuffer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SceneManager;
+class Sprite;
+
+struct WindowOptions {
+    std::string title = "Slots";
+    int width = 540;  // the window's size in screen pixels; the canvas is scaled and letter-boxed into it
+    int height = 960;
+    bool software = false;  // SDL's software renderer instead of the accelerated one
+    bool vsync = true;
+};
+
+// A corner of a textured triangle: a point in local space and where it falls
+// on the sprite, 0..1 across and down.
+struct TexturedVertex {
+    Vec2 local;
+    Vec2 uv;
+};
+
+// Draws the loaded scenes on SDL's renderer, onto a window or, headless, onto
+// an off-screen surface through SDL's software renderer (no display needed).
+// Both keep the logical canvas (1080 x 1920 by default) and scale it to the
+// target; graphics draw in canvas units and never see the difference.
+class Renderer {
+public:
+    static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
+
+    // Off-screen; the target defaults to the canvas size. nullptr (logged) on failure.
+    static std::unique_ptr<Renderer> CreateHeadless(Vec2 canvas = DEFAULT_CANVAS, Vec2 target = {});
+    // A window on the current display; nullptr (logged) when no window can be opened.
+    static std::unique_ptr<Renderer> CreateWindowed(const WindowOptions& options, Vec2 canvas = DEFAULT_CANVAS);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const { return _window == nullptr; }
+    Vec2 CanvasSize() const { return _canvas; }
+    Color clearColor = Color::Black();
+
+    // One frame: clears, draws every loaded scene in draw order, shows it.
+    void Render(SceneManager& scenes);
+    // Draws the scenes into the back buffer without showing them.
+    void Draw(SceneManager& scenes);
+    // Draws the engine's scenes and reads the result back (at target resolution).
+    PixelBuffer Capture();
+    PixelBuffer Capture(SceneManager& scenes);
+    // Captures the engine's scenes into a PNG file; false (logged) on failure.
+    bool Screenshot(const std::string& path);
+    bool Screenshot(SceneManager& scenes, const std::string& path);
+    static bool SavePng(const PixelBuffer& pixels, const std::string& path);
+
+    // Drawing primitives for graphics. `source` is in sprite pixels, `dest` in
+    // the local space that `world` places on the canvas.
+    void DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint);
+    void DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices, const Affine& world,
+                       Color tint);
+    void FillRect(const Rect& dest, const Affine& world, Color color);
+    // A one-pixel white sprite, for flat colour.
+    const Sprite& WhiteSprite() const { return *_white; }
+
+    // Sprite draws issued since the renderer was made (for tests and benches).
+    std::uint64_t DrawCallCount() const { return _drawCalls; }
+    std::size_t TextureCount() const { return _textures.size(); }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<const void> lifetime;
+        SDL_Texture* texture = nullptr;
+    };
+
+    Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas);
+    void DrawScene(SceneManager& scenes);
+    SDL_Texture* TextureOf(const Sprite& sprite, Color tint);
+    void PushClip(const Rect& screen);
+    void PopClip();
+    void ApplyClip();
+    void DropExpiredTextures();
+
+    SDL_Window* _window;
+    SDL_Surface* _target;  // headless only
+    SDL_Renderer* _renderer;
+    Vec2 _canvas;
+    std::unique_ptr<Sprite> _white;
+    std::unordered_map<const Sprite*, CachedTexture> _textures;
+    std::vector<Rect> _clips;
+    std::uint64_t _drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (!surface) return SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) Log::Error(std::string("Sprite: cannot convert surface: ") + SDL_GetError());
+    return converted ? converted : SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Sprite::Sprite(SDL_Surface* surface, SliceBorder border)
+    : _surface(ToArgb(surface)), _border(border), _lifetime(std::make_shared<char>()) {
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+}
+
+Sprite::~Sprite() { SDL_FreeSurface(_surface); }
+
+std::shared_ptr<Sprite> Sprite::SolidColor(int width, int height, Color color) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)));
+    return std::make_shared<Sprite>(surface);
+}
+
+int Sprite::Width() const { return _surface->w; }
+
+int Sprite::Height() const { return _surface->h; }
+
+float Sprite::AlphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
+    const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return static_cast<float>(pixel >> 24) / 255.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/Color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Insets, in pixels, that nine-slice drawing keeps unscaled at the edges.
+struct SliceBorder {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool IsEmpty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+};
+
+// Pixels that graphics draw: an ARGB surface kept on the CPU (the art kit and
+// text make them, alpha hit tests read them). A renderer uploads a sprite to
+// a texture the first time it draws it and drops that texture once the sprite
+// is gone, so sprites do not depend on any one renderer.
+class Sprite {
+public:
+    // Takes ownership of the surface, converted to ARGB8888 when it is not.
+    explicit Sprite(SDL_Surface* surface, SliceBorder border = {});
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    static std::shared_ptr<Sprite> SolidColor(int width, int height, Color color);
+
+    int Width() const;
+    int Height() const;
+    const SliceBorder& Border() const { return _border; }
+    SDL_Surface* Surface() const { return _surface; }
+    // Opacity 0..1 of the pixel at (x, y); 0 outside the sprite.
+    float AlphaAt(int x, int y) const;
+
+    // Expires with the sprite: lets a renderer tell a live sprite from a new
+    // one that happens to reuse a freed address.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
+private:
+    SDL_Surface* _surface;
+    SliceBorder _border;
+    std::shared_ptr<const void> _lifetime;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/text/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+const char* FileOf(FontFace face) {
+    switch (face) {
+        case FontFace::Sans: return "DejaVuSans.ttf";
+        case FontFace::SansBold: return "DejaVuSans-Bold.ttf";
+        case FontFace::CondensedBold: return "DejaVuSansCondensed-Bold.ttf";
+        case FontFace::Serif: return "DejaVuSerif.ttf";
+        case FontFace::SerifBold: return "DejaVuSerif-Bold.ttf";
+    }
+    return "DejaVuSans.ttf";
+}
+
+std::vector<std::filesystem::path> SearchFolders() {
+    if (const char* custom = std::getenv("SLOTS_FONT_DIR")) return {custom};
+    std::vector<std::filesystem::path> folders;
+    folders.emplace_back("/usr/share/fonts/truetype/dejavu");
+    folders.emplace_back("/usr/share/fonts/dejavu");
+    folders.emplace_back("/usr/local/share/fonts/dejavu");
+    return folders;
+}
+
+std::optional<std::filesystem::path> FindFont(FontFace face) {
+    std::error_code error;
+    for (const auto& folder : SearchFolders()) {
+        const auto path = folder / FileOf(face);
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    }
+    return std::nullopt;
+}
+
+struct State {
+    bool started = false;
+    std::map<std::tuple<FontFace, int, int>, TTF_Font*> open;
+    std::map<FontFace, bool> reportedMissing;
+
+    ~State() { Close(); }
+    void Close() {
+        for (auto& [key, font] : open) {
+            if (font) TTF_CloseFont(font);
+        }
+        open.clear();
+        reportedMissing.clear();
+        if (started) TTF_Quit();
+        started = false;
+    }
+};
+
+State& Fonts() {
+    static State state;
+    return state;
+}
+
+bool Start(State& state) {
+    if (state.started) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Fonts: cannot start SDL_ttf: ") + TTF_GetError());
+        return false;
+    }
+    state.started = true;
+    return true;
+}
+
+TTF_Font* Open(State& state, FontFace face, int pixelSize, int outline) {
+    const auto path = FindFont(face);
+    if (!path) {
+        if (!state.reportedMissing[face]) {
+            std::string folders;
+            for (const auto& folder : SearchFolders()) folders += " " + folder.string();
+            Log::Error(std::string("Fonts: ") + FileOf(face) + " not found in" + folders +
+                       " (install the fonts-dejavu-core package or set SLOTS_FONT_DIR)");
+            state.reportedMissing[face] = true;
+        }
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
+    if (!font) {
+        Log::Error("Fonts: cannot open " + path->string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outline);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
+
+}  // namespace
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
+    State& state = Fonts();
+    if (pixelSize <= 0 || !Start(state)) return nullptr;
+    const auto key = std::make_tuple(face, pixelSize, outline);
+    auto found = state.open.find(key);
+    if (found != state.open.end()) return found->second;
+    return state.open[key] = Open(state, face, pixelSize, outline);
+}
+
+bool FontLibrary::Available() { return FindFont(FontFace::Sans).has_value(); }
+
+void FontLibrary::Shutdown() { Fonts().Close(); }
+
+}  // namespace engine

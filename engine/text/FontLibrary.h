@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontFace { Sans, SansBold, CondensedBold, Serif, SerifBold };
+
+// The DejaVu fonts, found at run time and opened once per face, size and
+// outline. The folder is $SLOTS_FONT_DIR when set (and then only that one),
+// otherwise the usual system folders; a missing font is one clear error line, and text that
+// needs it is not drawn.
+class FontLibrary {
+public:
+    // nullptr when the font cannot be opened (already logged).
+    static TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
+    static bool Available();
+    // Closes every font and stops the font engine; the next Get starts it again.
+    static void Shutdown();
+};
+
+}  // namespace engine

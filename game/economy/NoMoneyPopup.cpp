@@ -1,0 +1,16 @@
+#include "game/economy/NoMoneyPopup.h"
+
+#include "game/economy/Offer.h"
+#include "game/economy/Purchasing.h"
+
+void NoMoneyPopup::Awake() {
+    Popup::Awake();
+    OnClickOk = [] {
+        if (Purchasing* purchasing = Purchasing::Instance()) purchasing->BuyConsumable(_saleID);
+    };
+    const Offer offer = Offer::Find(_saleID);
+    _sale = offer.item;
+    Offer::Write(_countCrystals, std::to_string(_sale.cristals));
+    Offer::Write(_countCoins, "+" + std::to_string(_sale.coins));
+    Offer::Write(_priceText, offer.localizedPrice);
+}

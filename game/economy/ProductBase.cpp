@@ -1,0 +1,19 @@
+#include "game/economy/ProductBase.h"
+
+#include "engine/core/GameObject.h"
+
+void ProductBase::BindBuy(std::function<void()> action) {
+    if (!buyButton) return;
+    if (_buySubscription) buyButton->onClick.Unsubscribe(*_buySubscription);
+    _buySubscription = buyButton->onClick.Subscribe(std::move(action));
+}
+
+void ProductBase::ShowText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (!text) return;
+    text->text = value;
+    text->Owner().SetActive(true);
+}
+
+void ProductBase::HideText(const engine::Ref<engine::Text>& text) {
+    if (text) text->Owner().SetActive(false);
+}

@@ -1,0 +1,34 @@
+#include "game/economy/ProductReal.h"
+
+#include "game/economy/Purchasing.h"
+
+std::string ProductReal::FormatUsd(int cents) {
+    const int whole = cents / 100;
+    const int rest = std::abs(cents % 100);
+    std::string text = (cents < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+    if (rest != 0) {
+        text += '.';
+        text += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+    }
+    return text + "$";
+}
+
+void ProductReal::SetItem(const ShopItemData& data, PriceType priceType) {
+    ProductBase::SetItem(data, priceType);
+    if (priceType == PriceType::PROPOSAL) return;
+    const std::string id = data.id;
+    BindBuy([id] {
+        if (Purchasing* purchasing = Purchasing::Instance()) purchasing->BuyConsumable(id);
+    });
+    ShowText(price, FormatUsd(data.usdCost));
+    if (priceType == PriceType::BONUS) {
+        HideText(currencyCount);
+        ShowText(bonusCurrencyCount, std::to_string(data.cristals));
+        ShowText(_oldPrice, std::to_string(data.cristals / 2));
+    } else {
+        ShowText(currencyCount, std::to_string(data.cristals));
+        HideText(bonusCurrencyCount);
+        HideText(_oldPrice);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/Popup.h"
+
+// The game's own confirmation of a money purchase: the product and its price,
+// with ConfirmPurchase and CancelPurchase. Each answer is given once; the
+// dialog then removes itself.
+class PurchaseDialog : public Popup {
+public:
+    engine::Ref<engine::Text> productText;
+    engine::Ref<engine::Text> priceText;
+    engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::Button> cancelButton;
+
+    std::function<void()> onConfirm;
+    std::function<void()> onCancel;
+
+    void ConfirmPurchase() { Answer(onConfirm); }
+    void CancelPurchase() { Answer(onCancel); }
+
+protected:
+    void Awake() override;
+
+private:
+    void Answer(std::function<void()>& answer);
+    bool _answered = false;
+};

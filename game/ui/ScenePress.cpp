@@ -1,0 +1,12 @@
+#include "game/ui/ScenePress.h"
+
+#include "engine/core/Engine.h"
+#include "game/services/GARequests.h"
+
+void ReportScenePress(std::string_view buttonName) {
+    if (engine::Engine::Current().Scenes().ActiveSceneName() == "Lobby") {
+        GARequests::LobbyPress(buttonName);
+    } else {
+        GARequests::InteractSlots(buttonName);
+    }
+}

@@ -1,0 +1,128 @@
+#include "game/ui/UIRoot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/routines/Waits.h"
+#include "engine/time/Time.h"
+#include "game/economy/Player.h"
+#include "game/economy/Shop.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/Tarvo_Utility.h"
+#include "game/net/ServerInfo.h"
+#include "game/ui/CountingAnimation.h"
+#include "game/ui/ErrorPopup.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/ProfileTab.h"
+#include "game/ui/ScenePress.h"
+#include "game/ui/ShopTab.h"
+#include "game/ui/SessionUiBridge.h"
+#include "game/ui/ToolBox.h"
+#include "game/ui/ValidationPopup.h"
+
+void UIRoot::Awake() {
+    PopupSetup();
+    ToolBox::UI = this;
+    // The session exists once the start-up made it; it is bound then (see
+    // SessionUiBridge::Bind) and, for later scenes, here.
+    if (auto* server = engine::Engine::Current().Scenes().FindObjectOfType<ServerInfo>()) {
+        SessionUiBridge::Bind(*server);
+    }
+}
+
+void UIRoot::OnEnable() { _updateSubscription = GameEvents::OnUpdateUI.Subscribe([this] { OnUpdateData(); }); }
+
+void UIRoot::OnDisable() {
+    if (_updateSubscription) GameEvents::OnUpdateUI.Unsubscribe(*_updateSubscription);
+    _updateSubscription.reset();
+}
+
+void UIRoot::OnDestroy() {
+    if (ToolBox::UI == this) ToolBox::UI = nullptr;
+}
+
+void UIRoot::PopupSetup() {
+    const engine::Template* overlay = engine::Engine::Current().GetResources().Load(PLEASE_WAIT_PATH);
+    if (!overlay) return;
+    engine::GameObject& created = engine::Resources::Instantiate(*overlay, &Owner());
+    created.SetActive(false);
+    _pleaseWaitGO = created;
+}
+
+void UIRoot::OpenShop(int tabIndex) {
+    if (!shop) {
+        engine::Log::Warning("This scene has no shop to open");
+        return;
+    }
+    shop->Open();
+    shop->OpenPanel(tabIndex);
+    ReportScenePress("OpenShop_" + std::string(ShopTabName(static_cast<ShopTab>(tabIndex))));
+}
+
+void UIRoot::OpenProfile(int tabIndex) {
+    if (!profile) {
+        engine::Log::Warning("This scene has no profile window to open");
+        return;
+    }
+    profile->Open();
+    ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
+}
+
+Popup* UIRoot::ShowPopupOfType(std::type_index type) {
+    return PopupTemplates::Create(engine::Engine::Current().GetResources(), type, Owner());
+}
+
+void UIRoot::ShowPleaseWaitPopup(bool state, float showDelay) {
+    // A show still pending is dropped either way: left running, it would put
+    // the overlay up after its request had already finished.
+    if (_pleaseWaitShow) StopRoutine(*_pleaseWaitShow);
+    _pleaseWaitShow.reset();
+    if (state) {
+        _pleaseWaitShow = StartRoutine(ShowPleaseWait(showDelay));
+    } else if (_pleaseWaitGO) {
+        _pleaseWaitGO->SetActive(false);
+    }
+}
+
+engine::Routine UIRoot::ShowPleaseWait(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (_pleaseWaitGO) _pleaseWaitGO->SetActive(true);
+    _pleaseWaitShow.reset();
+}
+
+engine::Routine UIRoot::ValueAnimation(engine::Ref<engine::Text> text, std::int64_t startValue,
+                                       std::int64_t endValue, float duration, float delay) {
+    instaUpdateBallance = false;
+    co_await engine::WaitForSeconds(delay);
+    CountingAnimation count(startValue, endValue, duration);
+    while (!count.Finished()) {
+        const std::int64_t shown = count.Step(engine::Time::DeltaTime(), Player::Instance()->Model().Balance());
+        if (text) text->text = Tarvo_Utility::FormatStringNumberWithSpace(shown);
+        if (!count.Finished()) co_await engine::EndOfFrame();
+    }
+    if (count.Shown() <= 0 && text) text->text.clear();
+    instaUpdateBallance = true;
+}
+
+void UIRoot::ShowError(const std::string& text, bool isSkip) {
+    if (!_errorPopup) _errorPopup = ShowPopup<ErrorPopup>();
+    ErrorPopup* popup = _errorPopup.Get();
+    if (!popup) {
+        engine::Log::Error("No error popup template to show: " + text);
+        return;
+    }
+    popup->SetHeader(ERROR_HEADER);
+    popup->SetErrorText(text);
+    popup->Show();
+    if (isSkip) popup->ShowButton();
+}
+
+void UIRoot::CloseError() {
+    if (_errorPopup) engine::GameObject::Destroy(_errorPopup->Owner());
+    _errorPopup.Reset();
+}
+
+void UIRoot::ShowUpdatePrompt() {
+    if (auto* prompt = ShowPopup<ValidationPopup>()) prompt->Show();
+}
+
+void UIRoot::HidePleaseWait() { ShowPleaseWaitPopup(false, 0); }

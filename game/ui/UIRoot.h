@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/text/Text.h"
+#include "game/net/ISessionUi.h"
+#include "game/ui/BaseWindow.h"
+#include "game/ui/IUI.h"
+#include "game/ui/PopupQueue.h"
+
+class ErrorPopup;
+class Shop;
+
+// What every scene's UI root does: it owns the scene's popups and windows,
+// shows queued popups one at a time, shows the please-wait overlay, counts
+// numbers up and down, and shows the session's error and update popups. The
+// scene singleton around it is BaseUI<T>.
+class UIRoot : public engine::Component, public IUI, public ISessionUi {
+public:
+    static constexpr const char* PLEASE_WAIT_PATH = "UI/Popups/[Popup]PleaseWait";
+    static constexpr const char* ERROR_HEADER = "Error";
+
+    engine::Ref<Shop> shop;
+    engine::Ref<BaseWindow> profile;
+    // True while no counting animation of the balance runs; the slot
+    // controller writes balance changes at once only then.
+    bool instaUpdateBallance = true;
+
+    void OpenProfile(int tabIndex) override;
+    void OpenShop(int tabIndex) override;
+    void ShowPleaseWaitPopup(bool state, float showDelay) override;
+
+    void AddQueuePopup(std::shared_ptr<QueuePopup> popup) { _queuePopups.AddQueuePopup(std::move(popup)); }
+    void OnCompleteQueuePopup() { _queuePopups.OnCompleteQueuePopup(); }
+    void ExecuteQueuePopup(QueuePopup& popup) { _queuePopups.ExecuteQueuePopup(popup); }
+    const PopupQueue& QueuePopups() const { return _queuePopups; }
+
+    // Counts `text` from startValue to endValue over `duration` seconds of
+    // game time after `delay`; start it on this root, stop it early at will.
+    engine::Routine ValueAnimation(engine::Ref<engine::Text> text, std::int64_t startValue, std::int64_t endValue,
+                                   float duration, float delay);
+
+    engine::GameObject* PleaseWaitOverlay() const { return _pleaseWaitGO.Get(); }
+
+    // The session's messages.
+    void ShowError(const std::string& text, bool isSkip) override;
+    void CloseError() override;
+    void ShowUpdatePrompt() override;
+    void HidePleaseWait() override;
+
+protected:
+    // Redraws balances, level and name from the player model.
+    virtual void OnUpdateData() = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Popup* ShowPopupOfType(std::type_index type) override;
+
+private:
+    void PopupSetup();
+    engine::Routine ShowPleaseWait(float delay);
+
+    PopupQueue _queuePopups;
+    engine::Ref<engine::GameObject> _pleaseWaitGO;
+    std::optional<engine::RoutineHandle> _pleaseWaitShow;
+    engine::Ref<ErrorPopup> _errorPopup;
+    std::optional<engine::Event<>::Id> _updateSubscription;
+};

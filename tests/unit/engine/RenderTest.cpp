@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/TestDriver.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 CANVAS{100, 100};
+const Color RED = Color::Rgb(0xFF0000);
+const Color BLUE = Color::Rgb(0x0000FF);
+
+bool IsRed(const PixelBuffer& pixels, int x, int y) { return pixels.At(x, y) == 0xFFFF0000u; }
+bool IsBlack(const PixelBuffer& pixels, int x, int y) { return pixels.At(x, y) == 0xFF000000u; }
+
+// A small canvas on a black background, drawn headless.
+class RenderFixture : public ::testing::Test {
+protected:
+    RenderFixture() {
+        driver.GetEngine().SetCanvasSize(CANVAS);
+        renderer = Renderer::CreateHeadless(CANVAS);
+    }
+
+    GameObject& AddImage(const char* name, Color color, Vec2 size, GameObject* parent = nullptr) {
+        GameObject& object = parent ? parent->CreateChild(name) : Scene().CreateObject(name);
+        object.transform.SetAnchors({0.5f, 0.5f});
+        object.transform.SetSize(size);
+        object.AddComponent<Image>().color = color;
+        return object;
+    }
+    engine::Scene& Scene() { return driver.GetEngine().Scenes().ActiveScene(); }
+    PixelBuffer Draw() { return renderer->Capture(driver.GetEngine().Scenes()); }
+
+    TestDriver driver;
+    std::unique_ptr<Renderer> renderer;
+};
+
+struct FillCase {
+    const char* name;
+    Image::FillMethod method;
+    Image::FillOrigin origin;
+    bool clockwise;
+    float amount;
+    std::vector<std::pair<int, int>> filled;
+    std::vector<std::pair<int, int>> empty;
+};
+
+class Fill : public RenderFixture, public ::testing::WithParamInterface<FillCase> {};
+
+using M = Image::FillMethod;
+using O = Image::FillOrigin;
+
+}  // namespace
+
+TEST_P(Fill, ShowsOnlyTheFilledPartOfTheImage) {
+    const FillCase& c = GetParam();
+    Image& image = *AddImage("Bar", RED, CANVAS).GetComponent<Image>();
+    image.type = Image::Type::Filled;
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.fillClockwise = c.clockwise;
+    image.fillAmount = c.amount;
+    const PixelBuffer pixels = Draw();
+    for (auto [x, y] : c.filled) EXPECT_TRUE(IsRed(pixels, x, y)) << "expected filled at " << x << "," << y;
+    for (auto [x, y] : c.empty) EXPECT_TRUE(IsBlack(pixels, x, y)) << "expected empty at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, Fill,
+    ::testing::Values(
+        FillCase{"HalfFromLeft", M::Horizontal, O::Left, true, 0.5f, {{5, 50}, {45, 50}}, {{55, 50}, {95, 50}}},
+        FillCase{"QuarterFromRight", M::Horizontal, O::Right, true, 0.25f, {{80, 5}, {95, 95}}, {{70, 50}, {5, 50}}},
+        FillCase{"ThirdFromTop", M::Vertical, O::Top, true, 0.3f, {{50, 5}, {50, 25}}, {{50, 35}, {50, 95}}},
+        FillCase{"HalfFromBottom", M::Vertical, O::Bottom, true, 0.5f, {{50, 55}, {5, 95}}, {{50, 45}, {50, 5}}},
+        FillCase{"NothingAtZero", M::Horizontal, O::Left, true, 0.0f, {}, {{1, 50}, {50, 50}}},
+        FillCase{"QuarterClockwiseFromTop", M::Radial360, O::Top, true, 0.25f, {{75, 25}, {55, 5}, {95, 45}},
+                 {{25, 25}, {75, 75}, {25, 75}}},
+        FillCase{"QuarterAnticlockwiseFromTop", M::Radial360, O::Top, false, 0.25f, {{25, 25}, {45, 5}},
+                 {{75, 25}, {75, 75}, {25, 75}}},
+        FillCase{"ThreeQuartersClockwiseFromTop", M::Radial360, O::Top, true, 0.75f,
+                 {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}, {45, 5}}},
+        FillCase{"EighthClockwiseFromLeft", M::Radial360, O::Left, true, 0.125f, {{5, 30}}, {{5, 70}, {40, 5}}},
+        FillCase{"WholeCircle", M::Radial360, O::Bottom, true, 1.0f, {{2, 2}, {97, 2}, {2, 97}, {97, 97}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFixture, MasksClipDescendantsToTheirRectAndNest) {
+    GameObject& window = AddImage("Window", Color::Clear(), {60, 40});
+    window.AddComponent<Mask>();
+    GameObject& reel = AddImage("Reel", RED, {20, 100}, &window);
+    reel.transform.localPosition.x = -20;
+    GameObject& inner = reel.CreateChild("Inner");
+    inner.AddComponent<Mask>();
+    inner.transform.SetSize({20, 10});
+    AddImage("Symbol", BLUE, {100, 100}, &inner);
+
+    PixelBuffer pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 30, 32));         // reel inside the window
+    EXPECT_TRUE(IsBlack(pixels, 30, 25));       // reel above the window is clipped
+    EXPECT_TRUE(IsBlack(pixels, 30, 75));       // and below it
+    EXPECT_EQ(pixels.At(30, 50), 0xFF0000FFu);  // the inner mask: its rect within the window
+    EXPECT_TRUE(IsBlack(pixels, 45, 50));       // the symbol outside the inner mask
+
+    window.GetComponent<Mask>()->SetEnabled(false);
+    pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 30, 10));
+    EXPECT_TRUE(IsBlack(pixels, 45, 50));  // the inner mask still clips
+
+    EXPECT_TRUE(inner.GetComponent<Mask>()->Contains({30, 50}));
+    EXPECT_FALSE(inner.GetComponent<Mask>()->Contains({30, 56}));
+}
+
+TEST_F(RenderFixture, LaterSiblingsAndGreaterDepthDrawOnTop) {
+    AddImage("Under", RED, {60, 60});
+    GameObject& over = AddImage("Over", BLUE, {20, 20});
+    EXPECT_EQ(Draw().At(50, 50), 0xFF0000FFu);
+    over.transform.localPosition.z = -1;
+    EXPECT_TRUE(IsRed(Draw(), 50, 50));
+}
+
+TEST_F(RenderFixture, RotationTurnsTheRectAndAHorizontalSquashHidesIt) {
+    GameObject& bar = AddImage("Bar", RED, {80, 10});
+    PixelBuffer pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 15, 50));
+    EXPECT_TRUE(IsBlack(pixels, 50, 15));
+
+    bar.transform.localRotation = 90;
+    pixels = Draw();
+    EXPECT_TRUE(IsBlack(pixels, 15, 50));
+    EXPECT_TRUE(IsRed(pixels, 50, 15));
+
+    bar.transform.localRotation = 0;
+    bar.transform.localScale = {0.5f, 1};  // half way through a card turn
+    pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 35, 50));
+    EXPECT_TRUE(IsBlack(pixels, 25, 50));
+
+    bar.transform.localScale = {0, 1};
+    EXPECT_TRUE(IsBlack(Draw(), 50, 50));
+}
+
+TEST_F(RenderFixture, TheCanvasIsScaledAndLetterBoxedIntoATallerTarget) {
+    renderer = Renderer::CreateHeadless(CANVAS, {50, 100});
+    renderer->clearColor = BLUE;
+    AddImage("Centre", RED, {20, 20});
+    const PixelBuffer pixels = Draw();
+    ASSERT_EQ(pixels.width, 50);
+    ASSERT_EQ(pixels.height, 100);
+    EXPECT_TRUE(IsBlack(pixels, 25, 10));        // bar above the canvas
+    EXPECT_EQ(pixels.At(5, 30), 0xFF0000FFu);    // canvas background
+    EXPECT_TRUE(IsRed(pixels, 25, 50));          // the centre stays the centre
+    EXPECT_TRUE(IsBlack(pixels, 25, 90));        // bar below
+}
+
+TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    static_cast<std::uint32_t*>(surface->pixels)[0] = 0xFFFFFFFFu;
+    static_cast<std::uint32_t*>(surface->pixels)[1] = 0x20FFFFFFu;
+    GameObject& object = AddImage("Half", Color::White(), {40, 20});
+    Image& image = *object.GetComponent<Image>();
+    image.sprite = std::make_shared<Sprite>(surface);
+
+    EXPECT_TRUE(image.HitTest({10, 0}));  // no threshold: the whole rect
+    image.alphaHitThreshold = 0.5f;
+    EXPECT_TRUE(image.HitTest({-10, 0}));
+    EXPECT_FALSE(image.HitTest({10, 0}));
+    EXPECT_FALSE(image.HitTest({-30, 0}));  // outside the rect
+}
+
+TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
+    AddImage("Centre", RED, {20, 20});
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("SLOTS_BINARY_DIR") ? std::getenv("SLOTS_BINARY_DIR") : ".") / "artifacts";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "render_test_screenshot.png").string();
+    ASSERT_TRUE(renderer->Screenshot(driver.GetEngine().Scenes(), path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto pixel = [&](int x, int y) {
+        return static_cast<std::uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
+    };
+    EXPECT_EQ(argb->w, 100);
+    EXPECT_EQ(pixel(50, 50), 0xFFFF0000u);
+    EXPECT_EQ(pixel(5, 5), 0xFF000000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(renderer->Screenshot(driver.GetEngine().Scenes(), (folder / "missing" / "x.png").string()));
+}
+
+TEST_F(RenderFixture, TheEngineDrawsEachFrameThroughItsRenderer) {
+    AddImage("Centre", RED, {20, 20});
+    driver.GetEngine().AttachRenderer(std::move(renderer));
+    driver.RunFrames(3);
+    EXPECT_EQ(driver.GetEngine().GetRenderer()->DrawCallCount(), 6u);  // background and image, three times
+}
