@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/events/Event.h"
 #include "game/economy/ISocialLogin.h"
 #include "game/economy/LocalPlayerStorage.h"
 #include "game/net/records/BaseResponsePlayer.h"
+#include "game/net/records/FB_UserData.h"
 #include "game/net/records/PriceType.h"
 
 // The client's view of the player: the latest record from the server, the
@@ -40,7 +40,7 @@ public:
     const std::string& TimeReward() const { return _data.nextTimedReward; }
     const std::optional<std::string>& FirstPurchase() const { return _data.firstPurchase; }
     std::optional<int> UnFinishedBonusSlotId() const { return _data.unFinishedBonusSlotId; }
-    std::pair<std::string, std::string> FB_Data() const { return {_data.fbUserId, _data.fbToken}; }
+    FB_UserData FB_Data() const { return {_data.fbUserId, _data.fbToken}; }
     // None when the record names no price list of the four.
     std::optional<PriceType> RealPriceType() const { return PriceTypes::Parse(_data.realPriceType); }
     std::optional<PriceType> HardPriceType() const { return PriceTypes::Parse(_data.hardPriceType); }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "game/foundation/SingletonLookup.h"
 
 // A component of which its scene carries one: Instance() finds it and lives
 // as long as the scene. Nothing is created on demand; a scene whose code
@@ -14,11 +15,7 @@
 template <typename T, typename Base = engine::Component>
 class Singleton : public Base {
 public:
-    static T* Instance() {
-        std::scoped_lock lock(_lock);
-        if (!instance) instance = engine::Engine::Current().Scenes().template FindObjectOfType<T>();
-        return instance.Get();
-    }
+    static T* Instance() { return FindSingleton(instance, _lock); }
 
 protected:
     // The creation step: a newer copy replaces the object marked as the

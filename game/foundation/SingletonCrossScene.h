@@ -6,17 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "game/foundation/SingletonLookup.h"
 
 // A component that survives scene loads; when a scene that carries another
 // copy is loaded, the newly loaded copy takes over and the older one goes.
 template <typename T>
 class SingletonCrossScene : public engine::Component {
 public:
-    static T* Instance() {
-        std::scoped_lock lock(_lock);
-        if (!instance) instance = engine::Engine::Current().Scenes().template FindObjectOfType<T>();
-        return instance.Get();
-    }
+    static T* Instance() { return FindSingleton(instance, _lock); }
 
 protected:
     // The creation step; derived classes that add their own call this first.

@@ -41,7 +41,10 @@ engine::Routine CheckableConnection::RepeatedCheck(std::string destinationHost) 
         request.timeout = std::chrono::seconds(REPEATED_CHECK_TIMEOUT_SECONDS);
         _transport.Send(std::move(request),
                         [outcome](const engine::HttpResponse& response) { *outcome = Answered(response); });
-        co_await engine::WaitUntil([outcome] { return outcome->has_value(); });
+        // Named, not a temporary of the co_await expression: g++ 12 destroys
+        // such temporaries twice, and this one holds a shared pointer.
+        auto answered = engine::WaitUntil([outcome] { return outcome->has_value(); });
+        co_await answered;
         if (**outcome) break;
     }
     _repeatableConnectCoroutine = {};

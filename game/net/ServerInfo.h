@@ -57,8 +57,12 @@ public:
     // Switches the base address and runs the start-up again from "StartScene".
     void ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
 
-    // The UI shell binds the popups here; the localisation its lookup.
+    // The scene's UI root binds the popups while it is enabled and unbinds
+    // when it is disabled; unbinding a UI that is not the bound one (an old
+    // scene's, after the new one bound) changes nothing. The localisation
+    // binds its lookup.
     void BindUi(ISessionUi* ui) { _session->BindUi(ui); }
+    void UnbindUi(ISessionUi* ui) { _session->UnbindUi(ui); }
     void SetLocalize(ServerSession::Localize localize) { _session->SetLocalize(std::move(localize)); }
 
     const std::string& ServerUrl() const { return _session->ServerUrl(); }

@@ -50,6 +50,9 @@ public:
     ServerSession& operator=(const ServerSession&) = delete;
 
     void BindUi(ISessionUi* ui) { _ui = ui; }
+    void UnbindUi(ISessionUi* ui) {
+        if (_ui == ui) _ui = nullptr;
+    }
     void SetLocalize(Localize localize) { _localize = std::move(localize); }
 
     void GET(std::string_view serverAction, ResponseCallback response);

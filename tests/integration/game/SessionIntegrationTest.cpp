@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
@@ -15,25 +15,37 @@
 #include "game/net/records/RecordReader.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
+#include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+class RecordingUi final : public ISessionUi {
+public:
+    void ShowError(const std::string& text, bool) override {
+        shown.push_back(text);
+        onScreen = true;
+    }
+    void CloseError() override { onScreen = false; }
+    void ShowUpdatePrompt() override {}
+    void HidePleaseWait() override {}
+    std::vector<std::string> shown;
+    bool onScreen = false;
+};
 
 // The reference server in-process on a free loopback port, on a clock the
 // test moves, and the client's session against it on the virtual clock.
 class SessionAgainstServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string root = std::getenv("SLOTS_SOURCE_DIR");
-        settings = slotserver::ServerSettings::Load(root + "/config/server.json");
-        slotserver::ServerOptions options;
+        settings = testsupport::ShippedServerSettings();
         options.dbPath = folder / "server.db";
-        options.modelsDir = root + "/assets/models";
+        options.modelsDir = testsupport::SourceDir() / "assets" / "models";
         options.logPath = folder / "server.log";
         options.clock = &serverClock;
-        server.Start(settings, options);
+        StartServer(0);
         ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
-        const std::string origin = "http://127.0.0.1:" + std::to_string(server.Port());
+        const std::string origin = "http://127.0.0.1:" + std::to_string(port);
         ServerInfo::Configure({origin + "/slots-app/api", settings.clientCredentials, origin + "/isalive"});
     }
     void TearDown() override {
@@ -41,7 +53,14 @@ protected:
         Player::Delete();
         // The client's kept-alive connections go first, so the server stops at once.
         driver.reset();
-        server.Stop();
+        server.reset();
+    }
+
+    void StartServer(int onPort) {
+        options.port = onPort;
+        server = std::make_unique<slotserver::GameServer>();
+        server->Start(settings, options);
+        port = server->Port();
     }
 
     // Sends GET /player and runs frames until its callback ran.
@@ -56,7 +75,9 @@ protected:
     testsupport::TempFolder folder;
     slotserver::ServerSettings settings;
     slotserver::ManualClock serverClock{UtcTime::Now()};
-    slotserver::GameServer server;
+    slotserver::ServerOptions options;
+    std::unique_ptr<slotserver::GameServer> server;
+    int port = 0;
     std::unique_ptr<engine::TestDriver> driver = std::make_unique<engine::TestDriver>();
 };
 
@@ -94,8 +115,8 @@ TEST_F(SessionAgainstServer, FetchesTokensLoadsThePlayerAndRefreshesAnExpiredWor
 }
 
 TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAgain) {
-    ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api", "bm90OnRoaXM=",
-                           "http://127.0.0.1:" + std::to_string(server.Port()) + "/isalive"});
+    ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(port) + "/slots-app/api", "bm90OnRoaXM=",
+                           "http://127.0.0.1:" + std::to_string(port) + "/isalive"});
     ServerInfo& info = *ServerInfo::Instance();
     int failures = 0;
     info.Session().OnFailInit.Subscribe([&failures] { ++failures; });
@@ -105,6 +126,37 @@ TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAga
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(info.IsInit());
     EXPECT_TRUE(info.Session().CredentialsRefused());
+}
+
+TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaitingRequestIsSentOnceOnItsReturn) {
+    ServerInfo& info = *ServerInfo::Instance();
+    RecordingUi ui;
+    info.BindUi(&ui);
+    info.InitServer();
+    ASSERT_TRUE(driver->RunUntil([&info] { return info.IsInit(); }, 10));
+
+    server.reset();
+    std::vector<std::optional<std::string>> playerAnswers;
+    info.GET(ServerAction::PLAYER_DATA,
+             [&playerAnswers](const std::optional<std::string>& text) { playerAnswers.push_back(text); });
+    ASSERT_TRUE(driver->RunUntil([&playerAnswers] { return !playerAnswers.empty(); }, 10));
+    EXPECT_EQ(playerAnswers[0], std::nullopt);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{ServerSession::NO_INTERNET}));
+    EXPECT_FALSE(info.Session().IsHasConnect());
+
+    bool slotsAnswered = false;
+    info.GET(ServerAction::SLOT_DATA, [&slotsAnswered](const std::optional<std::string>&) { slotsAnswered = true; });
+    driver->RunFor(1);
+
+    StartServer(port);
+    ASSERT_TRUE(driver->RunUntil([&playerAnswers] { return playerAnswers.size() == 2; }, 10));
+    ASSERT_TRUE(playerAnswers[1]);
+    EXPECT_TRUE(RecordReader::Read<BaseResponsePlayer>(*playerAnswers[1]));
+    EXPECT_FALSE(ui.onScreen);
+    driver->RunFor(1);
+    EXPECT_EQ(playerAnswers.size(), 2u);
+    EXPECT_FALSE(slotsAnswered);
+    info.BindUi(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/MonoSinglton.h"
 #include "game/foundation/Singleton.h"
@@ -17,20 +17,6 @@ namespace {
 class Ads : public SingletonCrossScene<Ads> {};
 class Audio : public Singleton<Audio> {};
 class Service : public MonoSinglton<Service> {};
-
-// Counts the warnings and errors logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _id(engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view) {
-              if (level >= engine::LogLevel::Warning) messages.emplace_back(message);
-          })) {}
-    ~LogCapture() { engine::Log::RemoveListener(_id); }
-    std::vector<std::string> messages;
-
-private:
-    engine::Log::ListenerId _id;
-};
 
 class Singletons : public ::testing::Test {
 protected:
@@ -89,7 +75,7 @@ TEST_F(Singletons, ASceneSingletonIsFoundAgainAfterItsSceneIsReplaced) {
 
 TEST_F(Singletons, AMonoSingletonIsCreatedOnceWithOneWarningAndSurvivesLoads) {
     Load("Lobby");
-    LogCapture log;
+    testsupport::LogCapture log;
     Service* created = Service::Instance();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->Owner().Name(), "[Mono]Service");

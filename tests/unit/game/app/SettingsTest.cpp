@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "http://probe/x"}));
 
 TEST(Settings, TheDevelopmentSettingsShareTheReferenceServersSecrets) {
-    const std::string root = std::getenv("SLOTS_SOURCE_DIR");
-    const std::optional<Settings> client = Settings::Load(root + "/config/settings.json");
+    const std::filesystem::path root = testsupport::SourceDir();
+    const std::optional<Settings> client = Settings::Load(root / "config" / "settings.json");
     ASSERT_TRUE(client);
     EXPECT_TRUE(client->IsEmbedded());
-    const std::string server = testsupport::ReadAll(root + "/config/server.json");
+    const std::string server = testsupport::ReadAll(root / "config" / "server.json");
     if (server.empty()) GTEST_SKIP() << "no reference server settings in this tree";
     for (const std::string& shared : {client->clientCredentials, client->storeReceiptSecret, client->socialTokenSecret}) {
         ASSERT_FALSE(shared.empty());

@@ -402,3 +402,24 @@ TEST_F(Session, AnswersArrivingAfterTheSessionIsGoneAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Session, AnOldScenesUiUnbindingLeavesTheNewOneBound) {
+    RecordingUi newer;
+    session.BindUi(&newer);
+    session.UnbindUi(&ui);
+    session.InitServer();
+    transport.Answer(ServerAction::GET_TOKEN, 500);
+    transport.Answer(CHECK_URL, 200);
+    EXPECT_EQ(newer.errors.size(), 1u);
+    EXPECT_TRUE(ui.errors.empty());
+
+    session.UnbindUi(&newer);
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 500);
+    transport.Answer(CHECK_URL, 200);
+    EXPECT_EQ(newer.errors.size(), 1u);
+}
+
+}  // namespace
