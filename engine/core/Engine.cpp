@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
 Engine::~Engine() {
     // Scenes go first, while everything their OnDisable and OnDestroy reach is alive.
     _scenes.UnloadAll();
+    Preferences::SaveShared();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -46,6 +48,7 @@ void Engine::Step() {
     if (_renderer) _renderer->Render(_scenes);
     _routines.ResumeAtEndOfFrame();
     FreeDestroyed();
+    Preferences::SaveShared();
     _scenes.ProcessLoads();
 }
 

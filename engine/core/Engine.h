@@ -39,7 +39,8 @@ class Renderer;
 //   6. LateUpdate  every running component
 //   7. render      the loaded scenes are drawn, when a renderer is attached
 //   8. end of frame routines waiting for the end of the frame
-//   9. destroy     objects and components destroyed during the frame are freed
+//   9. destroy     objects and components destroyed during the frame are freed;
+//                  the shared preferences are saved when the frame changed them
 //  10. scenes      pending loads are built or activated
 class Engine {
 public:

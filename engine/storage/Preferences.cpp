@@ -114,8 +114,17 @@ bool Preferences::Save() {
     return true;
 }
 
-Preferences& Preferences::Shared() {
+std::unique_ptr<Preferences>& Preferences::SharedSlot() {
     static std::unique_ptr<Preferences> shared;
+    return shared;
+}
+
+void Preferences::SaveShared() {
+    if (const std::unique_ptr<Preferences>& shared = SharedSlot(); shared && shared->HasUnsavedChanges()) shared->Save();
+}
+
+Preferences& Preferences::Shared() {
+    std::unique_ptr<Preferences>& shared = SharedSlot();
     const std::filesystem::path file = DataFolder::File(SHARED_FILE_NAME);
     if (!shared || shared->File() != file) {
         if (shared) shared->Save();

@@ -38,10 +38,13 @@ public:
     // again when the data folder changes (unsaved changes are saved first).
     // The engine saves it at the end of every frame that changed it.
     static Preferences& Shared();
+    // Saves the shared preferences when they were loaded and changed; loads nothing.
+    static void SaveShared();
 
 private:
     using Value = std::variant<int, float, std::string>;
 
+    static std::unique_ptr<Preferences>& SharedSlot();
     void Load();
     void Put(std::string_view key, Value value);
     template <class T>

@@ -17,6 +17,8 @@
 #include "game/app/GameBoot.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/startup/SceneController.h"
+#include "game/ui/ToolBox.h"
+#include "game/ui/UIRoot.h"
 
 namespace {
 // Headless frames are drawn at half the canvas: a quarter of the pixels to
@@ -122,6 +124,8 @@ bool ClientApp::MakeEngine() {
         return false;
     }
     _engine->AttachRenderer(std::move(renderer));
+    // Without sound the game still plays; the failure is logged.
+    _engine->GetAudio().Open(_commandLine.headless);
     GameBoot::Start(*_engine, _boot);
     return true;
 }
@@ -162,10 +166,20 @@ std::optional<int> ClientApp::ExitCodeAfterFrame() {
     return std::nullopt;
 }
 
-bool ClientApp::IsIdle() const {
-    if (_engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME) return false;
+bool ClientApp::IsIdle() {
+    // A scene is given its first frame (its Start calls, the requests they send) before it can be idle.
+    const std::string scene = _engine->Scenes().ActiveSceneName();
+    if (scene != _idleScene) {
+        _idleScene = scene;
+        _idleSceneFrame = engine::Time::FrameCount();
+        return false;
+    }
+    if (scene == StartSceneBuilder::NAME || engine::Time::FrameCount() <= _idleSceneFrame + 1) return false;
+    if (_engine->Http().InFlight() > 0) return false;
     const auto* controller = _engine->Scenes().FindObjectOfType<SceneController>();
-    return !controller || !controller->IsLoading();
+    if (controller && controller->IsLoading()) return false;
+    const auto* root = dynamic_cast<const UIRoot*>(ToolBox::UI);
+    return !root || root->QueuePopups().Count() == 0;
 }
 
 bool ClientApp::Screenshot(const std::filesystem::path& file, std::string* reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,9 @@ private:
     bool MakeEngine();
     int Loop();
     std::optional<int> ExitCodeAfterFrame();
-    bool IsIdle() const;
+    // The active scene has had a frame, nothing is loading, no request is
+    // in flight and no popup is queued.
+    bool IsIdle();
     bool Screenshot(const std::filesystem::path& file, std::string* reason);
 
     CommandLine _commandLine;
@@ -51,4 +54,6 @@ private:
     std::unique_ptr<EmbeddedServer> _server;
     std::unique_ptr<engine::Engine> _engine;  // goes before the server: its connections close first
     std::unique_ptr<BotScriptRunner> _script;
+    std::string _idleScene;
+    std::uint64_t _idleSceneFrame = 0;
 };

@@ -5,7 +5,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
+#include "game/economy/DialogStore.h"
 #include "game/economy/Player.h"
+#include "game/economy/Purchasing.h"
 #include "game/foundation/GameRandom.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/net/ServerInfo.h"
@@ -15,7 +17,9 @@
 #include "game/startup/BoxLoader.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
+#include "game/ui/SessionUiBridge.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/store/LocalStore.h"
 
 void GameBoot::Start(engine::Engine& engine, const Options& options) {
     engine::Application::SetVersion(SLOTS_VERSION);
@@ -24,7 +28,11 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     const Settings& settings = options.settings;
     ServerInfo::Configure({options.serverUrl, settings.clientCredentials,
                            settings.ConnectivityCheckUrlFor(options.serverUrl)});
-    ServerInfo::Instance()->SetLocalize(&LocalizationManager::Text);
+    ServerInfo& info = *ServerInfo::Instance();
+    info.SetLocalize(&LocalizationManager::Text);
+    SessionUiBridge::Bind(info);
+    Purchasing::UseStore(
+        std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
@@ -45,4 +53,5 @@ void GameBoot::Reset() {
     Player::Delete();
     SceneController::Delete();
     LocalizationManager::instance.Reset();
+    Purchasing::UseStore(nullptr);
 }

@@ -5,10 +5,15 @@
 #include "game/scenes/MachinePlaceholder.h"
 #include "game/scenes/MachineTitles.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/PlaceholderUI.h"
 #include "game/scenes/StartArt.h"
+#include "game/economy/Shop.h"
+#include "game/scenes/UiTemplates.h"
 #include "game/startup/FirstScene.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
+#include "game/ui/ShopTab.h"
+#include "game/ui/ToolBox.h"
 
 namespace {
 using engine::Color;
@@ -18,6 +23,7 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
                    const std::string& title, const engine::Palette& palette) {
     GameObject& ui = SceneKit::ScreenRoot(scene, uiName);
     SceneKit::Picture(SceneKit::Fill(ui, "Background"), backdrop);
+    SceneKit::SceneServices(scene);
     GameObject& name = SceneKit::Box(ui, "SceneName", {{0, 260}, {1080, 200}});
     engine::Text& text = SceneKit::Label(name, title, 140, palette.rimLight, engine::FontFace::CondensedBold);
     text.style.outlineWidth = 6;
@@ -25,6 +31,14 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
     text.style.shadowColor = Color{0, 0, 0, 0.5f};
     text.style.shadowOffset = {0, 8};
     return ui;
+}
+
+// The shop button, the UI root and its shop; last, so the shop is drawn above the screen.
+void FinishScreen(GameObject& ui, const engine::Palette& palette) {
+    engine::Button& shop = SceneKit::PressButton(ui, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
+    shop.onClick.Subscribe([] { ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems)); });
+    PlaceholderUI& root = ui.AddComponent<PlaceholderUI>();
+    root.shop = UiTemplates::BuildShop(ui);
 }
 }  // namespace
 
@@ -37,6 +51,7 @@ void PlaceholderScenes::BuildLobby(engine::Scene& scene) {
         const std::string last = GameData::CurrentSlot();
         SceneController::Instance()->LoadScene(last.empty() ? FirstScene::FALLBACK_MACHINE : last);
     });
+    FinishScreen(ui, palette);
 }
 
 void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& name) {
@@ -49,4 +64,5 @@ void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& na
     engine::Button& back =
         SceneKit::PressButton(ui, "ReturnToLobby", {{240, 1500}, {600, 140}}, "", "Lobby", palette.accent);
     back.onClick.Subscribe([] { SceneController::Instance()->ReturnToLobby(); });
+    FinishScreen(ui, palette);
 }

@@ -7,7 +7,8 @@ class Scene;
 }
 
 // The lobby and the machine scenes until they are built: each shows its
-// name over its theme's backdrop and one button. The machine's button
+// name over its theme's backdrop, a shop button (OpenShop) and one more.
+// The machine's button
 // (ReturnToLobby) goes back to the lobby; the lobby's (OpenSlot) opens the
 // machine played last, or Africa.
 class PlaceholderScenes {

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "game/economy/Purchasing.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/LocalizationUIText.h"
 #include "game/scenes/StartArt.h"
 
@@ -18,6 +20,11 @@ engine::Color Darker(engine::Color color, float by) {
 }
 engine::Color Lighter(engine::Color color, float by) { return engine::Color::Lerp(color, engine::Color::White(), by); }
 }  // namespace
+
+void SceneKit::SceneServices(engine::Scene& scene) {
+    scene.CreateObject("Purchasing").AddComponent<Purchasing>();
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+}
 
 engine::GameObject& SceneKit::ScreenRoot(engine::Scene& scene, const std::string& name) {
     engine::GameObject& root = scene.CreateObject(name);

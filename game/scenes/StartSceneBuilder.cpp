@@ -8,8 +8,11 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartArt.h"
+#include "game/economy/Shop.h"
+#include "game/scenes/UiTemplates.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/TermsWindow.h"
+#include "game/ui/InitUI.h"
 
 namespace {
 using engine::Color;
@@ -114,6 +117,9 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     BuildLogo(ui);
     const ProgressParts progress = BuildProgress(ui);
     TermsWindow& terms = BuildTermsWindow(ui);
+    InitUI& root = ui.AddComponent<InitUI>();
+    root.shop = UiTemplates::BuildShop(ui);
+    SceneKit::SceneServices(scene);
 
     GameObject& loaderObject = SceneKit::ScreenRoot(scene, "BoxLoader");
     auto& loader = loaderObject.AddComponent<BoxLoader>();

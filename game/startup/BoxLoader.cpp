@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "game/economy/Player.h"
+#include "game/economy/Purchasing.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/GameRandom.h"
 #include "game/foundation/Logger.h"
 #include "game/net/ServerAction.h"
@@ -143,15 +145,16 @@ void BoxLoader::UnsubscribeFailInit() {
 
 void BoxLoader::OnSessionReady() {
     SetProgressBar(SESSION_READY.Draw());
-    engine::Ref<BoxLoader> self(*this);
-    const auto answered = [self] {
-        if (self) self->OnShopItems();
-    };
-    if (getShopItems) {
-        getShopItems(answered);
-    } else {
-        ServerInfo::Instance()->GET(ServerAction::GET_SHOP_ITEMS, [answered](const std::optional<std::string>&) { answered(); });
+    Purchasing* purchasing = Purchasing::Instance();
+    if (!purchasing) {
+        engine::Log::Error("BoxLoader: the scene has no Purchasing; the start-up goes on without the shop");
+        OnShopItems();
+        return;
     }
+    engine::Ref<BoxLoader> self(*this);
+    purchasing->GetShopItems([self] {
+        if (self) self->OnShopItems();
+    });
 }
 
 void BoxLoader::OnShopItems() {
@@ -195,7 +198,7 @@ void BoxLoader::OnSlotList(const std::optional<std::string>& text) {
 
 void BoxLoader::LoadNextScene() {
     SetProgressBar(1);
-    if (playBackgroundMusic) playBackgroundMusic();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(Music::BackgroundMusic);
     ServerInfo& info = *ServerInfo::Instance();
     const bool newUser = info.NewUserFirstGame();
     if (newUser) {

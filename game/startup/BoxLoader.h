@@ -25,11 +25,6 @@ class TermsWindow;
 // bonus game. While enabled it copies every exception logged to the error log.
 class BoxLoader : public engine::Component {
 public:
-    // Asks for the shop assortment and calls `answered` when the answer came,
-    // whatever it was. The shop installs its own; by default the assortment
-    // is only asked for.
-    using ShopItemsRequest = std::function<void(std::function<void()> answered)>;
-
     // What the start scene sets.
     struct References {
         std::vector<std::string> asyncLoadingSteps;   // resource paths of the service templates, in order
@@ -42,8 +37,6 @@ public:
     void SetReferences(References references);
     // The server switcher window of development builds; hidden at init.
     engine::Ref<engine::GameObject> windowSwitcherServer;
-    ShopItemsRequest getShopItems;
-    std::function<void()> playBackgroundMusic;
 
     // Raised when all start-up data is in and no unfinished bonus game is
     // pending; the start scene connects it to LoadNextScene.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestDriver.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -75,3 +77,14 @@ TEST(Preferences, DamagedFileReadsAsEmptyAndIsReplacedOnSave) {
 }
 
 }  // namespace
+
+TEST(Preferences, TheEngineSavesTheSharedOnesAtTheEndOfAFrameThatChangedThem) {
+    TempFolder temp;
+    ASSERT_TRUE(engine::DataFolder::Use(temp.Path()));
+    engine::TestDriver driver;
+    Preferences::Shared().SetInt("_acceptedTerms", 1);
+    EXPECT_FALSE(std::filesystem::exists(Preferences::Shared().File()));
+    driver.RunFrames(1);
+    EXPECT_EQ(Preferences(Preferences::Shared().File()).GetInt("_acceptedTerms"), 1);
+    EXPECT_FALSE(Preferences::Shared().HasUnsavedChanges());
+}
