@@ -1,0 +1,59 @@
+#include "game/app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOptionInEitherForm) {
+    std::string error;
+    const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir", "/tmp/d",
+                                          "--headless", "--fast", "--script", "a.bot", "--screenshot-dir", "shots",
+                                          "--exit-after", "2.5", "--seed=42"},
+                                         &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->server, "http://127.0.0.1:8080/slots-app/api");
+    EXPECT_EQ(line->settings, "my.json");
+    EXPECT_EQ(line->dataDir, "/tmp/d");
+    EXPECT_TRUE(line->headless);
+    EXPECT_TRUE(line->fast);
+    EXPECT_EQ(line->script, "a.bot");
+    EXPECT_EQ(line->screenshotDir, "shots");
+    EXPECT_EQ(line->exitAfter, 2.5);
+    EXPECT_EQ(line->seed, 42u);
+    EXPECT_FALSE(line->help);
+}
+
+TEST(CommandLine, AServerAddressWithAPathIsTakenAsItStands) {
+    EXPECT_EQ(CommandLine::ServerAddress("https://slots.example.org/"), "https://slots.example.org/slots-app/api");
+    EXPECT_EQ(CommandLine::ServerAddress("http://h:1/other/api"), "http://h:1/other/api");
+}
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    const char* reason;
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineRefuses, WithAOneLineReason) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(GetParam().arguments, &error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--windowed"}, "unknown option '--windowed'"},
+                      BadArguments{{"--seed"}, "--seed needs a value"},
+                      BadArguments{{"--seed", "-3"}, "bad value '-3' for --seed"},
+                      BadArguments{{"--exit-after", "soon"}, "bad value 'soon' for --exit-after"},
+                      BadArguments{{"--exit-after=-1"}, "bad value '-1' for --exit-after"},
+                      BadArguments{{"--server", "ftp://host"}, "bad value 'ftp://host' for --server"},
+                      BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
+                      BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"}));
+
+}  // namespace
