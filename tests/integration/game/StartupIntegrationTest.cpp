@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestDriver.h"
+#include "game/app/ClientPaths.h"
+#include "game/app/GameBoot.h"
+#include "game/app/Settings.h"
+#include "game/foundation/Logger.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/TokenFile.h"
+#include "game/net/UtcTime.h"
+#include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "game/ui/ErrorPopup.h"
+#include "server/GameServer.h"
+#include "server/core/ManualClock.h"
+#include "tests/support/JsonLines.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// The reference server in-process on a free loopback port, on a clock the
+// test sets, and the whole client started against it as the program starts
+// it, headless on the virtual clock. A "start" is a fresh engine over the
+// same data folder, like launching the game again.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testsupport::SourceDir();
+        serverSettings = testsupport::ShippedServerSettings();
+        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
+        StartServer(0, "server.log");
+        std::string error;
+        const std::optional<Settings> settings = Settings::Load(ClientPaths::ClientSettings(root), &error);
+        ASSERT_TRUE(settings) << error;
+        clientSettings = *settings;
+    }
+    void TearDown() override {
+        StopClient();
+        server.Stop();
+    }
+
+    void StartServer(int port, const std::string& log) {
+        slotserver::ServerOptions options;
+        options.dbPath = folder / "server.db";
+        options.modelsDir = ClientPaths::Models(root);
+        options.logPath = folder / log;
+        options.clock = &serverClock;
+        options.port = port;
+        server.Start(serverSettings, options);
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
+
+    // Launches the game with the terms accepted earlier and runs it until the
+    // named scene is up and the loading screen gone.
+    void Launch(const std::string& expectedScene) {
+        StopClient();
+        driver = std::make_unique<engine::TestDriver>();
+        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+        GameBoot::Start(driver->GetEngine(), {clientSettings, BaseUrl(), ClientPaths::Assets(root), 7});
+        ASSERT_TRUE(RunUntilScene(expectedScene)) << "active: " << driver->GetEngine().Scenes().ActiveSceneName();
+    }
+    bool RunUntilScene(const std::string& scene) {
+        return driver->RunUntil(
+            [this, scene] {
+                const auto* controller = driver->GetEngine().Scenes().FindObjectOfType<SceneController>();
+                return driver->GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading();
+            },
+            20);
+    }
+    void StopClient() {
+        if (!driver) return;
+        driver.reset();
+        GameBoot::Reset();
+    }
+
+    std::string RequestLog() const { return testsupport::ReadAll(Logger::PATH_REQUEST_LOG()); }
+    // The "kind" of every analytics line, with the design events as "design " + their id.
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> events;
+        for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
+            const std::string kind = line.at("kind");
+            events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>() : kind);
+        }
+        return events;
+    }
+    std::optional<TokenHolder> Tokens() const { return TokenFile(ServerInfo::PATH_TO_TOKEN()).Load(); }
+
+    testsupport::TempFolder folder;
+    std::filesystem::path root;
+    slotserver::ServerSettings serverSettings;
+    Settings clientSettings;
+    slotserver::ManualClock serverClock{UtcTime::Now()};
+    slotserver::GameServer server;
+    std::unique_ptr<engine::TestDriver> driver;
+};
+
+TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
+    Launch("AFRICA");
+    EXPECT_FALSE(ServerInfo::Instance()->NewUserFirstGame());
+    EXPECT_TRUE(ServerInfo::Instance()->SlotsDataReady);
+    EXPECT_EQ(GameData::CurrentSlot(), "AFRICA");
+    EXPECT_EQ(GameData::SlotID(), 0);
+
+    const std::string requests = RequestLog();
+    for (const char* path : {"/auth/tokens", "/shopassortment", "/player", "/slots"}) {
+        EXPECT_NE(requests.find(path), std::string::npos) << path;
+    }
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+}
+
+TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {
+    Launch("AFRICA");
+    const std::optional<TokenHolder> first = Tokens();
+    ASSERT_TRUE(first);
+
+    Launch("Lobby");
+    EXPECT_FALSE(ServerInfo::Instance()->NewUserFirstGame());
+    const std::optional<TokenHolder> second = Tokens();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->workToken.id, first->workToken.id);
+    const std::string requests = RequestLog();
+    EXPECT_EQ(Count(requests, "/auth/tokens"), 1u);
+    EXPECT_EQ(Count(requests, "/auth/refresh"), 0u);
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "startup"))
+        << "the first slot is reported for the first start only";
+    EXPECT_EQ(GameData::CurrentSlot(), "AFRICA") << "the plain load of the lobby leaves the machine played last";
+}
+
+TEST_F(StartUp, AnExpiredWorkTokenIsRefreshedAtStart) {
+    // Tokens issued an hour and more ago by the server's clock are out of date by the client's.
+    serverClock.Set(UtcTime::Now() - serverSettings.workTokenSeconds - 120);
+    Launch("AFRICA");
+    const std::optional<TokenHolder> stale = Tokens();
+    ASSERT_TRUE(stale);
+
+    serverClock.Set(UtcTime::Now());
+    Launch("Lobby");
+    const std::optional<TokenHolder> refreshed = Tokens();
+    ASSERT_TRUE(refreshed);
+    EXPECT_NE(refreshed->workToken.id, stale->workToken.id);
+    const std::string requests = RequestLog();
+    EXPECT_EQ(Count(requests, "/auth/refresh"), 1u);
+    EXPECT_EQ(Count(requests, "/auth/tokens"), 1u) << "a refresh, not a new player";
+}
+
+TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingRequestGoesOnceWhenItReturns) {
+    Launch("AFRICA");
+    const int port = server.Port();
+    server.Stop();
+
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 10));
+    const ErrorPopup& popup = *driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
+    EXPECT_EQ(popup.errorDescription->text, "Error, please check your internet connection");
+    driver->RunFor(2);
+    EXPECT_EQ(driver->GetEngine().Scenes().ActiveSceneName(), "AFRICA") << "the player stays in the machine";
+
+    StartServer(port, "server-again.log");
+    ASSERT_TRUE(RunUntilScene("Lobby"));
+    EXPECT_EQ(driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(), nullptr);
+    driver->RunFor(1);
+    const std::string served = testsupport::ReadAll(folder / "server-again.log");
+    EXPECT_EQ(Count(served, "GET /slots-app/api/slots "), 1u) << served;
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Alert:Error"));
+}
+
+}  // namespace
