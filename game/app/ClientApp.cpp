@@ -38,14 +38,49 @@ ClientApp::~ClientApp() {
 }
 
 int ClientApp::Run() {
-    if (!Prepare()) {
-        std::cerr << "slots: " << _failure << std::endl;
+    std::string failure;
+    if (!Prepare(&failure)) {
+        std::cerr << "slots: " << failure << std::endl;
         return EXIT_CANNOT_RUN;
     }
-    return Loop();
+    // On the real clock frames are paced at 60 a second; a window's vsync
+    // usually does that already and the wait is then nothing.
+    const bool pace = !_commandLine.fast;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (true) {
+        if (const std::optional<int> code = Frame()) return *code;
+        if (!pace) continue;
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(FRAME_SECONDS));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;  // a slow frame does not make the next ones rush
+        }
+    }
 }
 
-bool ClientApp::Prepare() {
+std::optional<int> ClientApp::Frame() {
+    // Synthesising the sounds takes a good part of a second: the player sees
+    // the start scene first. Nothing plays before the start-up's end.
+    if (_startSceneShown && !_audioOpened) {
+        _audioOpened = true;
+        _engine->GetAudio().Open(_commandLine.headless);  // without sound the game plays on; logged
+    }
+    const bool drawsStartScene = _engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME;
+    _engine->Step();
+    _startSceneShown = _startSceneShown || drawsStartScene;
+    return ExitCodeAfterFrame();
+}
+
+bool ClientApp::Prepare(std::string* failure) {
+    const bool prepared = PrepareParts();
+    if (!prepared) *failure = _failure;
+    return prepared;
+}
+
+bool ClientApp::PrepareParts() {
     const std::optional<std::filesystem::path> root = ClientPaths::FindRoot(_executable);
     if (!root) {
         _failure = "cannot find the game's assets/ and config/ next to " + _executable.string() +
@@ -124,31 +159,8 @@ bool ClientApp::MakeEngine() {
         return false;
     }
     _engine->AttachRenderer(std::move(renderer));
-    // Without sound the game still plays; the failure is logged.
-    _engine->GetAudio().Open(_commandLine.headless);
     GameBoot::Start(*_engine, _boot);
     return true;
-}
-
-int ClientApp::Loop() {
-    // On the real clock frames are paced at 60 a second; a window's vsync
-    // usually does that already and the wait is then nothing.
-    const bool pace = !_commandLine.fast;
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (true) {
-        _engine->Step();
-        if (const std::optional<int> code = ExitCodeAfterFrame()) return *code;
-        if (pace) {
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(FRAME_SECONDS));
-            const auto now = std::chrono::steady_clock::now();
-            if (nextFrame > now) {
-                std::this_thread::sleep_until(nextFrame);
-            } else {
-                nextFrame = now;  // a slow frame does not make the next ones rush
-            }
-        }
-    }
 }
 
 std::optional<int> ClientApp::ExitCodeAfterFrame() {

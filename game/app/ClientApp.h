@@ -30,15 +30,21 @@ public:
     ClientApp(const ClientApp&) = delete;
     ClientApp& operator=(const ClientApp&) = delete;
 
+    // Prepare, then frames at 60 a second (as fast as possible with --fast) until one ends the run.
     int Run();
+
+    // Everything before the first frame; false with a one-line reason.
+    bool Prepare(std::string* failure);
+    // One frame; the exit code when the run ends with it.
+    std::optional<int> Frame();
+    engine::Engine& GetEngine() { return *_engine; }
 
 private:
     // Each false with `_failure` set.
-    bool Prepare();
+    bool PrepareParts();
     bool LoadScript();
     bool ChooseServer();
     bool MakeEngine();
-    int Loop();
     std::optional<int> ExitCodeAfterFrame();
     // The active scene has had a frame, nothing is loading, no request is
     // in flight and no popup is queued.
@@ -54,6 +60,8 @@ private:
     std::unique_ptr<EmbeddedServer> _server;
     std::unique_ptr<engine::Engine> _engine;  // goes before the server: its connections close first
     std::unique_ptr<BotScriptRunner> _script;
+    bool _startSceneShown = false;
+    bool _audioOpened = false;
     std::string _idleScene;
     std::uint64_t _idleSceneFrame = 0;
 };

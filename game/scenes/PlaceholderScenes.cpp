@@ -23,7 +23,7 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
                    const std::string& title, const engine::Palette& palette) {
     GameObject& ui = SceneKit::ScreenRoot(scene, uiName);
     SceneKit::Picture(SceneKit::Fill(ui, "Background"), backdrop);
-    SceneKit::SceneServices(scene);
+    SceneKit::SceneServices(scene, true);
     GameObject& name = SceneKit::Box(ui, "SceneName", {{0, 260}, {1080, 200}});
     engine::Text& text = SceneKit::Label(name, title, 140, palette.rimLight, engine::FontFace::CondensedBold);
     text.style.outlineWidth = 6;

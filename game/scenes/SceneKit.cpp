@@ -21,9 +21,9 @@ engine::Color Darker(engine::Color color, float by) {
 engine::Color Lighter(engine::Color color, float by) { return engine::Color::Lerp(color, engine::Color::White(), by); }
 }  // namespace
 
-void SceneKit::SceneServices(engine::Scene& scene) {
+void SceneKit::SceneServices(engine::Scene& scene, bool withAudio) {
     scene.CreateObject("Purchasing").AddComponent<Purchasing>();
-    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    if (withAudio) scene.CreateObject("AudioManager").AddComponent<AudioManager>();
 }
 
 engine::GameObject& SceneKit::ScreenRoot(engine::Scene& scene, const std::string& name) {

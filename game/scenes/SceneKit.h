@@ -19,8 +19,9 @@ class Sprite;
 // their top-left corner inside the parent's rect, in canvas pixels.
 class SceneKit {
 public:
-    // The scene singletons every scene carries: the purchase controller and the audio manager.
-    static void SceneServices(engine::Scene& scene);
+    // The scene singletons a scene carries: the purchase controller and, when
+    // it plays music, the audio manager.
+    static void SceneServices(engine::Scene& scene, bool withAudio);
     // A root object covering the whole canvas.
     static engine::GameObject& ScreenRoot(engine::Scene& scene, const std::string& name);
     static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect rect);

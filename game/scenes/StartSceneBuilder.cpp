@@ -119,7 +119,8 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     TermsWindow& terms = BuildTermsWindow(ui);
     InitUI& root = ui.AddComponent<InitUI>();
     root.shop = UiTemplates::BuildShop(ui);
-    SceneKit::SceneServices(scene);
+    // No music in the start scene: the first scene's audio manager starts it.
+    SceneKit::SceneServices(scene, false);
 
     GameObject& loaderObject = SceneKit::ScreenRoot(scene, "BoxLoader");
     auto& loader = loaderObject.AddComponent<BoxLoader>();
