@@ -32,8 +32,8 @@ function(slots_test name label dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   slots_warnings(${name})
-  # GoogleTest and GoogleMock dominate the compile time of a test file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # GoogleTest, GoogleMock and nlohmann-json dominate the compile time of a test file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
