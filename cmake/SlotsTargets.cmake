@@ -1,8 +1,10 @@
 # Helpers shared by every area's CMakeLists.
 
 # Warnings are errors in our own code; third-party headers come in as SYSTEM.
+# g++ 12 reports std::string copies inlined at -O2 as out of bounds (a known
+# false positive, more frequent with precompiled headers); it stays a warning.
 function(slots_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=array-bounds)
 endfunction()
 
 # slots_library(NAME DIR): a static library of every .cpp under DIR, with the
@@ -30,6 +32,8 @@ function(slots_test name label dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   slots_warnings(${name})
+  # GoogleTest, GoogleMock and nlohmann-json dominate the compile time of a test file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

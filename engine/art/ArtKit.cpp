@@ -1,6 +1,7 @@
 #include "engine/art/ArtKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/art/ArtCache.h"
@@ -24,6 +25,13 @@ std::string PaletteKey(const Palette& palette) { return Hex(palette.rim) + Hex(p
 Color Lighter(Color c, float by) { return Color::Lerp(c, Color::White(), by).WithAlpha(c.a); }
 Color Darker(Color c, float by) { return Color::Lerp(c, Color::Black(), by).WithAlpha(c.a); }
 
+// Drawn small and by the hundred, rescaled every frame: nearest-pixel scaling.
+std::shared_ptr<Sprite> ParticleSprite(const Canvas& canvas) {
+    auto sprite = canvas.ToSprite();
+    sprite->smoothScaling = false;
+    return sprite;
+}
+
 Paint Vertical(float top, float bottom, Color from, Color to) { return Paint::Linear({0, top}, {0, bottom}, from, to); }
 
 }  // namespace
@@ -34,7 +42,7 @@ std::shared_ptr<Sprite> ArtKit::Glow(int diameter) {
         const float r = static_cast<float>(diameter) * 0.5f;
         canvas.Fill(Shapes::Circle(canvas.Centre(), r), Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0)));
         canvas.Fill(Shapes::Circle(canvas.Centre(), r * 0.35f), Paint::Solid(Color::White().WithAlpha(0.8f)));
-        return canvas.ToSprite();
+        return ParticleSprite(canvas);
     });
 }
 
@@ -44,7 +52,7 @@ std::shared_ptr<Sprite> ArtKit::Spark(int size) {
         const float r = static_cast<float>(size) * 0.5f;
         canvas.Fill(Shapes::Circle(canvas.Centre(), r * 0.5f), Paint::Radial(canvas.Centre(), r * 0.5f, Color::White().WithAlpha(0.7f), Color::Clear()));
         canvas.Fill(Shapes::Star(canvas.Centre(), r, r * 0.16f, 4), Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0.2f)));
-        return canvas.ToSprite();
+        return ParticleSprite(canvas);
     });
 }
 
@@ -56,7 +64,7 @@ std::shared_ptr<Sprite> ArtKit::Coin(int diameter) {
         canvas.Fill(Shapes::Circle(c, r), Paint::Linear({0, 0}, canvas.Size(), Color::Rgb(0xFFF59D), Color::Rgb(0xB8860B)));
         canvas.Fill(Shapes::Circle(c, r * 0.78f), Paint::Radial(c - Vec2{r * 0.3f, r * 0.3f}, r * 1.2f, Color::Rgb(0xFFE57F), Color::Rgb(0xE0A100)));
         canvas.Glyphs("$", c, r * 0.9f, FontFace::SansBold, Paint::Solid(Color::Rgb(0xB8860B)));
-        return canvas.ToSprite();
+        return ParticleSprite(canvas);
     });
 }
 
@@ -125,6 +133,23 @@ std::shared_ptr<Sprite> ArtKit::Bar(Color base, int width, int height) {
         canvas.Fill(Shapes::RoundedRect({{0, 0}, canvas.Size()}, h * 0.5f), Vertical(0, h, Lighter(base, 0.4f), Darker(base, 0.3f)));
         canvas.Fill(Shapes::RoundedRect({{h * 0.3f, h * 0.12f}, {static_cast<float>(width) - h * 0.6f, h * 0.3f}}, h * 0.15f),
                     Paint::Solid(Color::White().WithAlpha(0.45f)));
+        return canvas.ToSprite();
+    });
+}
+
+std::shared_ptr<Sprite> ArtKit::Line(Vec2 from, Vec2 to, float width, Color color, Vec2& origin) {
+    const float pad = width * 1.5f + 2;
+    origin = {std::floor(std::min(from.x, to.x) - pad), std::floor(std::min(from.y, to.y) - pad)};
+    const Vec2 start = from - origin, end = to - origin;
+    const int w = static_cast<int>(std::ceil(std::max(start.x, end.x) + pad));
+    const int h = static_cast<int>(std::ceil(std::max(start.y, end.y) + pad));
+    char key[96];
+    std::snprintf(key, sizeof key, "line/%.1f,%.1f/%.1f,%.1f/%.1f/", start.x, start.y, end.x, end.y, width);
+    return ArtCache::Get(key + Hex(color), [=] {
+        Canvas canvas(w, h);
+        canvas.Fill(Shapes::Stroke({start, end}, width * 2.2f), Paint::Solid(color.WithAlpha(color.a * 0.35f)));
+        canvas.Fill(Shapes::Stroke({start, end}, width), Paint::Solid(color));
+        canvas.Fill(Shapes::Stroke({start, end}, width * 0.35f), Paint::Solid(Lighter(color, 0.7f)));
         return canvas.ToSprite();
     });
 }

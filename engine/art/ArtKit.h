@@ -6,6 +6,7 @@
 
 #include "engine/art/Theme.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class Sprite;
 // stretches to any size.
 class ArtKit {
 public:
+    // Particle pieces (scaled with the nearest pixel, being drawn by the hundred).
     // White soft dot, tinted by whoever draws it (particles, glows).
     static std::shared_ptr<Sprite> Glow(int diameter);
     // White four-pointed spark.
@@ -27,6 +29,9 @@ public:
     // A hollow rim for reel windows and popups.
     static std::shared_ptr<Sprite> Frame(const Palette& palette, int thickness);
     static std::shared_ptr<Sprite> Bar(Color base, int width, int height);
+    // A glowing stroke from one point to another, in a sprite just big enough
+    // to hold it; `origin` receives where the sprite's top left goes.
+    static std::shared_ptr<Sprite> Line(Vec2 from, Vec2 to, float width, Color color, Vec2& origin);
     static std::shared_ptr<Sprite> Background(Theme theme, int width, int height);
     // A prize wheel of coloured sectors with a label in each, first sector at the top.
     static std::shared_ptr<Sprite> Wheel(const std::vector<Color>& sectors, const std::vector<std::string>& labels,

@@ -116,32 +116,34 @@ void BuildHud(Scene& scene) {
     text.style.shadowOffset = {6, 8};
 }
 
+Color ReelColour(Theme theme) { return Color::Lerp(DEEP, Palette::Of(theme).backgroundBottom, 0.55f); }
+
+// Cells fill the reel's pitch and sit on its colour, so they draw opaque and
+// the reel needs no background of its own.
 void BuildCell(Scene& scene, GameObject& strip, Theme theme, int id, int row) {
     if (id == 0) return;
-    GameObject& cell = Place(&strip, scene, "Cell", {{4, static_cast<float>(row * CELL + 4)}, {CELL - 8, CELL - 8}});
-    AddImage(cell, SymbolArt::Card(theme, id, CELL - 8));
+    GameObject& cell = Place(&strip, scene, "Cell", {{0, static_cast<float>(row * CELL)}, {CELL, CELL}});
+    AddImage(cell, SymbolArt::Card(theme, id, CELL, ReelColour(theme)));
 }
 
 void BuildReels(Scene& scene, const GalleryOptions& options) {
     const Palette& palette = Palette::Of(Theme::Carnival);
     const float width = REELS * CELL, height = ROWS * CELL;
     GameObject& frame = Place(nullptr, scene, "ReelFrame", {{REELS_LEFT - 30, REELS_TOP - 30}, {width + 60, height + 60}});
-    AddImage(Place(&frame, scene, "Back", {{20, 20}, {width + 20, height + 20}}), nullptr).color = DEEP.WithAlpha(0.85f);
 
     GameObject& window = Place(nullptr, scene, "ReelWindow", {{REELS_LEFT, REELS_TOP}, {width, height}});
     window.AddComponent<Mask>();
     for (int reel = 0; reel < REELS; ++reel) {
         const Theme theme = ALL_THEMES[static_cast<std::size_t>(reel)];
         GameObject& column = Place(&window, scene, "Reel", {{static_cast<float>(reel * CELL), 0}, {CELL, height}});
-        AddImage(column, nullptr).color = Palette::Of(theme).backgroundBottom.WithAlpha(0.55f);
         column.AddComponent<Mask>();
         // One cell above the window, so a spinning strip never shows a gap.
         GameObject& strip = Place(&column, scene, "Strip", {{0, -CELL}, {CELL, (ROWS + 1) * CELL}});
         BuildCell(scene, strip, theme, 4 + reel % 3, 0);
         for (int row = 0; row < ROWS; ++row) BuildCell(scene, strip, theme, REEL_IDS[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)], row + 1);
         if (reel == 2) {
-            GameObject& tall = Place(&strip, scene, "TallCharacter", {{4, CELL + 4.0f}, {CELL - 8, ROWS * CELL - 8}});
-            Image& picture = AddImage(tall, SymbolArt::TallPicture(theme, 1, CELL - 8, ROWS), Image::Type::Filled);
+            GameObject& tall = Place(&strip, scene, "TallCharacter", {{0, CELL}, {CELL, ROWS * CELL}});
+            Image& picture = AddImage(tall, SymbolArt::TallPicture(theme, 1, CELL, ROWS, ReelColour(theme)), Image::Type::Filled);
             picture.fillMethod = Image::FillMethod::Vertical;
             picture.fillOrigin = Image::FillOrigin::Top;
             picture.fillAmount = 0.5f;
@@ -150,20 +152,19 @@ void BuildReels(Scene& scene, const GalleryOptions& options) {
         else strip.transform.localPosition.y = -CELL;
     }
 
-    // A win line through the middle rows, drawn as turned bars.
+    // A win line through the middle rows.
     const std::array<int, REELS> lineRows{1, 2, 1, 2, 1};
+    const auto centreOf = [&](int reel) {
+        return Vec2{REELS_LEFT + (static_cast<float>(reel) + 0.5f) * CELL,
+                    REELS_TOP + (static_cast<float>(lineRows[static_cast<std::size_t>(reel)]) + 0.5f) * CELL};
+    };
     for (int reel = 0; reel + 1 < REELS; ++reel) {
-        const Vec2 from{REELS_LEFT + (static_cast<float>(reel) + 0.5f) * CELL, REELS_TOP + (static_cast<float>(lineRows[static_cast<std::size_t>(reel)]) + 0.5f) * CELL};
-        const Vec2 to{from.x + CELL, REELS_TOP + (static_cast<float>(lineRows[static_cast<std::size_t>(reel) + 1]) + 0.5f) * CELL};
-        const Vec2 along = to - from;
-        GameObject& segment = scene.CreateObject("WinLine");
-        segment.transform.localPosition = {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, 0};
-        segment.transform.SetAnchors({0, 0});
-        segment.transform.SetSize({along.Length() + 12, 12});
-        segment.transform.localRotation = std::atan2(along.y, along.x) * 180.0f / 3.14159265f;
-        AddImage(segment, ArtKit::Bar(Color::Rgb(0xFFEA00), 64, 12), Image::Type::Simple).color = Color::White().WithAlpha(0.9f);
+        Vec2 origin;
+        auto line = ArtKit::Line(centreOf(reel), centreOf(reel + 1), 10, Color::Rgb(0xFFEA00), origin);
+        const Vec2 size{static_cast<float>(line->Width()), static_cast<float>(line->Height())};
+        AddImage(Place(nullptr, scene, "WinLine", {origin, size}), line);
     }
-    AddImage(Place(&frame, scene, "Rim", {{0, 0}, frame.transform.Size()}), ArtKit::Frame(palette, 26), Image::Type::Sliced);
+    AddImage(Place(&frame, scene, "Rim", {{0, 0}, frame.transform.Size()}), ArtKit::Frame(palette, 32), Image::Type::Sliced);
     for (int reel = 0; reel < REELS; ++reel) {
         Label(nullptr, scene, "ReelTitle", {{REELS_LEFT + static_cast<float>(reel * CELL), REELS_TOP + height + 32}, {CELL, 34}},
               REEL_TITLES[reel], 26, Palette::Of(ALL_THEMES[static_cast<std::size_t>(reel)]).rimLight, 2);
@@ -219,8 +220,7 @@ void BuildParticles(Scene& scene, const GalleryOptions& options) {
     coins.speedMin = 700, coins.speedMax = 1300;
     coins.gravity = {0, 2200};
     coins.lifetimeMin = 0.8f, coins.lifetimeMax = 1.2f;
-    coins.startSize = 44, coins.endSize = 36;
-    coins.sizeVariation = 0.25f;
+    coins.startSize = coins.endSize = 44;  // drawn unscaled: the fastest draw there is
     coins.endColor = Color::White().WithAlpha(0.6f);
     coins.Burst(36);
 
@@ -235,8 +235,8 @@ void BuildParticles(Scene& scene, const GalleryOptions& options) {
     sparks.radius = 30;
     sparks.Burst(40);
     if (options.spinning) {
-        coins.rate = 60;
-        sparks.rate = 60;
+        coins.rate = 30;
+        sparks.rate = 40;
         coins.Play();
         sparks.Play();
     }
@@ -249,7 +249,6 @@ void BuildControls(Scene& scene) {
     GameObject& wheel = Place(&bar, scene, "Wheel", {{28, 22}, {236, 236}});
     wheel.transform.pivot = {0.5f, 0.5f};
     wheel.transform.localPosition = {146, 140, 0};
-    wheel.transform.localRotation = 12;
     AddImage(wheel, ArtKit::Wheel({Color::Rgb(0xD50000), Color::Rgb(0xFFAB00), Color::Rgb(0x00C853), Color::Rgb(0x2962FF),
                                    Color::Rgb(0xAA00FF), Color::Rgb(0xFF4081), Color::Rgb(0x00B8D4), Color::Rgb(0xFFD600)},
                                   {"x2", "50", "x5", "100", "x3", "250", "x10", "500"}, 236));
@@ -261,7 +260,7 @@ void BuildControls(Scene& scene) {
     Label(&bar, scene, "WinLabel", {{290, 150}, {240, 40}}, "WIN", 30, Color::Rgb(0x80DEEA), 2);
     Label(&bar, scene, "WinValue", {{290, 186}, {240, 70}}, "12 500", 54, GOLD, 4);
 
-    GameObject& timer = Place(&bar, scene, "SpinGlow", {{525, -20}, {300, 300}});
+    GameObject& timer = Place(&bar, scene, "SpinGlow", {{540, -5}, {270, 270}});
     Image& glow = AddImage(timer, ArtKit::Glow(128), Image::Type::Filled);
     glow.fillMethod = Image::FillMethod::Radial360;
     glow.fillOrigin = Image::FillOrigin::Top;

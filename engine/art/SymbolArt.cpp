@@ -25,9 +25,11 @@ constexpr std::array<std::array<Motif, 7>, 5> PICTURES{{
     {Motif::Angel, Motif::Devil, Motif::Halo, Motif::Trident, Motif::Flame, Motif::Skull, Motif::Gem},
 }};
 
-std::string Key(const char* kind, Theme theme, int id, int width, int height) {
+std::string Key(const char* kind, Theme theme, int id, int width, int height, Color backdrop) {
+    const auto byte = [](float c) { return std::to_string(static_cast<int>(c * 255.0f + 0.5f)); };
     return std::string(kind) + "/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(id) + "/" +
-           std::to_string(width) + "x" + std::to_string(height);
+           std::to_string(width) + "x" + std::to_string(height) + "/" + byte(backdrop.r) + "," + byte(backdrop.g) +
+           "," + byte(backdrop.b) + "," + byte(backdrop.a);
 }
 
 }  // namespace
@@ -57,21 +59,24 @@ SymbolDescription SymbolArt::Describe(Theme theme, int id) {
     return {Motif::Letter, std::to_string(id), palette.accent};
 }
 
-std::shared_ptr<Sprite> SymbolArt::Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height) {
+std::shared_ptr<Sprite> SymbolArt::Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height,
+                                        Color backdrop) {
     Canvas canvas(width, height);
+    canvas.Clear(backdrop);
     SymbolPainter::PaintCard(canvas, palette, symbol);
     return canvas.ToSprite();
 }
 
-std::shared_ptr<Sprite> SymbolArt::Card(Theme theme, int id, int size) {
-    return ArtCache::Get(Key("card", theme, id, size, size),
-                         [=] { return Draw(Palette::Of(theme), Describe(theme, id), size, size); });
+std::shared_ptr<Sprite> SymbolArt::Card(Theme theme, int id, int size, Color backdrop) {
+    return ArtCache::Get(Key("card", theme, id, size, size, backdrop),
+                         [=] { return Draw(Palette::Of(theme), Describe(theme, id), size, size, backdrop); });
 }
 
-std::shared_ptr<Sprite> SymbolArt::TallPicture(Theme theme, int id, int width, int rows) {
+std::shared_ptr<Sprite> SymbolArt::TallPicture(Theme theme, int id, int width, int rows, Color backdrop) {
     const int height = width * std::max(1, rows);
-    return ArtCache::Get(Key("tall", theme, id, width, height), [=] {
+    return ArtCache::Get(Key("tall", theme, id, width, height, backdrop), [=] {
         Canvas canvas(width, height);
+        canvas.Clear(backdrop);
         const Palette& palette = Palette::Of(theme);
         SymbolPainter::PaintCardFace(canvas, palette, palette.cardTop, palette.cardBottom);
         const float inset = static_cast<float>(width) * 0.08f;

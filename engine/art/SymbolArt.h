@@ -5,6 +5,7 @@
 
 #include "engine/art/SymbolDescription.h"
 #include "engine/art/Theme.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -21,12 +22,15 @@ public:
     // A letter card for an id outside the catalogue.
     static SymbolDescription Describe(Theme theme, int id);
 
-    static std::shared_ptr<Sprite> Card(Theme theme, int id, int size);
+    // A backdrop (an opaque colour, say the reel's) fills the card's corners:
+    // an opaque sprite draws several times faster than a see-through one.
+    static std::shared_ptr<Sprite> Card(Theme theme, int id, int size, Color backdrop = Color::Clear());
     // The full-height picture of a character (ids 1 and 2) over `rows` cells,
     // meant to be shown by a vertical fill as a run of rows grows.
-    static std::shared_ptr<Sprite> TallPicture(Theme theme, int id, int width, int rows);
+    static std::shared_ptr<Sprite> TallPicture(Theme theme, int id, int width, int rows, Color backdrop = Color::Clear());
     // Uncached drawing of any description in any palette.
-    static std::shared_ptr<Sprite> Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height);
+    static std::shared_ptr<Sprite> Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height,
+                                        Color backdrop = Color::Clear());
 };
 
 }  // namespace engine

@@ -27,21 +27,22 @@ class Renderer;
 // one frame, in this order:
 //
 //   1. time        the clock gives the frame's length; scaled time follows the time scale
-//      input       window and injected pointer/keyboard events go to the UI's event system
-//   1b. network    finished HTTP requests are called back (see PollNetwork)
-//      audio       mixer fades, music fades and started sounds reach the output (unscaled time)
-//   2. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
+//   2. input       window and injected pointer/keyboard events go to the UI's event system
+//   3. network     finished HTTP requests are called back; on a virtual clock the
+//                  frame first waits up to 100 ms for network activity (PollNetwork)
+//   4. audio       mixer fades, music fades and started sounds reach the output (unscaled time)
+//   5. fixed steps as many 0.02 s steps as scaled time owes: FixedUpdate, then
 //                  routines waiting for a fixed step
-//   3. Start       components that began running since the last frame
-//   4. Update      every running component
-//   5. routines    those waiting for the next frame, a time or a condition
-//      tweens      every running tween advances, on scaled or unscaled time
-//   6. LateUpdate  every running component
-//   7. render      the loaded scenes are drawn, when a renderer is attached
-//   8. end of frame routines waiting for the end of the frame
-//   9. destroy     objects and components destroyed during the frame are freed;
+//   6. Start       components that began running since the last frame
+//   7. Update      every running component
+//   8. routines    those waiting for the next frame, a time or a condition
+//   9. tweens      every running tween advances, on scaled or unscaled time
+//  10. LateUpdate  every running component
+//  11. render      the loaded scenes are drawn, when a renderer is attached
+//  12. end of frame routines waiting for the end of the frame
+//  13. destroy     objects and components destroyed during the frame are freed;
 //                  the shared preferences are saved when the frame changed them
-//  10. scenes      pending loads are built or activated
+//  14. scenes      pending loads are built or activated
 class Engine {
 public:
     static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};

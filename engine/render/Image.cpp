@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -124,33 +126,45 @@ void Image::DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& de
     renderer.DrawTriangles(picture, triangles, world, color);
 }
 
-void Image::DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
-    const SliceBorder& border = picture.Border();
+void Image::DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) {
     const Vec2 full = SpriteSize(picture);
-    if (border.IsEmpty()) {
+    const int width = static_cast<int>(std::lround(dest.size.x)), height = static_cast<int>(std::lround(dest.size.y));
+    if (picture.Border().IsEmpty() || width <= 0 || height <= 0) {
         renderer.DrawSprite(picture, {{0, 0}, full}, dest, world, color);
         return;
     }
+    const Sprite& sliced = SlicedAt(picture, width, height);
+    renderer.DrawSprite(sliced, {{0, 0}, SpriteSize(sliced)}, dest, world, color);
+}
+
+const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
+    if (_sliced && _slicedFrom == &picture && !_slicedFromLifetime.expired() && _sliced->Width() == width &&
+        _sliced->Height() == height) {
+        return *_sliced;
+    }
+    const SliceBorder& border = picture.Border();
     // Borders shrink together when the rect is smaller than they are.
-    const float fitX = std::min(1.0f, dest.size.x / static_cast<float>(std::max(1, border.left + border.right)));
-    const float fitY = std::min(1.0f, dest.size.y / static_cast<float>(std::max(1, border.top + border.bottom)));
-    const float fit = std::min(fitX, fitY);
-    const float sourceX[] = {0, static_cast<float>(border.left), full.x - static_cast<float>(border.right), full.x};
-    const float sourceY[] = {0, static_cast<float>(border.top), full.y - static_cast<float>(border.bottom), full.y};
-    const float destX[] = {dest.min.x, dest.min.x + static_cast<float>(border.left) * fit,
-                           dest.Max().x - static_cast<float>(border.right) * fit, dest.Max().x};
-    const float destY[] = {dest.min.y, dest.min.y + static_cast<float>(border.top) * fit,
-                           dest.Max().y - static_cast<float>(border.bottom) * fit, dest.Max().y};
+    const float fit = std::min({1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)),
+                                static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom))});
+    const auto scaled = [fit](int edge) { return static_cast<int>(std::lround(static_cast<float>(edge) * fit)); };
+    const int sourceX[] = {0, border.left, picture.Width() - border.right, picture.Width()};
+    const int sourceY[] = {0, border.top, picture.Height() - border.bottom, picture.Height()};
+    const int destX[] = {0, scaled(border.left), width - scaled(border.right), width};
+    const int destY[] = {0, scaled(border.top), height - scaled(border.bottom), height};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(target, nullptr, 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect source{{sourceX[column], sourceY[row]},
-                              {sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]}};
-            const Rect piece{{destX[column], destY[row]},
-                             {destX[column + 1] - destX[column], destY[row + 1] - destY[row]}};
-            if (source.size.x <= 0 || source.size.y <= 0) continue;
-            renderer.DrawSprite(picture, source, piece, world, color);
+            SDL_Rect from{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]};
+            SDL_Rect to{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_SoftStretchLinear(picture.Surface(), &from, target, &to);
         }
     }
+    _sliced = std::make_shared<Sprite>(target);
+    _slicedFrom = &picture;
+    _slicedFromLifetime = picture.Lifetime();
+    return *_sliced;
 }
 
 float Image::AlphaAt(Vec2 local) const {

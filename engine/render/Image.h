@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Affine.h"
 #include "engine/render/Graphic.h"
@@ -42,7 +43,14 @@ private:
     Rect DrawnRect() const;
     void DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const;
     void DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const;
-    void DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const;
+    void DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world);
+    // The nine pieces stretched once into a sprite of the drawn size: one
+    // unscaled draw a frame instead of nine scaled ones.
+    const Sprite& SlicedAt(const Sprite& picture, int width, int height);
+
+    std::shared_ptr<Sprite> _sliced;
+    const Sprite* _slicedFrom = nullptr;
+    std::weak_ptr<const void> _slicedFromLifetime;
 };
 
 }  // namespace engine

@@ -31,19 +31,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
 }
 
-// The on-screen angle of a rotation-and-scale map; a mirrored map takes its
-// angle from the unmirrored axis so that a flip is not read as half a turn.
-float ScreenAngle(const Affine& world, bool mirrored) {
-    const float radians = mirrored ? std::atan2(-world.c, world.d) : std::atan2(world.b, world.a);
-    return radians * 180.0f / 3.14159265358979f;
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(Vec2 canvas, Vec2 target) {
     if (target.x <= 0 || target.y <= 0) target = canvas;
+    // No alpha channel: the screen is opaque, and SDL blends onto it on a much faster path.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y),
-                                                          32, SDL_PIXELFORMAT_ARGB8888);
+                                                          32, SDL_PIXELFORMAT_RGB888);
     if (!surface) {
         LogSdlError("cannot create the off-screen surface");
         return nullptr;
@@ -110,12 +104,21 @@ void Renderer::Render(SceneManager& scenes) {
 }
 
 void Renderer::Draw(SceneManager& scenes) {
-    // Clearing ignores the viewport: black bars first, then the canvas colour.
+    // Clearing ignores the viewport: black bars first (when there are any),
+    // then the canvas colour.
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
+    if (HasBars()) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    if (clearColor.a > 0) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
     DrawScene(scenes);
+}
+
+bool Renderer::HasBars() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return std::abs(static_cast<float>(width) * _canvas.y - static_cast<float>(height) * _canvas.x) > 0.5f;
 }
 
 void Renderer::DrawScene(SceneManager& scenes) {
@@ -166,20 +169,32 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
+SDL_Texture* Renderer::Upload(const Sprite& sprite) {
+    if (!sprite.IsOpaque()) return SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
+    // Opaque pixels go up without an alpha channel: drawn onto the screen's
+    // own format they are a plain copy.
+    SDL_Surface* solid = SDL_ConvertSurfaceFormat(sprite.Surface(), SDL_PIXELFORMAT_RGB888, 0);
+    if (!solid) return SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, solid);
+    SDL_FreeSurface(solid);
+    return texture;
+}
+
 SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
     CachedTexture& cached = _textures[&sprite];
     if (!cached.texture || cached.lifetime.expired()) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached.texture = SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
+        cached.texture = Upload(sprite);
         cached.lifetime = sprite.Lifetime();
         if (!cached.texture) {
             LogSdlError("cannot upload a sprite");
             _textures.erase(&sprite);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(cached.texture, sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
+    const bool opaque = sprite.IsOpaque() && tint.a >= 1;
+    SDL_SetTextureBlendMode(cached.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(cached.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(cached.texture, ToByte(tint.a));
     return cached.texture;
@@ -209,12 +224,12 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
     const int x1 = std::clamp(static_cast<int>(std::ceil(source.Max().x - 1e-3f)), x0 + 1, sprite.Width());
     const int y1 = std::clamp(static_cast<int>(std::ceil(source.Max().y - 1e-3f)), y0 + 1, sprite.Height());
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    const bool mirrored = world.a * world.d - world.b * world.c < 0;
-    const float angle = ScreenAngle(world, mirrored);
     ++_drawCalls;
-    if (!mirrored && std::abs(angle) < 0.01f) {
+    if (std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f && world.a > 0 && world.d > 0) {
         // Flat colour skips the texture: scaled blits that are clipped lose a one-texel source.
         if (&sprite == _white.get()) {
+            // An opaque fill is a plain store, many times faster than a blended one.
+            SDL_SetRenderDrawBlendMode(_renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
             SDL_RenderFillRectF(_renderer, &to);
             return;
@@ -222,8 +237,19 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
         SDL_RenderCopyF(_renderer, texture, &from, &to);
         return;
     }
-    SDL_RenderCopyExF(_renderer, texture, &from, &to, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Turned or mirrored: two textured triangles, which SDL's software
+    // renderer draws directly instead of rotating a copy of the sprite.
+    DrawQuad(sprite, from, dest, world, tint);
+}
+
+void Renderer::DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& dest, const Affine& world, Color tint) {
+    const float w = static_cast<float>(sprite.Width()), h = static_cast<float>(sprite.Height());
+    const Vec2 uv0{static_cast<float>(from.x) / w, static_cast<float>(from.y) / h};
+    const Vec2 uv1{static_cast<float>(from.x + from.w) / w, static_cast<float>(from.y + from.h) / h};
+    const TexturedVertex topLeft{dest.min, uv0}, topRight{{dest.Max().x, dest.min.y}, {uv1.x, uv0.y}};
+    const TexturedVertex bottomRight{dest.Max(), uv1}, bottomLeft{{dest.min.x, dest.Max().y}, {uv0.x, uv1.y}};
+    --_drawCalls;  // counted once, as the sprite it is
+    DrawTriangles(sprite, {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}, world, tint);
 }
 
 void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices,
@@ -231,6 +257,7 @@ void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVer
     if (tint.a <= 0 || vertices.size() < 3) return;
     SDL_Texture* texture = TextureOf(sprite, Color::White());
     if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // triangle edges always blend
     const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     std::vector<SDL_Vertex> screen;
     screen.reserve(vertices.size());

@@ -12,6 +12,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/PixelBuffer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -55,6 +56,8 @@ public:
 
     bool IsHeadless() const { return _window == nullptr; }
     Vec2 CanvasSize() const { return _canvas; }
+    // The canvas background; clear (alpha 0) skips filling it, for scenes
+    // whose own opaque background covers the canvas.
     Color clearColor = Color::Black();
 
     // One frame: clears, draws every loaded scene in draw order, shows it.
@@ -90,7 +93,10 @@ private:
 
     Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas);
     void DrawScene(SceneManager& scenes);
+    bool HasBars() const;
+    void DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& dest, const Affine& world, Color tint);
     SDL_Texture* TextureOf(const Sprite& sprite, Color tint);
+    SDL_Texture* Upload(const Sprite& sprite);
     void PushClip(const Rect& screen);
     void PopClip();
     void ApplyClip();

@@ -19,12 +19,23 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted ? converted : SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
+bool AllOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
 Sprite::Sprite(SDL_Surface* surface, SliceBorder border)
-    : _surface(ToArgb(surface)), _border(border), _lifetime(std::make_shared<char>()) {
+    : _surface(ToArgb(surface)), _border(border), _opaque(AllOpaque(_surface)), _lifetime(std::make_shared<char>()) {
     SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
 }
 

@@ -26,6 +26,10 @@ class Sprite {
 public:
     // Takes ownership of the surface, converted to ARGB8888 when it is not.
     explicit Sprite(SDL_Surface* surface, SliceBorder border = {});
+
+    // Scaled drawing filters linearly; small sprites drawn in great numbers
+    // (particles) read better per millisecond with the nearest pixel.
+    bool smoothScaling = true;
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -36,6 +40,8 @@ public:
     int Height() const;
     const SliceBorder& Border() const { return _border; }
     SDL_Surface* Surface() const { return _surface; }
+    // Every pixel fully opaque: drawn without blending, which is much faster.
+    bool IsOpaque() const { return _opaque; }
     // Opacity 0..1 of the pixel at (x, y); 0 outside the sprite.
     float AlphaAt(int x, int y) const;
 
@@ -46,6 +52,7 @@ public:
 private:
     SDL_Surface* _surface;
     SliceBorder _border;
+    bool _opaque;
     std::shared_ptr<const void> _lifetime;
 };
 

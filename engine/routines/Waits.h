@@ -40,11 +40,15 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return detail::Awaiting(Wait::Kind::RealSeconds, Time::RealtimeSinceStartup() + seconds);
 }
-// Checked once per frame, from the next frame on.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return detail::Awaiting(Wait::Kind::Condition, 0, std::move(condition));
+// Checked once per frame, from the next frame on. The condition is taken as
+// its own type and wrapped inside: g++ 12 may destroy the temporaries of a
+// co_await expression twice, so none that owns memory is made there.
+template <typename Condition>
+detail::WaitAwaiter WaitUntil(Condition condition) {
+    return detail::Awaiting(Wait::Kind::Condition, 0, std::function<bool()>(std::move(condition)));
 }
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+template <typename Condition>
+detail::WaitAwaiter WaitWhile(Condition condition) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); });
 }
 // After this frame has been drawn.
