@@ -69,7 +69,6 @@ private:
     int FreeSpinsFor(const View& view) const;
     // 2 or 1 respins with the lion's side, or 0 when the pair is not there.
     int RespinsFor(const View& view, bool& lionOnLeft) const;
-    bool ReelShows(const View& view, int reel, int icon) const;
     unsigned Classify(const View& view) const;
     std::string Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const;
 
