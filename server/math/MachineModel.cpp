@@ -207,6 +207,13 @@ MachineModel MachineModel::Parse(const std::string& text, const std::string& fil
     }
     const json& version = reader.Member("version", false);
     model.version = version.is_null() ? 1 : reader.Int(version, "version", 0, 1000000);
+    const json& rtp = reader.Member("declaredRtp", false);
+    if (!rtp.is_null()) {
+        if (!rtp.is_number() || rtp.get<double>() <= 0 || rtp.get<double>() >= 100) {
+            reader.Fail("declaredRtp", "not a percentage between 0 and 100");
+        }
+        model.declaredRtp = rtp.get<double>();
+    }
     model.side = reader.Text("side", false);
     model.description = reader.Text("description", false);
     model.rows = reader.IntList(reader.Member("rows", true), "rows", 1, MAX_ROWS, false);

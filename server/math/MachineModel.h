@@ -34,6 +34,7 @@ struct MachineModel {
     int version = 1;
     std::string side;
     std::string description;
+    double declaredRtp = 0;                       // per cent, as the machine's sheet states it; 0 = none
     std::vector<int> rows;                        // rows shown per reel
     std::vector<int> bets;                        // offered bets; the first is the starting bet
     std::vector<std::vector<int>> lines;          // per line, the row taken on each reel
