@@ -51,6 +51,26 @@ LineEvaluator::Run LineEvaluator::BestRun(const std::array<uint8_t, MAX_REELS>& 
     return wildRun.coef > iconRun.coef ? wildRun : iconRun;
 }
 
+bool LineEvaluator::PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const
+{
+    int wilds = 0;
+    while (wilds < depth && prefix[wilds] == WILD_ICON) {
+        ++wilds;
+    }
+    if (wilds == depth || _pays[WILD_ICON][wilds] > 0) {
+        return true;
+    }
+    const int icon = prefix[wilds];
+    if (!TakesWild(icon)) {
+        return false;
+    }
+    int count = wilds + 1;
+    while (count < depth && (prefix[count] == icon || prefix[count] == WILD_ICON)) {
+        ++count;
+    }
+    return count == depth || _pays[icon][count] > 0;
+}
+
 void LineEvaluator::Evaluate(const View& view, LineWins& wins) const
 {
     wins.Clear();

@@ -26,6 +26,10 @@ public:
     // lines outside the view's candidates are not read.
     void Evaluate(const View& view, LineWins& wins) const;
 
+    // Whether a line whose first `depth` icons read from one end are `prefix`
+    // can pay from that end, whatever the rest of the line holds.
+    bool PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const;
+
     int Pay(int icon, int count) const { return _pays[icon][count]; }
     int LineCount() const { return _lineCount; }
 

@@ -1,16 +1,13 @@
 #include "server/math/ReelSet.h"
 
+#include "server/math/LineEvaluator.h"
+
+#include <algorithm>
+
 namespace slotserver::math {
 namespace {
 
-// Reels needed before the pair tables help: two from each end.
-constexpr int MIN_REELS_FOR_PAIRS = 4;
-
-bool PaysAlone(const MachineModel& model, int icon)
-{
-    const auto found = model.pays.find(icon);
-    return found != model.pays.end() && !found->second.empty() && found->second[0] > 0;
-}
+constexpr size_t MAX_TABLE_ENTRIES = 1u << 17;
 
 } // namespace
 
@@ -34,27 +31,61 @@ ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(
             _windows[reel].push_back(window);
         }
     }
-    if (_reelCount >= MIN_REELS_FOR_PAIRS) {
-        _leftPairs = PairTable(model, 0, 1);
-        _rightPairs = PairTable(model, _reelCount - 1, _reelCount - 2);
+    for (const int depth : {3, 2}) {
+        if (_reelCount < depth || !_leftReels.empty()) {
+            continue;
+        }
+        size_t entries = 1;
+        for (int reel = 0; reel < depth; ++reel) {
+            entries *= std::max(_lengths[reel], _lengths[_reelCount - 1 - reel]);
+        }
+        if (entries > MAX_TABLE_ENTRIES && depth > 2) {
+            continue;
+        }
+        for (int reel = 0; reel < depth; ++reel) {
+            _leftReels.push_back(reel);
+            _rightReels.push_back(_reelCount - 1 - reel);
+        }
+        _leftTable = PrefixTable(model, _leftReels);
+        _rightTable = PrefixTable(model, _rightReels);
     }
 }
 
-std::vector<uint64_t> ReelSet::PairTable(const MachineModel& model, int outer, int inner) const
+size_t ReelSet::PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, const std::vector<int>& reels) const
 {
-    std::vector<uint64_t> table(static_cast<size_t>(_lengths[outer]) * _lengths[inner], 0);
-    for (uint32_t outerOffset = 0; outerOffset < _lengths[outer]; ++outerOffset) {
-        for (uint32_t innerOffset = 0; innerOffset < _lengths[inner]; ++innerOffset) {
-            uint64_t mask = 0;
-            for (size_t line = 0; line < model.lines.size(); ++line) {
-                const int a = _unrolled[outer][outerOffset + model.lines[line][outer]];
-                const int b = _unrolled[inner][innerOffset + model.lines[line][inner]];
-                if (a == b || a == WILD_ICON || b == WILD_ICON || PaysAlone(model, a)) {
-                    mask |= 1ULL << line;
-                }
-            }
-            table[outerOffset * _lengths[inner] + innerOffset] = mask;
+    size_t index = 0;
+    for (const int reel : reels) {
+        index = index * _lengths[reel] + offsets[reel];
+    }
+    return index;
+}
+
+std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std::vector<int>& reels) const
+{
+    const LineEvaluator evaluator(model);
+    size_t entries = 1;
+    for (const int reel : reels) {
+        entries *= _lengths[reel];
+    }
+    std::vector<uint64_t> table(entries, 0);
+    std::array<uint16_t, MAX_REELS> offsets{};
+    for (size_t index = 0; index < entries; ++index) {
+        size_t rest = index;
+        for (size_t k = reels.size(); k-- > 0;) {
+            offsets[reels[k]] = static_cast<uint16_t>(rest % _lengths[reels[k]]);
+            rest /= _lengths[reels[k]];
         }
+        uint64_t mask = 0;
+        for (size_t line = 0; line < model.lines.size(); ++line) {
+            std::array<uint8_t, MAX_REELS> prefix{};
+            for (size_t k = 0; k < reels.size(); ++k) {
+                prefix[k] = _unrolled[reels[k]][offsets[reels[k]] + model.lines[line][reels[k]]];
+            }
+            if (evaluator.PrefixMayPay(prefix, static_cast<int>(reels.size()))) {
+                mask |= 1ULL << line;
+            }
+        }
+        table[index] = mask;
     }
     return table;
 }
@@ -82,13 +113,12 @@ void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) c
         view.scatters += window.scatters;
         view.bonusIcons += window.bonusIcons;
     }
-    if (_leftPairs.empty()) {
+    if (_leftTable.empty()) {
         view.leftCandidates = view.rightCandidates = ~0ULL;
         return;
     }
-    const int last = _reelCount - 1;
-    view.leftCandidates = _leftPairs[offsets[0] * _lengths[1] + offsets[1]];
-    view.rightCandidates = _rightPairs[offsets[last] * _lengths[last - 1] + offsets[last - 1]];
+    view.leftCandidates = _leftTable[PrefixIndex(offsets, _leftReels)];
+    view.rightCandidates = _rightTable[PrefixIndex(offsets, _rightReels)];
 }
 
 } // namespace slotserver::math

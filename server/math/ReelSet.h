@@ -13,10 +13,11 @@ namespace slotserver::math {
 // One mode's reel strips, ready to spin: a stop offset per reel drawn
 // uniformly, the view read from the strip from that offset on (wrapping).
 //
-// A line can only pay when its first two icons, or its last two, already
-// agree (or one of them is wild). Tables over the offsets of reels 0 and 1,
-// and of the last two reels, give the lines where that holds, so the line
-// evaluation skips the others.
+// Whether a line can pay from the left is mostly settled by its first three
+// icons (a run needs three of a kind for most icons), and from the right by
+// its last three. Tables over the stop offsets of the first three reels and
+// of the last three give the lines that may pay from each end, so the line
+// evaluation skips the others. Strips too long for such a table use two reels.
 class ReelSet {
 public:
     ReelSet(const MachineModel& model, std::string_view mode);
@@ -33,7 +34,9 @@ private:
         uint8_t scatters = 0;
         uint8_t bonusIcons = 0;
     };
-    std::vector<uint64_t> PairTable(const MachineModel& model, int outer, int inner) const;
+    // Lines that may pay from the end at `reels[0]`, by the offsets of `reels`.
+    std::vector<uint64_t> PrefixTable(const MachineModel& model, const std::vector<int>& reels) const;
+    size_t PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, const std::vector<int>& reels) const;
 
     int _reelCount = 0;
     std::array<int, MAX_REELS> _rows{};
@@ -41,8 +44,10 @@ private:
     // Each strip followed by its first rows again, so a view never wraps.
     std::array<std::vector<uint8_t>, MAX_REELS> _unrolled;
     std::array<std::vector<Window>, MAX_REELS> _windows;
-    std::vector<uint64_t> _leftPairs;    // [offset0 * length1 + offset1]
-    std::vector<uint64_t> _rightPairs;   // [offsetLast * lengthBeforeLast + offsetBeforeLast]
+    std::vector<int> _leftReels;         // the reels the left table is indexed by, outermost first
+    std::vector<int> _rightReels;
+    std::vector<uint64_t> _leftTable;
+    std::vector<uint64_t> _rightTable;
 };
 
 } // namespace slotserver::math
