@@ -30,7 +30,6 @@ public:
     // can pay from that end, whatever the rest of the line holds.
     bool PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const;
 
-    int Pay(int icon, int count) const { return _pays[icon][count]; }
     int LineCount() const { return _lineCount; }
 
 private:

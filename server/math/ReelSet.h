@@ -26,7 +26,6 @@ public:
     void Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const;
 
     int ReelCount() const { return _reelCount; }
-    int Rows(int reel) const { return _rows[reel]; }
     int Length(int reel) const { return static_cast<int>(_lengths[reel]); }
 
 private:

@@ -37,11 +37,6 @@ public:
     void Play(AfricaState& state, int requestedBet, std::optional<Feature> forced, Random& random,
               AfricaOutcome& outcome) const;
 
-    const LineEvaluator& Evaluator() const { return _evaluator; }
-    const ReelSet& StandardReels() const { return _standard; }
-    int BigWinFactor() const { return _parameters.bigWinFactor; }
-    int StartTaps() const { return _bonusGame.StartTaps(); }
-
 protected:
     std::string NeverPlayedResultJson() const override;
     bool StateIsStandard(const std::string& state) const override;
