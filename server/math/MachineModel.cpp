@@ -161,6 +161,9 @@ std::map<std::string, ReelStrips> ReadReels(const ModelReader& reader, const std
                 reader.Fail(stripField, "empty strip");
             }
             auto strip = reader.IntList(strips[reel], stripField, 1, MAX_ICON_ID, false);
+            if (strip.size() > MAX_STRIP_LENGTH) {
+                reader.Fail(stripField, "longer than " + std::to_string(MAX_STRIP_LENGTH) + " stops");
+            }
             if (!anyCount && static_cast<int>(strip.size()) < rows[reel]) {
                 reader.Fail(stripField, "shorter than the reel's " + std::to_string(rows[reel]) + " rows");
             }

@@ -39,7 +39,7 @@ ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(
         for (int reel = 0; reel < depth; ++reel) {
             entries *= std::max(_lengths[reel], _lengths[_reelCount - 1 - reel]);
         }
-        if (entries > MAX_TABLE_ENTRIES && depth > 2) {
+        if (entries > MAX_TABLE_ENTRIES) {
             continue;
         }
         for (int reel = 0; reel < depth; ++reel) {

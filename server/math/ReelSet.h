@@ -17,7 +17,8 @@ namespace slotserver::math {
 // icons (a run needs three of a kind for most icons), and from the right by
 // its last three. Tables over the stop offsets of the first three reels and
 // of the last three give the lines that may pay from each end, so the line
-// evaluation skips the others. Strips too long for such a table use two reels.
+// evaluation skips the others. Strips too long for such a table use two
+// reels, or no table at all.
 class ReelSet {
 public:
     ReelSet(const MachineModel& model, std::string_view mode);
