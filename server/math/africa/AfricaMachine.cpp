@@ -358,6 +358,11 @@ bool AfricaMachine::StateIsStandard(const std::string& state) const
     return AfricaState::Parse(state).IsStandard();
 }
 
+std::string_view AfricaMachine::StateNextMode(const std::string& state) const
+{
+    return AfricaState::Parse(state).NextMode();
+}
+
 int AfricaMachine::StateBet(const std::string& state, int requestedBet) const
 {
     const AfricaState parsed = AfricaState::Parse(state);

@@ -41,6 +41,7 @@ protected:
     std::string NeverPlayedResultJson() const override;
     bool StateIsStandard(const std::string& state) const override;
     int StateBet(const std::string& state, int requestedBet) const override;
+    std::string_view StateNextMode(const std::string& state) const override;
 
 private:
     struct Parameters {

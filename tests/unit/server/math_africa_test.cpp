@@ -255,6 +255,16 @@ TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin)
     EXPECT_FALSE(freeSpin["nextModes"]["bonus"].get<bool>());
 }
 
+TEST(AfricaMachine, APendingCardGameIsTheNextMode)
+{
+    Account account(8);
+    const json trigger = account.Spin(100, Feature::Bonus);
+    EXPECT_EQ(Africa().NextMode(account.State()), ClientNextMode(trigger["nextModes"]));
+    account.PlayOut(100);
+    EXPECT_EQ(Africa().NextMode(account.State()), "STANDARD");
+    EXPECT_EQ(Africa().NextMode(""), "STANDARD");
+}
+
 TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger)
 {
     Account account(5);
