@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -54,6 +56,7 @@ struct GameServer::Parts {
     SpinService spins;
     HttpApi api;
     httplib::Server http;
+    std::atomic<bool> listenEnded = false;
 };
 
 GameServer::GameServer() = default;
@@ -78,7 +81,14 @@ void GameServer::Start(const ServerSettings& settings, const ServerOptions& opti
     _port = port;
     _bindAddress = options.bindAddress;
     _parts = std::move(parts);
-    _thread = std::thread([http = &_parts->http] { http->listen_after_bind(); });
+    _thread = std::thread([parts = _parts.get()] {
+        parts->http.listen_after_bind();
+        parts->listenEnded = true;
+    });
+    // A stop before the accept loop runs would not reach it: wait for the loop.
+    while (!_parts->http.is_running() && !_parts->listenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 int GameServer::Port() const { return _port; }

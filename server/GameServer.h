@@ -1,26 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
-#include "server/core/Clock.h"
+#include "server/ServerOptions.h"
 #include "server/core/ServerSettings.h"
 
 namespace slotserver {
-
-struct ServerOptions {
-    std::filesystem::path dbPath = "slots-server.db";
-    std::filesystem::path modelsDir = "assets/models";
-    std::string bindAddress = "127.0.0.1";
-    int port = 0;                      // 0: any free port (see Port())
-    std::optional<uint64_t> seed;      // reproducible spins; none: seeded from the OS
-    std::filesystem::path logPath;     // empty: the access log goes to stderr
-    const Clock* clock = nullptr;      // none: the system clock
-};
 
 // The whole game server as a library: the command line runs one, the client
 // embeds one, tests start one in-process. It serves on a background thread

@@ -8,6 +8,21 @@
 
 namespace slotserver {
 
+namespace {
+
+// A path as the log may show it: one line, of bounded length. Paths arrive
+// percent-decoded, so a client could otherwise write lines of its own.
+std::string Printable(std::string_view path) {
+    constexpr std::size_t MAX_LENGTH = 200;
+    std::string shown(path.substr(0, MAX_LENGTH));
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return shown;
+}
+
+}  // namespace
+
 AccessLog::AccessLog(const std::filesystem::path& file) {
     if (file.empty()) return;
     _out = std::fopen(file.c_str(), "a");
@@ -23,7 +38,7 @@ void AccessLog::Request(uint64_t requestId, std::string_view method, std::string
                         double milliseconds) {
     char duration[32];
     std::snprintf(duration, sizeof duration, "%.3fms", milliseconds);
-    WriteLine("req=" + std::to_string(requestId) + " " + std::string(method) + " " + std::string(path) + " " +
+    WriteLine("req=" + std::to_string(requestId) + " " + std::string(method) + " " + Printable(path) + " " +
               std::to_string(status) + " " + duration);
 }
 

@@ -15,13 +15,6 @@ namespace slotserver {
 
 namespace {
 
-bool NextSpinPlaysBonus(const nlohmann::json& result) {
-    const auto modes = result.find("nextModes");
-    if (modes == result.end() || !modes->is_object()) return false;
-    const auto bonus = modes->find("bonus");
-    return bonus != modes->end() && bonus->is_boolean() && bonus->get<bool>();
-}
-
 // Adds the account's balance, level and experience to a stored result.
 std::string WithPlayerFields(nlohmann::json result, const Account& account, std::optional<int> newSlotId) {
     result["balance"] = account.balance;
@@ -115,7 +108,7 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
         nlohmann::json result = nlohmann::json::parse(output.resultJson);
         stored.state = output.state;
         stored.lastResult = output.resultJson;
-        stored.bonusPending = NextSpinPlaysBonus(result);
+        stored.bonusPending = machine.NextMode(output.state) == math::MODE_BONUS;
         states.Save(accountId, type, stored);
         states.LogSpin({accountId, type, output.currMode, input.bet, output.chargesBet, output.win, account.balance,
                         now});

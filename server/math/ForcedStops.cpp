@@ -7,7 +7,7 @@ namespace {
 
 // A fixed scan: the same model always yields the same lists.
 constexpr uint64_t SCAN_SEED = 0x5eed0f0bceedULL;
-constexpr uint64_t MAX_SCANNED = 1u << 23;
+constexpr uint64_t MAX_SCANNED = 1u << 21;
 constexpr size_t WANTED_PER_FEATURE = 512;
 constexpr std::array<Feature, 4> FEATURES{Feature::FreeSpins, Feature::Respin, Feature::Bonus, Feature::BigWin};
 

@@ -22,13 +22,14 @@ class LineEvaluator {
 public:
     explicit LineEvaluator(const MachineModel& model);
 
-    // Fills `wins` with the paying runs, in line order, left before right.
+    // Fills `wins` with the paying runs, in line order, left before right;
+    // lines outside the view's candidates are not read.
     void Evaluate(const View& view, LineWins& wins) const;
 
-    // How many cells of the view show `icon`.
-    int Count(const View& view, int icon) const;
+    // Whether a line whose first `depth` icons read from one end are `prefix`
+    // can pay from that end, whatever the rest of the line holds.
+    bool PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const;
 
-    int Pay(int icon, int count) const { return _pays[icon][count]; }
     int LineCount() const { return _lineCount; }
 
 private:
@@ -37,13 +38,14 @@ private:
         int count = 0;
         int coef = 0;
     };
-    Run BestRun(const std::array<uint8_t, MAX_REELS>& icons) const;
+    // The run at the start of `icons`, which holds a line's icons read from one end.
+    [[gnu::always_inline]] inline Run BestRun(const std::array<uint8_t, MAX_REELS>& icons) const;
 
     int _reelCount = 0;
     int _lineCount = 0;
-    std::array<int, MAX_REELS> _rows{};
+    uint64_t _allLines = 0;
     std::array<std::array<uint8_t, MAX_REELS>, MAX_LINES> _lineCells{};
-    std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};
+    std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};   // line pays only
 };
 
 } // namespace slotserver::math

@@ -49,6 +49,11 @@ bool Machine::NextSpinIsStandard(const std::string& state) const
     return StateIsStandard(state);
 }
 
+std::string Machine::NextMode(const std::string& state) const
+{
+    return std::string(StateNextMode(state));
+}
+
 int Machine::BetOfNextSpin(const std::string& state, int requestedBet) const
 {
     return StateBet(state, requestedBet);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace slotserver::math {
 
@@ -23,6 +24,9 @@ public:
                                                    // never played (no win, nextModes present), no balance fields
     bool NextSpinIsStandard(const std::string& state) const;  // whether the next spin will charge the bet
     int BetOfNextSpin(const std::string& state, int requestedBet) const; // feature spins keep the trigger bet
+    // The mode the next spin will play: "BONUS" while a bonus game waits to be
+    // played (the player record's unfinished bonus machine).
+    std::string NextMode(const std::string& state) const;
 
     // Plays `rounds` paid standard spins at `bet`, each with every feature it
     // triggers played to its end, adding the figures to `stats`. No JSON and
@@ -35,6 +39,7 @@ protected:
     virtual std::string NeverPlayedResultJson() const = 0;
     virtual bool StateIsStandard(const std::string& state) const = 0;
     virtual int StateBet(const std::string& state, int requestedBet) const = 0;
+    virtual std::string_view StateNextMode(const std::string& state) const = 0;
 
 private:
     MachineModel _model;

@@ -161,6 +161,9 @@ std::map<std::string, ReelStrips> ReadReels(const ModelReader& reader, const std
                 reader.Fail(stripField, "empty strip");
             }
             auto strip = reader.IntList(strips[reel], stripField, 1, MAX_ICON_ID, false);
+            if (strip.size() > MAX_STRIP_LENGTH) {
+                reader.Fail(stripField, "longer than " + std::to_string(MAX_STRIP_LENGTH) + " stops");
+            }
             if (!anyCount && static_cast<int>(strip.size()) < rows[reel]) {
                 reader.Fail(stripField, "shorter than the reel's " + std::to_string(rows[reel]) + " rows");
             }
@@ -207,6 +210,13 @@ MachineModel MachineModel::Parse(const std::string& text, const std::string& fil
     }
     const json& version = reader.Member("version", false);
     model.version = version.is_null() ? 1 : reader.Int(version, "version", 0, 1000000);
+    const json& rtp = reader.Member("declaredRtp", false);
+    if (!rtp.is_null()) {
+        if (!rtp.is_number() || rtp.get<double>() <= 0 || rtp.get<double>() >= 100) {
+            reader.Fail("declaredRtp", "not a percentage between 0 and 100");
+        }
+        model.declaredRtp = rtp.get<double>();
+    }
     model.side = reader.Text("side", false);
     model.description = reader.Text("description", false);
     model.rows = reader.IntList(reader.Member("rows", true), "rows", 1, MAX_ROWS, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ inline constexpr int MAX_ICON_ID = 99;      // icon ids run from 1 to 99
 inline constexpr int MAX_REELS = 6;
 inline constexpr int MAX_ROWS = 8;
 inline constexpr int MAX_LINES = 64;
+inline constexpr size_t MAX_STRIP_LENGTH = 65535;  // stop offsets travel as 16 bits
 
 using Strip = std::vector<int>;
 using ReelStrips = std::vector<Strip>;
@@ -34,6 +36,7 @@ struct MachineModel {
     int version = 1;
     std::string side;
     std::string description;
+    double declaredRtp = 0;                       // per cent, as the machine's sheet states it; 0 = none
     std::vector<int> rows;                        // rows shown per reel
     std::vector<int> bets;                        // offered bets; the first is the starting bet
     std::vector<std::vector<int>> lines;          // per line, the row taken on each reel

@@ -7,7 +7,7 @@
 
 namespace slotserver::math {
 
-inline constexpr int MAX_RUN = 6;           // counts 1..5 of a pay row, index = count
+inline constexpr int MAX_RUN = MAX_REELS + 1;   // index = count of a pay row
 
 enum class WinSource { Base, FreeSpins, Respins, Bonus, Count };
 

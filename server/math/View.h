@@ -7,15 +7,31 @@
 
 namespace slotserver::math {
 
-// The icons a spin shows, by reel and row, plus the stop offsets that gave
-// them. Fixed size so the simulator copies it without allocating.
+// The icons a spin shows, by reel and row, the stop offsets that gave them and
+// what the reel set worked out on the way: the lines that may pay and the
+// free-spin and bonus icons in view. Fixed size, so the simulator copies it
+// without allocating.
 struct View {
     std::array<uint8_t, MAX_REELS * MAX_ROWS> cells{};
     std::array<uint16_t, MAX_REELS> offsets{};
+    uint64_t leftCandidates = ~0ULL;   // a line whose bit is clear pays nothing from the left
+    uint64_t rightCandidates = ~0ULL;  // ... nor from the right
+    int scatters = 0;
+    int bonusIcons = 0;
 
     static constexpr int Cell(int reel, int row) { return reel * MAX_ROWS + row; }
     int At(int reel, int row) const { return cells[Cell(reel, row)]; }
-    void Set(int reel, int row, int icon) { cells[Cell(reel, row)] = static_cast<uint8_t>(icon); }
+
+    // Replaces one icon; every line becomes a candidate again.
+    void Set(int reel, int row, int icon)
+    {
+        uint8_t& cell = cells[Cell(reel, row)];
+        scatters += (icon == SCATTER_ICON) - (cell == SCATTER_ICON);
+        bonusIcons += (icon == BONUS_ICON) - (cell == BONUS_ICON);
+        cell = static_cast<uint8_t>(icon);
+        leftCandidates = ~0ULL;
+        rightCandidates = ~0ULL;
+    }
 };
 
 } // namespace slotserver::math

@@ -34,8 +34,6 @@ public:
 
     void Play(Random& random, int bet, BonusRound& round) const;
 
-    int StartTaps() const { return _startTaps; }
-
 private:
     Strip _deck;
     int _startTaps = 3;

@@ -92,9 +92,9 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
     : Machine(std::move(model)),
       _parameters(parameters),
       _evaluator(Model()),
-      _standard(Model().Strips(MODE_STANDARD), Model().rows),
-      _freeSpins(Model().Strips(MODE_FREESPINS), Model().rows),
-      _respins(Model().Strips(MODE_RESPINS), Model().rows),
+      _standard(Model(), MODE_STANDARD),
+      _freeSpins(Model(), MODE_FREESPINS),
+      _respins(Model(), MODE_RESPINS),
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
       _freeSpinsAwards(AwardsByCount(Model())),
@@ -172,7 +172,7 @@ void AfricaMachine::PlayStandard(AfricaState& state, int bet, std::optional<Feat
     state.respinsLeft = RespinsFor(outcome.view, state.lionOnLeft);
     outcome.respinTriggered = state.respinsLeft > 0;
     state.bonusPending = outcome.bonusTriggered =
-        _evaluator.Count(outcome.view, BONUS_ICON) >= _parameters.bonusIcons;
+        outcome.view.bonusIcons >= _parameters.bonusIcons;
 }
 
 void AfricaMachine::PlayFreeSpin(AfricaState& state, Random& random, AfricaOutcome& outcome) const
@@ -228,28 +228,25 @@ void AfricaMachine::PayLines(AfricaOutcome& outcome) const
 
 int AfricaMachine::FreeSpinsFor(const View& view) const
 {
-    return _freeSpinsAwards[_evaluator.Count(view, SCATTER_ICON)];
-}
-
-bool AfricaMachine::ReelShows(const View& view, int reel, int icon) const
-{
-    for (int row = 0; row < ROWS; ++row) {
-        if (view.At(reel, row) == icon) {
-            return true;
-        }
-    }
-    return false;
+    return _freeSpinsAwards[view.scatters];
 }
 
 int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const
 {
+    unsigned lions = 0;
+    unsigned lionesses = 0;
+    for (int reel = 0; reel < REELS; ++reel) {
+        for (int row = 0; row < ROWS; ++row) {
+            lions |= static_cast<unsigned>(view.At(reel, row) == _parameters.lion) << reel;
+            lionesses |= static_cast<unsigned>(view.At(reel, row) == _parameters.lioness) << reel;
+        }
+    }
     // Outer pair first: from there the walk to the centre takes two respins.
     for (const int outer : {0, 1}) {
-        const int mirrored = REELS - 1 - outer;
+        const unsigned leftReel = 1u << outer;
+        const unsigned rightReel = 1u << (REELS - 1 - outer);
         for (const bool left : {true, false}) {
-            const int lionReel = left ? outer : mirrored;
-            const int lionessReel = left ? mirrored : outer;
-            if (ReelShows(view, lionReel, _parameters.lion) && ReelShows(view, lionessReel, _parameters.lioness)) {
+            if ((lions & (left ? leftReel : rightReel)) != 0 && (lionesses & (left ? rightReel : leftReel)) != 0) {
                 lionOnLeft = left;
                 return 2 - outer;
             }
@@ -268,7 +265,7 @@ unsigned AfricaMachine::Classify(const View& view) const
     if (RespinsFor(view, lionOnLeft) > 0) {
         kinds |= ForcedStops::Bit(Feature::Respin);
     }
-    if (_evaluator.Count(view, BONUS_ICON) >= _parameters.bonusIcons) {
+    if (view.bonusIcons >= _parameters.bonusIcons) {
         kinds |= ForcedStops::Bit(Feature::Bonus);
     }
     if (kinds != 0) {
@@ -361,6 +358,11 @@ bool AfricaMachine::StateIsStandard(const std::string& state) const
     return AfricaState::Parse(state).IsStandard();
 }
 
+std::string_view AfricaMachine::StateNextMode(const std::string& state) const
+{
+    return AfricaState::Parse(state).NextMode();
+}
+
 int AfricaMachine::StateBet(const std::string& state, int requestedBet) const
 {
     const AfricaState parsed = AfricaState::Parse(state);
@@ -387,7 +389,7 @@ void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, Simulatio
         stats.bigWins += outcome.win >= static_cast<int64_t>(_parameters.bigWinFactor) * bet ? 1 : 0;
         if (outcome.freeSpinsAwarded > 0) {
             ++stats.freeSpinsTriggers;
-            ++stats.payHits[SCATTER_ICON][_evaluator.Count(outcome.view, SCATTER_ICON)];
+            ++stats.payHits[SCATTER_ICON][outcome.view.scatters];
         }
         stats.respinTriggers += outcome.respinTriggered ? 1 : 0;
         stats.bonusTriggers += outcome.bonusTriggered ? 1 : 0;
@@ -402,7 +404,7 @@ void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, Simulatio
             countWins(outcome);
             if (outcome.mode == MODE_FREESPINS && outcome.freeSpinsAwarded > 0) {
                 ++stats.freeSpinsRetriggers;
-                ++stats.payHits[SCATTER_ICON][_evaluator.Count(outcome.view, SCATTER_ICON)];
+                ++stats.payHits[SCATTER_ICON][outcome.view.scatters];
             }
             roundWin += outcome.win;
         }

@@ -37,15 +37,11 @@ public:
     void Play(AfricaState& state, int requestedBet, std::optional<Feature> forced, Random& random,
               AfricaOutcome& outcome) const;
 
-    const LineEvaluator& Evaluator() const { return _evaluator; }
-    const ReelSet& StandardReels() const { return _standard; }
-    int BigWinFactor() const { return _parameters.bigWinFactor; }
-    int StartTaps() const { return _bonusGame.StartTaps(); }
-
 protected:
     std::string NeverPlayedResultJson() const override;
     bool StateIsStandard(const std::string& state) const override;
     int StateBet(const std::string& state, int requestedBet) const override;
+    std::string_view StateNextMode(const std::string& state) const override;
 
 private:
     struct Parameters {
@@ -69,7 +65,6 @@ private:
     int FreeSpinsFor(const View& view) const;
     // 2 or 1 respins with the lion's side, or 0 when the pair is not there.
     int RespinsFor(const View& view, bool& lionOnLeft) const;
-    bool ReelShows(const View& view, int reel, int icon) const;
     unsigned Classify(const View& view) const;
     std::string Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const;
 

@@ -200,12 +200,14 @@ TEST_F(Session, TheAccessLogNamesRequestsButNoSecret) {
     auto player = NewPlayer();
     player->Player();
     player->Post("/purchase", {{"purchaseId", "buy_gems_01"}, {"receipt", "secret-receipt"}, {"transactionID", "T"}});
+    player->Send("GET", std::string(ApiClient::BASE) + "/x%0A2026-01-01T00:00:00Z req=1 GET /forged 200", {}, "");
     server.Stop();  // a request's line is written after its answer has gone out
     std::ifstream file(dir.File("access.log"));
     std::stringstream log;
     log << file.rdbuf();
     EXPECT_NE(log.str().find("GET /slots-app/api/player 200"), std::string::npos);
     EXPECT_NE(log.str().find("POST /slots-app/api/purchase 400"), std::string::npos);
+    EXPECT_EQ(log.str().find("\n2026-01-01T00:00:00Z req=1 GET /forged"), std::string::npos) << "a line from a path";
     for (const std::string& secret : {settings.clientCredentials, player->WorkBearer().substr(7),
                                       std::string("secret-receipt")}) {
         EXPECT_EQ(log.str().find(secret), std::string::npos) << secret;

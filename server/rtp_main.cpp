@@ -1,0 +1,225 @@
+// slots-rtp: Monte-Carlo figures of a machine model, and the exact base game
+// by enumeration of its standard strips.
+#include "server/math/BaseGameEnumerator.h"
+#include "server/math/MachineCatalog.h"
+#include "server/math/Random.h"
+#include "server/math/SimulationStats.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace slotserver::math;
+
+struct Options {
+    std::string models = "assets/models";
+    std::string machine = "AFRICA";
+    uint64_t spins = 10000000;
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::optional<uint64_t> seed;
+    std::optional<int> bet;
+    bool enumerate = false;
+};
+
+constexpr const char* USAGE =
+    "usage: slots-rtp [--models DIR] [--machine AFRICA] [--spins N] [--threads T] [--seed S] [--bet B] "
+    "[--enumerate]\n";
+
+std::optional<uint64_t> ParseNumber(const std::string& text)
+{
+    try {
+        size_t used = 0;
+        const unsigned long long value = std::stoull(text, &used);
+        if (used == text.size() && !text.empty() && text[0] != '-') {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--enumerate") {
+            options.enumerate = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        const auto number = ParseNumber(value);
+        if (name == "--models") {
+            options.models = value;
+        } else if (name == "--machine") {
+            options.machine = value;
+        } else if (name == "--spins" && number && *number > 0) {
+            options.spins = *number;
+        } else if (name == "--threads" && number && *number > 0 && *number <= 1024) {
+            options.threads = static_cast<int>(*number);
+        } else if (name == "--seed" && number) {
+            options.seed = *number;
+        } else if (name == "--bet" && number && *number > 0 && *number <= 100000000) {
+            options.bet = static_cast<int>(*number);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+SimulationStats RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed)
+{
+    std::vector<SimulationStats> parts(static_cast<size_t>(options.threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < options.threads; ++t) {
+        const uint64_t share = options.spins / options.threads + (static_cast<uint64_t>(t) < options.spins % options.threads ? 1 : 0);
+        workers.emplace_back([&machine, &parts, share, bet, seed, t] {
+            Random random(seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(t + 1));
+            machine.Simulate(share, bet, random, parts[static_cast<size_t>(t)]);
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    SimulationStats total;
+    for (const auto& part : parts) {
+        total.Merge(part);
+    }
+    return total;
+}
+
+double OneIn(uint64_t events, uint64_t rounds)
+{
+    return events == 0 ? 0.0 : static_cast<double>(rounds) / static_cast<double>(events);
+}
+
+void PrintSimulation(const Machine& machine, const SimulationStats& stats, double seconds, int threads)
+{
+    const auto rounds = static_cast<double>(stats.rounds);
+    const double mean = stats.sumRoundWin / rounds;
+    const double variance = std::max(0.0, stats.sumRoundWinSquared / rounds - mean * mean);
+    const double deviation = std::sqrt(variance);
+    const double halfWidth = 1.96 * deviation / std::sqrt(rounds);
+    uint64_t allSpins = 0;
+    for (const uint64_t spins : stats.spins) {
+        allSpins += spins;
+    }
+    const auto share = [&](WinSource source) {
+        return 100.0 * static_cast<double>(stats.win[static_cast<int>(source)]) / static_cast<double>(stats.totalBet);
+    };
+    std::printf("paid spins          %llu (%llu spins with features)\n", static_cast<unsigned long long>(stats.rounds),
+                static_cast<unsigned long long>(allSpins));
+    std::printf("time                %.3f s on %d threads: %.2f M paid spins/s per thread, %.2f M spins/s per thread\n",
+                seconds, threads, rounds / seconds / threads / 1e6, static_cast<double>(allSpins) / seconds / threads / 1e6);
+    std::printf("RTP                 %.4f %%  (95 %% interval %.4f .. %.4f %%)\n", 100 * mean, 100 * (mean - halfWidth),
+                100 * (mean + halfWidth));
+    std::printf("  base game         %.4f %%\n", share(WinSource::Base));
+    std::printf("  free spins        %.4f %%\n", share(WinSource::FreeSpins));
+    std::printf("  respins           %.4f %%\n", share(WinSource::Respins));
+    std::printf("  bonus game        %.4f %%\n", share(WinSource::Bonus));
+    std::printf("hit frequency       %.4f %% of paid spins win (%.4f %% of rounds win anything)\n",
+                100.0 * static_cast<double>(stats.hits) / rounds, 100.0 * static_cast<double>(stats.roundsWithWin) / rounds);
+    std::printf("deviation           %.4f bets per paid spin; largest round %.1f bets\n", deviation, stats.maxRoundWin);
+    std::printf("free spins          1 in %.1f paid spins, %.2f free spins each, retriggers %llu\n",
+                OneIn(stats.freeSpinsTriggers, stats.rounds),
+                stats.freeSpinsTriggers == 0 ? 0.0 : static_cast<double>(stats.spins[static_cast<int>(WinSource::FreeSpins)]) / static_cast<double>(stats.freeSpinsTriggers),
+                static_cast<unsigned long long>(stats.freeSpinsRetriggers));
+    std::printf("lion respin         1 in %.1f paid spins, %.2f respins each\n", OneIn(stats.respinTriggers, stats.rounds),
+                stats.respinTriggers == 0 ? 0.0 : static_cast<double>(stats.spins[static_cast<int>(WinSource::Respins)]) / static_cast<double>(stats.respinTriggers));
+    std::printf("bonus game          1 in %.1f paid spins\n", OneIn(stats.bonusTriggers, stats.rounds));
+    std::printf("big win             1 in %.1f paid spins\n", OneIn(stats.bigWins, stats.rounds));
+    std::printf("pay table hits (all modes)\n");
+    bool allReached = true;
+    for (const auto& [icon, row] : machine.Model().pays) {
+        std::printf("  %3d:", icon);
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (row[i] == 0) {
+                continue;
+            }
+            const uint64_t hits = stats.payHits[static_cast<size_t>(icon)][i + 1];
+            allReached = allReached && hits > 0;
+            std::printf("  %zux%d=%llu", i + 1, row[i], static_cast<unsigned long long>(hits));
+        }
+        std::printf("\n");
+    }
+    std::printf("every pay reached   %s\n", allReached ? "yes" : "NO");
+}
+
+void PrintEnumeration(const Machine& machine, int threads)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const BaseGameFigures figures = BaseGameEnumerator::Enumerate(machine.Model(), threads);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto lines = static_cast<uint64_t>(machine.Model().lines.size());
+    const auto combinations = static_cast<double>(figures.combinations);
+    std::printf("combinations        %llu (%.2f s)\n", static_cast<unsigned long long>(figures.combinations), seconds);
+    std::printf("base line RTP       %llu / (%llu x %llu) = %.6f %%\n", static_cast<unsigned long long>(figures.totalCoef),
+                static_cast<unsigned long long>(figures.combinations), static_cast<unsigned long long>(lines),
+                100 * figures.LineRtp(static_cast<int>(lines)));
+    std::printf("base hit frequency  %.6f %%\n", 100.0 * static_cast<double>(figures.winningCombinations) / combinations);
+    uint64_t threeScatters = 0;
+    uint64_t threeBonus = 0;
+    for (size_t count = 3; count < figures.scatters.size(); ++count) {
+        threeScatters += figures.scatters[count];
+        threeBonus += figures.bonusIcons[count];
+    }
+    std::printf("3+ free-spin icons  1 in %.3f\n", combinations / static_cast<double>(threeScatters));
+    std::printf("3+ bonus icons      1 in %.3f\n", combinations / static_cast<double>(threeBonus));
+    for (size_t count = 0; count < figures.scatters.size(); ++count) {
+        if (figures.scatters[count] != 0) {
+            std::printf("  %zu free-spin icons: %llu\n", count, static_cast<unsigned long long>(figures.scatters[count]));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << USAGE;
+        return 2;
+    }
+    try {
+        const MachineCatalog catalog = MachineCatalog::Load(options->models);
+        const Machine* machine = catalog.Find(options->machine);
+        if (machine == nullptr) {
+            std::cerr << "slots-rtp: no model of " << options->machine << " in " << options->models << "\n";
+            return 1;
+        }
+        std::printf("machine             %s (%s)\n", options->machine.c_str(), machine->Model().fileName.c_str());
+        if (options->enumerate) {
+            PrintEnumeration(*machine, options->threads);
+            return 0;
+        }
+        const auto& bets = machine->Model().bets;
+        const int bet = options->bet.value_or(bets.front());
+        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) {
+            std::cerr << "slots-rtp: " << bet << " is not one of the machine's bets\n";
+            return 2;
+        }
+        const uint64_t seed = options->seed ? *options->seed : Random::FromEntropy().Next();
+        std::printf("bet                 %d, seed %llu\n", bet, static_cast<unsigned long long>(seed));
+        const auto started = std::chrono::steady_clock::now();
+        const SimulationStats stats = RunSimulation(*machine, *options, bet, seed);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        PrintSimulation(*machine, stats, seconds, options->threads);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "slots-rtp: " << error.what() << "\n";
+        return 1;
+    }
+}

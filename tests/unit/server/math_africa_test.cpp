@@ -1,0 +1,328 @@
+#include "server/math/MachineCatalog.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+using namespace slotserver::math;
+using nlohmann::json;
+
+namespace {
+
+const Machine& Africa()
+{
+    static const MachineCatalog catalog = [] {
+        const char* dir = std::getenv("SLOTS_SOURCE_DIR");
+        return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
+    }();
+    return *catalog.Find("AFRICA");
+}
+
+// The client's next-mode rule: respins before the card game before free spins.
+std::string ClientNextMode(const json& nextModes)
+{
+    if (nextModes.at("rsCnt").get<int>() > 0) {
+        return "RESPINS";
+    }
+    if (nextModes.at("bonus").get<bool>()) {
+        return "BONUS";
+    }
+    return nextModes.at("fsCnt").get<int>() < 1 ? "STANDARD" : "FREESPINS";
+}
+
+// The client's tally of the card game: one tap per reveal, starting with
+// three; coin cards add value times bet, tap cards add taps, multiplier cards
+// multiply. Fails when the sequence outlasts the taps or leaves taps unused.
+int64_t ClientTally(const json& result, int bet)
+{
+    const json& cards = result.at("bonusCards").at("array");
+    EXPECT_EQ(cards.size(), 12u);
+    int taps = 3;
+    int64_t collected = 0;
+    int64_t multiplier = 1;
+    std::set<int> revealed;
+    for (const json& index : result.at("bonusSequence")) {
+        EXPECT_GT(taps, 0) << "a reveal without a tap left";
+        EXPECT_TRUE(revealed.insert(index.get<int>()).second) << "card " << index << " revealed twice";
+        const int value = cards.at(index.get<size_t>()).get<int>();
+        --taps;
+        if (value <= 10) {
+            collected += static_cast<int64_t>(value) * bet;
+        } else if (value >= 31 && value <= 39) {
+            taps += value - 30;
+        } else if (value >= 51 && value <= 59) {
+            multiplier *= value - 50;
+        }
+    }
+    EXPECT_EQ(taps, 0) << "taps left when the sequence ended";
+    return collected * multiplier;
+}
+
+int FreeSpinsAwarded(const json& view)
+{
+    int scatters = 0;
+    for (const json& reel : view) {
+        for (const json& icon : reel) {
+            scatters += icon.get<int>() == SCATTER_ICON ? 1 : 0;
+        }
+    }
+    const std::vector<int>& awards = Africa().Model().pays.at(SCATTER_ICON);
+    return scatters == 0 ? 0 : awards[static_cast<size_t>(scatters - 1)];
+}
+
+// Plays spins of one account and checks every answer against what the client
+// will make of it.
+class Account {
+public:
+    explicit Account(uint64_t seed) : _random(seed) {}
+
+    json Spin(int bet, std::optional<Feature> forced = std::nullopt)
+    {
+        const SpinOutput output = Africa().Spin(SpinInput{bet, _state, forced}, _random);
+        const json result = json::parse(output.resultJson);
+        Check(output, result, bet);
+        _state = output.state;
+        _previous = result;
+        return result;
+    }
+
+    // Spins until the features of the last standard spin have played out.
+    void PlayOut(int bet)
+    {
+        for (int spins = 0; !Africa().NextSpinIsStandard(_state); ++spins) {
+            ASSERT_LT(spins, 2000) << "a feature that does not end";
+            Spin(bet);
+        }
+    }
+
+    const std::string& State() const { return _state; }
+    int respinWalks[3] = {0, 0, 0};
+
+private:
+    void Check(const SpinOutput& output, const json& result, int requestedBet)
+    {
+        const std::string expectedMode = _previous.is_null() ? "STANDARD" : ClientNextMode(_previous["nextModes"]);
+        ASSERT_EQ(result.at("currMode"), expectedMode);
+        EXPECT_EQ(output.currMode, expectedMode);
+        const bool standard = expectedMode == "STANDARD";
+        EXPECT_EQ(output.chargesBet, standard);
+        EXPECT_EQ(result.at("win").get<int64_t>(), output.win);
+        const int bet = result.at("appliedBet").get<int>();
+        if (standard) {
+            EXPECT_EQ(bet, requestedBet);
+            _savedWin = 0;
+            _triggerBet = bet;
+        } else {
+            EXPECT_EQ(bet, _triggerBet) << "a feature spin changed the bet";
+            _savedWin += output.win;
+        }
+        EXPECT_EQ(result.at("savedWin").get<int64_t>(), standard ? 0 : _savedWin);
+        EXPECT_EQ(result.contains("bonusSequence"), expectedMode == "BONUS");
+        const json& next = result.at("nextModes");
+        ASSERT_EQ(next.at("rsHolder").size(), 2u);
+        if (expectedMode == "BONUS") {
+            EXPECT_EQ(result.at("bonusWin").get<int64_t>(), output.win);
+            EXPECT_EQ(ClientTally(result, bet), output.win);
+        } else {
+            CheckLineWins(result, bet);
+        }
+        if (expectedMode == "FREESPINS") {
+            EXPECT_EQ(next.at("fsCnt").get<int>(),
+                      _previous["nextModes"]["fsCnt"].get<int>() - 1 + FreeSpinsAwarded(result["view"]["view"]));
+        }
+        if (expectedMode == "RESPINS") {
+            CheckRespinStep(result);
+        } else if (next.at("rsCnt").get<int>() > 0) {
+            CheckRespinStart(next);
+        }
+    }
+
+    static void CheckLineWins(const json& result, int bet)
+    {
+        int64_t coefficients = 0;
+        for (const json& combination : result.at("icons").at("list")) {
+            coefficients += combination.at("coef").get<int64_t>();
+            EXPECT_LT(combination.at("line").get<size_t>(), Africa().Model().lines.size());
+        }
+        EXPECT_EQ(result.at("win").get<int64_t>(), coefficients * bet / 20);
+    }
+
+    // Entry 1 set: two respins, the cards on the outer reels; entry 0 alone: one.
+    void CheckRespinStart(const json& next)
+    {
+        const json& holder = next.at("rsHolder");
+        const int respins = next.at("rsCnt").get<int>();
+        ASSERT_TRUE(respins == 1 || respins == 2);
+        EXPECT_EQ(holder[1].is_boolean(), respins == 2);
+        EXPECT_EQ(holder[0].is_boolean(), respins == 1);
+        _lionOnLeft = holder[respins == 2 ? 1 : 0].get<bool>();
+        ++respinWalks[respins];
+    }
+
+    void CheckRespinStep(const json& result)
+    {
+        const json& next = result.at("nextModes");
+        const int left = next.at("rsCnt").get<int>();
+        EXPECT_EQ(left, _previous["nextModes"]["rsCnt"].get<int>() - 1);
+        const json& holder = next.at("rsHolder");
+        if (left == 1) {
+            EXPECT_TRUE(holder[1].is_null());
+            EXPECT_EQ(holder[0], _lionOnLeft) << "the lion changed sides";
+        } else {
+            EXPECT_TRUE(holder[0].is_null() && holder[1].is_null());
+            EXPECT_EQ(result["view"]["view"][2][1], WILD_ICON) << "no wild on the centre at the end of the respins";
+        }
+    }
+
+    Random _random;
+    std::string _state;
+    json _previous;
+    int64_t _savedWin = 0;
+    int _triggerBet = 0;
+    bool _lionOnLeft = false;
+};
+
+class ForcedFeature : public testing::TestWithParam<Feature> {};
+
+TEST_P(ForcedFeature, TheNextStandardSpinProducesItAndItPlaysToTheEnd)
+{
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Account account(seed);
+        const json trigger = account.Spin(200, GetParam());
+        const json& next = trigger["nextModes"];
+        switch (GetParam()) {
+        case Feature::FreeSpins:
+            EXPECT_GT(next["fsCnt"].get<int>(), 0);
+            break;
+        case Feature::Respin:
+            EXPECT_GT(next["rsCnt"].get<int>(), 0);
+            break;
+        case Feature::Bonus:
+            EXPECT_TRUE(next["bonus"].get<bool>());
+            break;
+        case Feature::BigWin:
+            EXPECT_GT(trigger["win"].get<int64_t>(), 5 * 200);
+            EXPECT_EQ(ClientNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
+            break;
+        }
+        account.PlayOut(500);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
+                         testing::Values(Feature::FreeSpins, Feature::Respin, Feature::Bonus, Feature::BigWin),
+                         [](const testing::TestParamInfo<Feature>& info) {
+                             std::string name(FeatureName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(AfricaMachine, ForcedRespinsWalkFromBothPairsOfReels)
+{
+    Account account(7);
+    for (int i = 0; i < 60; ++i) {
+        account.Spin(100, Feature::Respin);
+        account.PlayOut(100);
+    }
+    EXPECT_GT(account.respinWalks[2], 0);
+    EXPECT_GT(account.respinWalks[1], 0);
+}
+
+TEST(AfricaMachine, RandomPlayKeepsEveryAnswerConsistentWithTheClientsRules)
+{
+    Account account(99);
+    for (int round = 0; round < 4000 && !testing::Test::HasFatalFailure(); ++round) {
+        account.Spin(1000);
+        account.PlayOut(1000);
+    }
+    EXPECT_GT(account.respinWalks[1] + account.respinWalks[2], 0);
+}
+
+TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin)
+{
+    Account account(3);
+    const json trigger = account.Spin(100, Feature::FreeSpins);
+    ASSERT_EQ(ClientNextMode(trigger["nextModes"]), "FREESPINS");
+    const json freeSpin = account.Spin(100, Feature::Bonus);
+    EXPECT_EQ(freeSpin["currMode"], "FREESPINS");
+    EXPECT_FALSE(freeSpin["nextModes"]["bonus"].get<bool>());
+}
+
+TEST(AfricaMachine, APendingCardGameIsTheNextMode)
+{
+    Account account(8);
+    const json trigger = account.Spin(100, Feature::Bonus);
+    EXPECT_EQ(Africa().NextMode(account.State()), ClientNextMode(trigger["nextModes"]));
+    account.PlayOut(100);
+    EXPECT_EQ(Africa().NextMode(account.State()), "STANDARD");
+    EXPECT_EQ(Africa().NextMode(""), "STANDARD");
+}
+
+TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger)
+{
+    Account account(5);
+    account.Spin(200, Feature::FreeSpins);
+    EXPECT_FALSE(Africa().NextSpinIsStandard(account.State()));
+    EXPECT_EQ(Africa().BetOfNextSpin(account.State(), 1000), 200);
+    EXPECT_TRUE(Africa().NextSpinIsStandard(""));
+    EXPECT_EQ(Africa().BetOfNextSpin("", 1000), 1000);
+}
+
+TEST(AfricaMachine, UnreadableStateGivesAStandardSpin)
+{
+    Random random(1);
+    for (const std::string state : {"not json", "{\"bet\": 100}", "{\"respinsLeft\": 7}", "[]"}) {
+        const SpinOutput output = Africa().Spin(SpinInput{100, state, std::nullopt}, random);
+        EXPECT_EQ(output.currMode, "STANDARD") << state;
+        EXPECT_TRUE(output.chargesBet) << state;
+    }
+}
+
+TEST(AfricaMachine, TheSameSeedGivesTheSameSpins)
+{
+    Random first(77);
+    Random second(77);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(Africa().Spin(SpinInput{100, "", std::nullopt}, first).resultJson,
+                  Africa().Spin(SpinInput{100, "", std::nullopt}, second).resultJson);
+    }
+}
+
+TEST(AfricaMachine, NeverPlayedResultIsACompleteStandardSpinWithoutWin)
+{
+    const json result = json::parse(Africa().NeverPlayedLastSpinJson());
+    EXPECT_EQ(result["currMode"], "STANDARD");
+    EXPECT_EQ(result["win"], 0);
+    EXPECT_TRUE(result["icons"]["list"].empty());
+    EXPECT_EQ(ClientNextMode(result["nextModes"]), "STANDARD");
+    EXPECT_EQ(result["nextModes"]["rsHolder"].size(), 2u);
+    ASSERT_EQ(result["view"]["view"].size(), 5u);
+    EXPECT_EQ(result["view"]["view"][0].size(), 3u);
+    EXPECT_EQ(result["offsets"].size(), 5u);
+    EXPECT_FALSE(result.contains("balance"));
+    EXPECT_FALSE(result.contains("bonusSequence"));
+}
+
+TEST(AfricaMachine, SlotRecordCarriesEveryReelSetUnderTheClientsKeys)
+{
+    const json dto = json::parse(Africa().SlotDtoJson(0, "Africa"));
+    EXPECT_EQ(dto["id"], 0);
+    EXPECT_EQ(dto["name"], "Africa");
+    EXPECT_EQ(dto["type"], "AFRICA");
+    for (const char* key : {"AFRICA_STANDARD", "AFRICA_FREESPINS", "AFRICA_RESPINS", "AFRICA_BONUS"}) {
+        EXPECT_TRUE(dto["reelsMap"].contains(key)) << key;
+    }
+    EXPECT_EQ(dto["reelsMap"]["AFRICA_STANDARD"].size(), 5u);
+    EXPECT_EQ(dto["lines"].size(), 20u);
+    EXPECT_EQ(dto["bets"][0], Africa().Model().bets.front());
+    EXPECT_TRUE(dto["pays"].contains("55"));
+}
+
+} // namespace
