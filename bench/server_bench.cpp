@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "server/GameServer.h"
-#include "server/admin/AdminCommands.h"
 #include "server/auth/Crypto.h"
+#include "server/core/SystemClock.h"
+#include "server/game/NewAccount.h"
+#include "server/game/SpinService.h"
+#include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempDir.h"
@@ -23,6 +26,10 @@
 namespace {
 
 constexpr int PLAYERS = 16;
+// The disk's commit rate wanders with whatever else the machine writes, so
+// each figure is the median of runs interleaved at random with the others'.
+constexpr int REPETITIONS = 5;
+constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
 
 testsupport::TempDir& BenchDir() {
     static testsupport::TempDir dir;
@@ -49,7 +56,33 @@ void BareCommits(benchmark::State& state) {
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BareCommits)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BareCommits)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+
+// One spin transaction after another, without HTTP: what the database lock is
+// held for per spin.
+void DirectSpins(benchmark::State& state) {
+    const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
+    slotserver::Database db(BenchDir().File("direct.db"));
+    const auto catalog = slotserver::math::MachineCatalog::Load(testsupport::SourceDir() / "assets" / "models");
+    slotserver::math::Random random(1);
+    slotserver::SpinService spins(db, settings, slotserver::SystemClock::Instance(), catalog, random);
+    // A fresh account every 500 spins, long before its starting coins run out.
+    const auto newAccount = [&] {
+        return db.Write([&] { return slotserver::Accounts(db).Create(slotserver::NewAccount(settings, 0)); });
+    };
+    int64_t account = newAccount();
+    int64_t spun = 0;
+    for (auto _ : state) {
+        if (++spun % 500 == 0) {
+            state.PauseTiming();
+            account = newAccount();
+            state.ResumeTiming();
+        }
+        spins.Spin(account, 0, 100);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(DirectSpins)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
 class BenchServer {
 public:
@@ -62,19 +95,18 @@ public:
         _server.Start(_settings, options);
     }
 
-    // A new player with coins for any run, holding its own keep-alive connection.
+    // A new player holding its own keep-alive connection. Its starting coins
+    // cover a thousand spins at the lowest bet, more than one run makes.
     std::unique_ptr<httplib::Client> NewPlayer(std::string& bearer) {
         auto client = std::make_unique<httplib::Client>("127.0.0.1", _server.Port());
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
+        client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
         const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials}, {"Api-Version", "2"}};
         const auto answer = client->Post("/slots-app/api/auth/tokens", basic, std::string(1, '\0'), "application/json");
+        if (!answer || answer->status != 200) return nullptr;
         const auto pair = nlohmann::json::parse(*slotserver::crypto::Base64Decode(answer->body));
         bearer = "Bearer " + slotserver::crypto::Base64Encode(pair["workToken"].dump());
-        std::lock_guard lock(_adminMutex);
-        slotserver::Database db(BenchDir().File("server.db"));
-        slotserver::AdminCommands admin(db);
-        admin.SetBalance(admin.ResolvePlayer("latest"), 1'000'000'000'000);
         return client;
     }
 
@@ -86,12 +118,15 @@ public:
 private:
     slotserver::ServerSettings _settings;
     slotserver::GameServer _server;
-    std::mutex _adminMutex;
 };
 
 void HttpSpins(benchmark::State& state) {
     std::string bearer;
     auto client = BenchServer::Instance().NewPlayer(bearer);
+    if (!client) {
+        state.SkipWithError("no player");
+        return;
+    }
     const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
     const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"0\"\n}";
     for (auto _ : state) {
@@ -100,10 +135,14 @@ void HttpSpins(benchmark::State& state) {
             state.SkipWithError("a spin failed");
             break;
         }
+        if (answer->body.find("SHORT_MONEY") != std::string::npos) {
+            state.SkipWithError("a player ran out of coins: the rate would count spins never committed");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(HttpSpins)->Threads(PLAYERS)->UseRealTime()->MinTime(2.0);
+BENCHMARK(HttpSpins)->Threads(PLAYERS)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -112,13 +151,15 @@ public:
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
             const auto rate = run.counters.find("items_per_second");
-            if (rate != run.counters.end()) _rates[run.run_name.function_name] = rate->second;
+            if (run.aggregate_name == "median" && rate != run.counters.end()) {
+                _rates[run.run_name.function_name] = rate->second;
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (_rates.contains("BareCommits") && _rates.contains("HttpSpins")) {
-            std::printf("bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= 0.70)\n",
+            std::printf("medians: bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= 0.70)\n",
                         _rates["BareCommits"], PLAYERS, _rates["HttpSpins"],
                         _rates["HttpSpins"] / _rates["BareCommits"]);
         }
@@ -131,7 +172,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -70,50 +70,63 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
     const ActiveMachine active = Require(slotId);
     const math::Machine& machine = active.machine;
     const std::string& type = active.entry.type;
-    const int64_t now = _clock.Now();
-    return _db.Write([&] {
-        Account account = RequireAccount(_db, accountId);
-        if (account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
-        MachineStates states(_db);
-        MachineState stored = states.Find(accountId, type);
-        const bool standard = machine.NextSpinIsStandard(stored.state);
-        if (standard) {
-            const std::vector<int>& bets = machine.Model().bets;
-            if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
-            if (bet > account.balance) {
-                nlohmann::json shortage =
-                    nlohmann::json::parse(stored.lastResult.value_or(machine.NeverPlayedLastSpinJson()));
-                shortage["type"] = "SHORT_MONEY";
-                shortage["win"] = 0;
-                return WithPlayerFields(std::move(shortage), account, std::nullopt);
-            }
-        }
-        math::SpinInput input{machine.BetOfNextSpin(stored.state, bet), stored.state, std::nullopt};
-        if (standard && stored.forced) {
-            input.forced = math::ParseFeature(*stored.forced);
-            stored.forced.reset();
-        }
-        const math::SpinOutput output = machine.Spin(input, _random);
+    std::lock_guard accountLock(_accountLocks.For(accountId));
 
-        const int oldLevel = account.level;
-        if (output.chargesBet) {
-            account.balance -= input.bet;
-            account.experience += input.bet;
-        }
-        account.balance += output.win;
-        account.level = std::max(account.level, LevelRule::LevelFor(account.experience));
-        account.lastAction = now;
-        Accounts(_db).Save(account);
-
-        nlohmann::json result = nlohmann::json::parse(output.resultJson);
-        stored.state = output.state;
-        stored.lastResult = output.resultJson;
-        stored.bonusPending = machine.NextMode(output.state) == math::MODE_BONUS;
-        states.Save(accountId, type, stored);
-        states.LogSpin({accountId, type, output.currMode, input.bet, output.chargesBet, output.win, account.balance,
-                        now});
-        return WithPlayerFields(std::move(result), account, NewlyUnlockedSlot(oldLevel, account.level));
+    struct Before {
+        Account account;
+        MachineState stored;
+    };
+    const Before before = _db.Read([&] {
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type)};
     });
+    if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
+    const bool standard = machine.NextSpinIsStandard(before.stored.state);
+    if (standard) {
+        const std::vector<int>& bets = machine.Model().bets;
+        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
+        if (bet > before.account.balance) return ShortMoney(machine, before.stored, before.account);
+    }
+    math::SpinInput input{machine.BetOfNextSpin(before.stored.state, bet), before.stored.state, std::nullopt};
+    if (standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
+    math::SpinOutput output;
+    {
+        std::lock_guard randomLock(_randomMutex);
+        output = machine.Spin(input, _random);
+    }
+    const int64_t charged = output.chargesBet ? input.bet : 0;
+
+    const int64_t now = _clock.Now();
+    const std::optional<Account> after = _db.Write([&]() -> std::optional<Account> {
+        Accounts accounts(_db);
+        const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
+        if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
+        Account account = before.account;
+        account.balance = progress->balance;
+        account.experience = progress->experience;
+        account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
+        if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
+
+        MachineStates states(_db);
+        states.SaveSpin(accountId, type, output.state, output.resultJson,
+                        machine.NextMode(output.state) == math::MODE_BONUS, input.forced.has_value());
+        states.LogSpin({accountId, type, output.currMode, input.bet, charged != 0, output.win, account.balance, now});
+        return account;
+    });
+    if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));
+    return WithPlayerFields(nlohmann::json::parse(output.resultJson), *after,
+                            NewlyUnlockedSlot(before.account.level, after->level));
+}
+
+std::string SpinService::ShortMoney(const math::Machine& machine, const MachineState& stored,
+                                    const Account& account) const {
+    nlohmann::json result = nlohmann::json::parse(stored.lastResult.value_or(machine.NeverPlayedLastSpinJson()));
+    result["type"] = "SHORT_MONEY";
+    result["win"] = 0;
+    return WithPlayerFields(std::move(result), account, std::nullopt);
+}
+
+Account SpinService::RequireCurrentAccount(int64_t accountId) {
+    return _db.Read([&] { return RequireAccount(_db, accountId); });
 }
 
 std::optional<int> SpinService::NewlyUnlockedSlot(int oldLevel, int newLevel) const {

@@ -4,10 +4,15 @@
 #include <optional>
 #include <string>
 
+#include <mutex>
+
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
+#include "server/game/AccountLocks.h"
 #include "server/math/MachineCatalog.h"
 #include "server/math/Random.h"
+#include "server/storage/Account.h"
+#include "server/storage/MachineState.h"
 
 namespace slotserver {
 
@@ -18,10 +23,15 @@ class Database;
 // feature and last result commit together or not at all. A standard spin
 // charges its bet and adds it to the experience; free spins, respins and
 // bonus rounds cost nothing and earn no experience.
+//
+// Spins of one account are serialised by an account lock held from reading
+// the feature state to committing the new one; the mathematics runs before
+// the write transaction, so the database's lock is held only for the writes
+// and other accounts' spins are computed meanwhile. The write applies the
+// spin to the balance as it is then, so other changes of the balance in
+// between (a purchase, an operator) are kept.
 class SpinService {
 public:
-    // `random` is used only inside database writes, which the database
-    // serialises, so one generator serves every request thread.
     SpinService(Database& db, const ServerSettings& settings, const Clock& clock,
                 const math::MachineCatalog& catalog, math::Random& random);
 
@@ -41,6 +51,10 @@ private:
     };
 
     ActiveMachine Require(int slotId) const;
+    // A standard bet above the balance: the last result as "SHORT_MONEY",
+    // nothing spun and nothing stored.
+    std::string ShortMoney(const math::Machine& machine, const MachineState& stored, const Account& account) const;
+    Account RequireCurrentAccount(int64_t accountId);
     std::optional<int> NewlyUnlockedSlot(int oldLevel, int newLevel) const;
 
     Database& _db;
@@ -48,6 +62,8 @@ private:
     const Clock& _clock;
     const math::MachineCatalog& _catalog;
     math::Random& _random;
+    std::mutex _randomMutex;  // one generator for every request thread, so --seed reproduces a run
+    AccountLocks _accountLocks;
 };
 
 }  // namespace slotserver

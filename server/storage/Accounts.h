@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,16 @@ public:
     // The account created last, for the operators' "latest".
     std::optional<int64_t> LatestId();
     void Save(const Account& account);
+    struct Progress {
+        int64_t balance = 0;
+        int64_t experience = 0;
+        int level = 1;
+    };
+    // Credits `win` and charges `charged` (adding it to the experience), in
+    // one statement that touches only these columns; none when the balance
+    // does not cover `charged`.
+    std::optional<Progress> ApplySpin(int64_t accountId, int64_t charged, int64_t win, int64_t now);
+    void SetLevel(int64_t accountId, int level);
 
 private:
     Database& _db;

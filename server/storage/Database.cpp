@@ -1,14 +1,10 @@
 #include "server/storage/Database.h"
 
-#include <sqlite3.h>
-
 #include "server/storage/StorageError.h"
 
 namespace slotserver {
 
 namespace {
-
-constexpr int BUSY_TIMEOUT_MS = 10000;
 
 constexpr const char* SCHEMA = R"sql(
 CREATE TABLE IF NOT EXISTS accounts(
@@ -42,13 +38,14 @@ CREATE TABLE IF NOT EXISTS purchases(
     product_id TEXT NOT NULL,
     time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS machine_states(
+    id INTEGER PRIMARY KEY,
     account_id INTEGER NOT NULL REFERENCES accounts(id),
     machine TEXT NOT NULL,
     state TEXT NOT NULL DEFAULT '',
     forced TEXT,
     last_result TEXT,
     bonus_pending INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY(account_id, machine)) WITHOUT ROWID;
+    UNIQUE(account_id, machine));
 CREATE TABLE IF NOT EXISTS spins(
     id INTEGER PRIMARY KEY,
     account_id INTEGER NOT NULL REFERENCES accounts(id),
@@ -62,81 +59,49 @@ CREATE TABLE IF NOT EXISTS spins(
 CREATE INDEX IF NOT EXISTS spins_account ON spins(account_id, id);
 )sql";
 
+thread_local Connection* currentConnection = nullptr;
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
-        throw StorageError("cannot open database " + file.string() + ": " + reason);
-    }
-    try {
-        sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-        Execute("PRAGMA journal_mode=WAL");
-        Execute("PRAGMA synchronous=FULL");
-        Execute("PRAGMA foreign_keys=ON");
-        CreateSchema();
-    } catch (...) {
-        sqlite3_close(_db);
-        throw;
-    }
+Database::CurrentConnection::CurrentConnection(Connection& connection) { currentConnection = &connection; }
+
+Database::CurrentConnection::~CurrentConnection() { currentConnection = nullptr; }
+
+Database::Database(const std::filesystem::path& file)
+    : _file(file), _writer(std::make_unique<Connection>(file)) {
+    CreateSchema();
 }
 
-Database::~Database() {
-    _statements.clear();
-    sqlite3_close(_db);
-}
+Database::~Database() = default;
 
 Statement& Database::Prepare(std::string_view sql) {
-    auto found = _statements.find(std::string(sql));
-    if (found == _statements.end()) {
-        found = _statements.emplace(std::string(sql), std::make_unique<Statement>(_db, sql)).first;
+    if (!currentConnection) throw StorageError("a statement outside a transaction");
+    return currentConnection->Prepare(sql);
+}
+
+int64_t Database::LastInsertId() const { return currentConnection->LastInsertId(); }
+
+int Database::Changes() const { return currentConnection->Changes(); }
+
+std::unique_ptr<Connection> Database::AcquireReader() {
+    {
+        std::lock_guard lock(_readersMutex);
+        if (!_idleReaders.empty()) {
+            std::unique_ptr<Connection> reader = std::move(_idleReaders.back());
+            _idleReaders.pop_back();
+            return reader;
+        }
     }
-    found->second->Reset();
-    return *found->second;
+    return std::make_unique<Connection>(_file);
 }
 
-int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
-
-int Database::Changes() const { return sqlite3_changes(_db); }
-
-void Database::Execute(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string reason = error ? error : sqlite3_errmsg(_db);
-        sqlite3_free(error);
-        throw StorageError(std::string(sql).substr(0, 40) + ": " + reason);
-    }
-}
-
-void Database::Commit() {
-    ResetStatements();
-    Execute("COMMIT");
-}
-
-void Database::RollBack() noexcept {
-    ResetStatements();
-    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void Database::ResetStatements() noexcept {
-    for (sqlite3_stmt* statement = sqlite3_next_stmt(_db, nullptr); statement;
-         statement = sqlite3_next_stmt(_db, statement)) {
-        if (sqlite3_stmt_busy(statement)) sqlite3_reset(statement);
-    }
+void Database::ReleaseReader(std::unique_ptr<Connection> reader) {
+    std::lock_guard lock(_readersMutex);
+    _idleReaders.push_back(std::move(reader));
 }
 
 void Database::CreateSchema() {
-    std::lock_guard lock(_mutex);
-    Execute("BEGIN IMMEDIATE");
-    try {
-        Execute(SCHEMA);
-        Execute("COMMIT");
-    } catch (...) {
-        RollBack();
-        throw;
-    }
+    Write([&] { _writer->Execute(SCHEMA); });
 }
 
 }  // namespace slotserver

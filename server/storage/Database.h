@@ -3,22 +3,22 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "server/storage/Connection.h"
 #include "server/storage/Statement.h"
-
-struct sqlite3;
 
 namespace slotserver {
 
-// The server's one SQLite connection (WAL, synchronous FULL). Every piece of
-// work runs inside Write or Read, which hold the connection's lock for the
-// whole transaction: requests of one process are serialised here, and other
-// processes (the admin commands) are kept out by BEGIN IMMEDIATE with a busy
-// timeout. A Write either commits all it did or, when `work` throws, nothing.
+// The server's database. Every piece of work runs inside Write or Read:
+// writes go one after another through the one writing connection (other
+// processes, the admin commands, are kept out by BEGIN IMMEDIATE and a busy
+// timeout); reads run side by side on connections of their own and see what
+// was committed when they began. A Write either commits all it did or, when
+// `work` throws, nothing.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -28,52 +28,64 @@ public:
 
     template <typename Work>
     auto Write(Work&& work) {
-        return Transact("BEGIN IMMEDIATE", std::forward<Work>(work));
+        std::lock_guard lock(_writeMutex);
+        return Transact(*_writer, "BEGIN IMMEDIATE", std::forward<Work>(work));
     }
 
     template <typename Work>
     auto Read(Work&& work) {
-        return Transact("BEGIN", std::forward<Work>(work));
+        ReaderLease lease(*this);
+        return Transact(*lease.connection, "BEGIN", std::forward<Work>(work));
     }
 
-    // A cached prepared statement, reset and ready for binding. Only valid
-    // inside Write or Read.
+    // A prepared statement on the connection of the transaction this thread
+    // is running. Only valid inside Write or Read.
     Statement& Prepare(std::string_view sql);
     int64_t LastInsertId() const;
     int Changes() const;
 
 private:
+    struct ReaderLease {
+        explicit ReaderLease(Database& db) : owner(db), connection(db.AcquireReader()) {}
+        ~ReaderLease() { owner.ReleaseReader(std::move(connection)); }
+        Database& owner;
+        std::unique_ptr<Connection> connection;
+    };
+
+    // Makes `connection` this thread's current one for the guard's lifetime.
+    struct CurrentConnection {
+        explicit CurrentConnection(Connection& connection);
+        ~CurrentConnection();
+    };
+
     template <typename Work>
-    auto Transact(const char* begin, Work&& work) {
-        std::lock_guard lock(_mutex);
-        Execute(begin);
+    static auto Transact(Connection& connection, const char* begin, Work&& work) {
+        CurrentConnection current(connection);
+        connection.Execute(begin);
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
-                Commit();
+                connection.Commit();
             } else {
                 auto result = work();
-                Commit();
+                connection.Commit();
                 return result;
             }
         } catch (...) {
-            RollBack();
+            connection.RollBack();
             throw;
         }
     }
 
-    void Execute(const char* sql);
-    void Commit();
-    void RollBack() noexcept;
-    // A statement left on a row would keep its read snapshot past the end of
-    // the transaction, and the next BEGIN IMMEDIATE would fail as soon as
-    // another connection had committed.
-    void ResetStatements() noexcept;
+    std::unique_ptr<Connection> AcquireReader();
+    void ReleaseReader(std::unique_ptr<Connection> reader);
     void CreateSchema();
 
-    sqlite3* _db = nullptr;
-    std::mutex _mutex;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
+    std::filesystem::path _file;
+    std::unique_ptr<Connection> _writer;
+    std::mutex _writeMutex;
+    std::mutex _readersMutex;
+    std::vector<std::unique_ptr<Connection>> _idleReaders;
 };
 
 }  // namespace slotserver

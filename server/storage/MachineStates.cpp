@@ -19,15 +19,33 @@ MachineState MachineStates::Find(int64_t accountId, const std::string& machine) 
 }
 
 void MachineStates::Save(int64_t accountId, const std::string& machine, const MachineState& state) {
+    // An upsert updates the row in place, which keeps a spin's commit to the
+    // pages it really changes.
     _db.Prepare(
-           "INSERT OR REPLACE INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending) "
-           "VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
+           "INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending) "
+           "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, forced = ?4, "
+           "last_result = ?5, bonus_pending = ?6")
         .Bind(1, accountId)
         .Bind(2, machine)
         .Bind(3, state.state)
         .BindOptional(4, state.forced)
         .BindOptional(5, state.lastResult)
         .Bind(6, int64_t{state.bonusPending})
+        .Run();
+}
+
+void MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const std::string& state,
+                             const std::string& lastResult, bool bonusPending, bool usedForced) {
+    _db.Prepare(
+           "INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending) "
+           "VALUES(?1, ?2, ?3, NULL, ?4, ?5) ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, "
+           "last_result = ?4, bonus_pending = ?5, forced = CASE WHEN ?6 THEN NULL ELSE forced END")
+        .Bind(1, accountId)
+        .Bind(2, machine)
+        .Bind(3, state)
+        .Bind(4, lastResult)
+        .Bind(5, int64_t{bonusPending})
+        .Bind(6, int64_t{usedForced})
         .Run();
 }
 

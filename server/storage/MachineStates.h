@@ -39,6 +39,10 @@ public:
     void Save(int64_t accountId, const std::string& machine, const MachineState& state);
     // The type of a machine whose bonus game this account has still to play.
     std::optional<std::string> PendingBonusMachine(int64_t accountId);
+    // A spin's new feature state and result; clears the forced feature when
+    // the spin used it, and keeps one an operator set meanwhile otherwise.
+    void SaveSpin(int64_t accountId, const std::string& machine, const std::string& state,
+                  const std::string& lastResult, bool bonusPending, bool usedForced);
     void LogSpin(const SpinRecord& spin);
     // For the operators: each machine the account has a state on, by type.
     std::vector<Summary> Summaries(int64_t accountId);

@@ -19,6 +19,7 @@ public:
     ApiClient(const std::string& host, int port) : _http(host, port) { 
         _http.set_keep_alive(true);
         _http.set_tcp_nodelay(true);
+        _http.set_read_timeout(30);  // a commit can stall for seconds on a busy shared disk
     }
 
     // POSTs the token request with the client's Basic credentials; keeps the pair.

@@ -1,0 +1,77 @@
+#include "server/storage/Connection.h"
+
+#include <sqlite3.h>
+
+#include "server/storage/StorageError.h"
+
+namespace slotserver {
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 10000;
+
+}  // namespace
+
+Connection::Connection(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw StorageError("cannot open database " + file.string() + ": " + reason);
+    }
+    try {
+        sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=FULL");
+        Execute("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(_db);
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    _statements.clear();
+    sqlite3_close(_db);
+}
+
+void Connection::Execute(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string reason = error ? error : sqlite3_errmsg(_db);
+        sqlite3_free(error);
+        throw StorageError(std::string(sql).substr(0, 40) + ": " + reason);
+    }
+}
+
+Statement& Connection::Prepare(std::string_view sql) {
+    auto found = _statements.find(std::string(sql));
+    if (found == _statements.end()) {
+        found = _statements.emplace(std::string(sql), std::make_unique<Statement>(_db, sql)).first;
+    }
+    found->second->Reset();
+    return *found->second;
+}
+
+void Connection::Commit() {
+    ResetStatements();
+    Execute("COMMIT");
+}
+
+void Connection::RollBack() noexcept {
+    ResetStatements();
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
+
+int Connection::Changes() const { return sqlite3_changes(_db); }
+
+void Connection::ResetStatements() noexcept {
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(_db, nullptr); statement;
+         statement = sqlite3_next_stmt(_db, statement)) {
+        if (sqlite3_stmt_busy(statement)) sqlite3_reset(statement);
+    }
+}
+
+}  // namespace slotserver

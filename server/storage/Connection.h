@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/storage/Statement.h"
+
+struct sqlite3;
+
+namespace slotserver {
+
+// One SQLite connection (WAL, synchronous FULL, a busy timeout) with its
+// cache of prepared statements. Used by one thread at a time.
+class Connection {
+public:
+    explicit Connection(const std::filesystem::path& file);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Execute(const char* sql);
+    // A cached statement, reset and ready for binding.
+    Statement& Prepare(std::string_view sql);
+    void Commit();
+    void RollBack() noexcept;
+    int64_t LastInsertId() const;
+    int Changes() const;
+
+private:
+    // A statement left on a row would keep its read snapshot past the end of
+    // the transaction, and the next BEGIN IMMEDIATE would fail as soon as
+    // another connection had committed.
+    void ResetStatements() noexcept;
+
+    sqlite3* _db = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
+};
+
+}  // namespace slotserver
