@@ -12,7 +12,7 @@ void FirstPurchasePopup::Awake() {
     const Offer offer = Offer::Find(_saleID);
     _sale = offer.item;
     Offer::Write(_quantityCrystal, std::to_string(_sale.cristals));
-    Offer::Write(_oldQuantityCrystal, std::to_string(_sale.cristals / 3));
+    Offer::Write(_oldQuantityCrystal, std::to_string(OldQuantity(_sale.cristals)));
     Offer::Write(_price, offer.localizedPrice);
 }
 

@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::Text> _oldQuantityCrystal;
     engine::Ref<engine::Text> _price;
 
+    // The gems the pack is shown to have been before: a third, truncated.
+    static int OldQuantity(int cristals) { return cristals / 3; }
+
     void Show() override;
     // Removes the popup.
     void Hide() override;

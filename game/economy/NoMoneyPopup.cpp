@@ -2,6 +2,7 @@
 
 #include "game/economy/Offer.h"
 #include "game/economy/Purchasing.h"
+#include "game/foundation/Tarvo_Utility.h"
 
 void NoMoneyPopup::Awake() {
     Popup::Awake();
@@ -11,6 +12,6 @@ void NoMoneyPopup::Awake() {
     const Offer offer = Offer::Find(_saleID);
     _sale = offer.item;
     Offer::Write(_countCrystals, std::to_string(_sale.cristals));
-    Offer::Write(_countCoins, "+" + std::to_string(_sale.coins));
+    Offer::Write(_countCoins, "+" + Tarvo_Utility::FormatStringNumberWithSpace(_sale.coins));
     Offer::Write(_priceText, offer.localizedPrice);
 }

@@ -13,5 +13,8 @@ struct Offer {
     std::string localizedPrice;
 
     static Offer Find(const std::string& id);
+    // The store's price of an item, or the assortment's while the store does
+    // not know it (not initialised yet, or the product is missing there).
+    static std::string PriceOf(const ShopItemData& item);
     static void Write(const engine::Ref<engine::Text>& text, const std::string& value);
 };

@@ -27,6 +27,8 @@ public:
 protected:
     // The buy button calls `action` from now on (and nothing else).
     void BindBuy(std::function<void()> action);
+    // The buy button starts the money purchase of `id`.
+    void BindBuyConsumable(const std::string& id);
     static void ShowText(const engine::Ref<engine::Text>& text, const std::string& value);
     static void HideText(const engine::Ref<engine::Text>& text);
 

@@ -2,6 +2,7 @@
 
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/services/GARequests.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
@@ -11,7 +12,7 @@ void ProductHard::SetItem(const ShopItemData& data, PriceType priceType) {
     const std::string id = data.id;
     BindBuy([this, id] { TryBuy(id); });
     ShowText(price, std::to_string(data.cristalCost));
-    ShowText(currencyCount, std::to_string(data.coins));
+    ShowText(currencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.coins));
 }
 
 void ProductHard::TryBuy(const std::string& id) {

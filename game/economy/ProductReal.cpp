@@ -1,6 +1,6 @@
 #include "game/economy/ProductReal.h"
 
-#include "game/economy/Purchasing.h"
+#include "game/foundation/Tarvo_Utility.h"
 
 std::string ProductReal::FormatUsd(int cents) {
     const int whole = cents / 100;
@@ -17,17 +17,14 @@ std::string ProductReal::FormatUsd(int cents) {
 void ProductReal::SetItem(const ShopItemData& data, PriceType priceType) {
     ProductBase::SetItem(data, priceType);
     if (priceType == PriceType::PROPOSAL) return;
-    const std::string id = data.id;
-    BindBuy([id] {
-        if (Purchasing* purchasing = Purchasing::Instance()) purchasing->BuyConsumable(id);
-    });
+    BindBuyConsumable(data.id);
     ShowText(price, FormatUsd(data.usdCost));
     if (priceType == PriceType::BONUS) {
         HideText(currencyCount);
-        ShowText(bonusCurrencyCount, std::to_string(data.cristals));
+        ShowText(bonusCurrencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.cristals));
         ShowText(_oldPrice, std::to_string(data.cristals / 2));
     } else {
-        ShowText(currencyCount, std::to_string(data.cristals));
+        ShowText(currencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.cristals));
         HideText(bonusCurrencyCount);
         HideText(_oldPrice);
     }

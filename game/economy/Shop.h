@@ -8,13 +8,16 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
+#include "game/net/records/PriceType.h"
 #include "game/net/records/ShopItemData.h"
 #include "game/ui/BaseWindow.h"
 
 class ProductBase;
 
 // The shop window: gems for money, coins for gems, and offers, one panel
-// each. The cells are built from the assortment, only for the player's tier.
+// each. The money and gem cells are built from the assortment, only for the
+// player's tier; the Offers panel gets a cell for each of the game's offers
+// in the assortment (the starter pack only until the first purchase).
 class Shop : public BaseWindow {
 public:
     // Sibling places of the dimming panel and of the chosen panel: the panels
@@ -24,11 +27,15 @@ public:
 
     std::vector<engine::Ref<engine::Button>> panelButtons;  // in ShopTab order
     std::vector<engine::Ref<engine::GameObject>> shopPanels;  // in ShopTab order
+    // Shown on the chosen tab's button only; in ShopTab order.
+    std::vector<engine::Ref<engine::GameObject>> tabHighlights;
     engine::Ref<engine::GameObject> darkPanel;
     std::string _realShopItem;  // template path of a money cell
     engine::Ref<engine::GameObject> _realShopContainer;
     std::string _hardShopItem;  // template path of a gem cell
     engine::Ref<engine::GameObject> _hardShopContainer;
+    std::string _offerShopItem;  // template path of an offer cell
+    engine::Ref<engine::GameObject> _offerShopContainer;
 
     void OpenPanel(int index);
     void Close() override;
@@ -36,6 +43,9 @@ public:
 
     const std::vector<engine::Ref<ProductBase>>& RealItems() const { return _realItems; }
     const std::vector<engine::Ref<ProductBase>>& HardItems() const { return _hardItems; }
+    const std::vector<engine::Ref<ProductBase>>& OfferItems() const { return _offerItems; }
+    // The chosen panel, as OpenPanel last set it.
+    int OpenedPanel() const { return _openedPanel; }
 
 protected:
     void Awake() override;
@@ -43,11 +53,17 @@ protected:
     void OnDisable() override;
 
 private:
+    // The cells of the items of the player's tier `tierName`.
+    void RebuildTier(std::vector<engine::Ref<ProductBase>>& cells, const std::string& cellTemplate,
+                     engine::GameObject* container, const std::vector<ShopItemData>& items,
+                     const std::string& tierName);
     void Rebuild(std::vector<engine::Ref<ProductBase>>& cells, const std::string& cellTemplate,
-                 engine::GameObject* container, const std::vector<ShopItemData>& items,
-                 const std::string& tierName);
+                 engine::GameObject* container, const std::vector<ShopItemData>& items, PriceType tier);
+    void HighlightTab(std::size_t index);
 
     std::vector<engine::Ref<ProductBase>> _realItems;
     std::vector<engine::Ref<ProductBase>> _hardItems;
+    std::vector<engine::Ref<ProductBase>> _offerItems;
+    int _openedPanel = 0;
     std::optional<engine::Event<>::Id> _shopSubscription;
 };

@@ -83,6 +83,15 @@ engine::GameObject& UiArt::Place(engine::GameObject& parent, const std::string& 
     return child;
 }
 
+engine::GameObject& UiArt::Region(engine::GameObject& parent, const std::string& name, Vec2 anchorMin,
+                                  Vec2 anchorMax) {
+    engine::GameObject& child = parent.CreateChild(name);
+    child.transform.anchorMin = anchorMin;
+    child.transform.anchorMax = anchorMax;
+    child.transform.sizeDelta = {0, 0};
+    return child;
+}
+
 engine::GameObject& UiArt::Fill(engine::GameObject& parent, const std::string& name, float inset) {
     engine::GameObject& child = parent.CreateChild(name);
     child.transform.Stretch(inset, inset, inset, inset);
@@ -124,4 +133,21 @@ engine::GameObject& UiArt::Icon(engine::GameObject& parent, const std::string& n
     image.preserveAspect = true;
     image.raycastTarget = false;
     return object;
+}
+
+engine::GameObject& UiArt::RegionIcon(engine::GameObject& parent, const std::string& name,
+                                      std::shared_ptr<engine::Sprite> sprite, Vec2 anchorMin, Vec2 anchorMax) {
+    engine::GameObject& object = Region(parent, name, anchorMin, anchorMax);
+    auto& image = object.AddComponent<engine::Image>(std::move(sprite));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return object;
+}
+
+void UiArt::Strike(engine::Text& text, float width) {
+    engine::GameObject& line = Place(text.Owner(), "Strike", {0.5f, 0.5f}, {width, 6});
+    line.transform.localRotation = -8;
+    auto& image = line.AddComponent<engine::Image>();
+    image.color = Color::Rgb(0xFF5252);
+    image.raycastTarget = false;
 }

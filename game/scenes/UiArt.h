@@ -26,6 +26,8 @@ public:
     static constexpr engine::Color GREEN_BOTTOM = engine::Color::Rgb(0x1C8C2E);
     static constexpr engine::Color RED_TOP = engine::Color::Rgb(0xFF6A5A);
     static constexpr engine::Color RED_BOTTOM = engine::Color::Rgb(0xB3192B);
+    static constexpr engine::Color LILAC = engine::Color::Rgb(0xC9B6E4);
+    static constexpr engine::Color MINT = engine::Color::Rgb(0x7CFFB2);
 
     // A rounded panel with a vertical gradient and a golden rim, nine-sliced.
     static std::shared_ptr<engine::Sprite> Panel(engine::Color top, engine::Color bottom, bool rim = true);
@@ -35,6 +37,9 @@ public:
     // A child laid out at a point of its parent (anchor 0..1), of that size.
     static engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                      engine::Vec2 size, engine::Vec2 offset = {});
+    // A child spanning the part of its parent between two anchor points (0..1).
+    static engine::GameObject& Region(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                                      engine::Vec2 anchorMax);
     // A child filling its parent with the given insets.
     static engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, float inset = 0);
     static engine::Image& PanelImage(engine::GameObject& object, engine::Color top, engine::Color bottom,
@@ -48,4 +53,10 @@ public:
     static engine::GameObject& Icon(engine::GameObject& parent, const std::string& name,
                                     std::shared_ptr<engine::Sprite> sprite, engine::Vec2 anchor, engine::Vec2 size,
                                     engine::Vec2 offset = {});
+    // An icon that keeps its aspect inside a region of its parent.
+    static engine::GameObject& RegionIcon(engine::GameObject& parent, const std::string& name,
+                                          std::shared_ptr<engine::Sprite> sprite, engine::Vec2 anchorMin,
+                                          engine::Vec2 anchorMax);
+    // A red line across a text: the price or amount it used to be.
+    static void Strike(engine::Text& text, float width);
 };

@@ -11,6 +11,7 @@ class UiTemplates {
 public:
     static constexpr const char* REAL_CELL = "UI/Shop/ProductReal";
     static constexpr const char* HARD_CELL = "UI/Shop/ProductHard";
+    static constexpr const char* OFFER_CELL = "UI/Shop/ProductOffer";
 
     static void Register(engine::Resources& resources);
     // The shop window of a scene, built hidden under `parent`.

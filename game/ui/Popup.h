@@ -14,11 +14,21 @@
 // the UI root, start hidden and are shown by their caller.
 class Popup : public engine::Component {
 public:
+    // The opening: the trigger fired on TargetOpenAnimation's animator, and
+    // the fading shake of its scale.
+    static constexpr const char* OPEN_TRIGGER = "anim";
+    static constexpr float OPEN_SHAKE_SECONDS = 0.3f;
+    static constexpr float OPEN_SHAKE_STRENGTH = 0.5f;
+    static constexpr int OPEN_SHAKE_VIBRATO = 10;
+    static constexpr float OPEN_SHAKE_RANDOMNESS = 90;
+
     // Run by the OK button instead of hiding; the action decides what follows.
     std::function<void()> OnClickOk;
     engine::Ref<engine::Text> Description;
     engine::Ref<engine::Button> OkButton;
-    // The child that plays the opening animation.
+    // The child that plays the opening animation: its animator's trigger
+    // and a scale shake, both on real time, since popups also open over
+    // windows that hold game time still.
     engine::Ref<engine::GameObject> TargetOpenAnimation;
 
     bool IsShow() const { return Owner().ActiveSelf(); }
@@ -35,5 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayOpenAnimation();
+
     engine::Event<>::Id _okSubscription = 0;
 };

@@ -12,7 +12,6 @@
 #include "game/ui/CountingAnimation.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
-#include "game/ui/ProfileTab.h"
 #include "game/ui/ScenePress.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/SessionUiBridge.h"
@@ -59,12 +58,8 @@ void UIRoot::OpenShop(int tabIndex) {
 }
 
 void UIRoot::OpenProfile(int tabIndex) {
-    if (!profile) {
-        engine::Log::Warning("This scene has no profile window to open");
-        return;
-    }
-    profile->Open();
-    ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
+    // The profile window is not built yet: nothing opens, nothing is reported.
+    engine::Log::Info("OpenProfile(" + std::to_string(tabIndex) + "): there is no profile window yet");
 }
 
 Popup* UIRoot::ShowPopupOfType(std::type_index type) {

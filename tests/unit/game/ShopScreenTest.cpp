@@ -7,11 +7,15 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestDriver.h"
+#include "game/economy/FirstPurchasePopup.h"
+#include "game/economy/NoMoneyPopup.h"
 #include "game/economy/Player.h"
+#include "game/economy/ProductOffer.h"
 #include "game/economy/ProductReal.h"
 #include "game/economy/Purchasing.h"
 #include "game/economy/Shop.h"
 #include "game/scenes/UiTemplates.h"
+#include "game/ui/BalanceBar.h"
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
@@ -22,6 +26,26 @@ namespace {
 
 ShopItemData Item(std::string id, int cristals, int coins, int cristalCost, int usdCost, std::string tier) {
     return {std::move(id), cristals, coins, cristalCost, usdCost, std::move(tier)};
+}
+
+// The assortment of the shop screens: five gem packs on the bonus tier as the
+// server sends them, one standard pack, the two offers, and coin packs.
+std::vector<ShopItemData> Assortment() {
+    return {
+        Item("buy_gems_01", 5, 0, 0, 99, "STANDARD"),
+        Item("buy_gems_bonus_01", 10, 0, 0, 99, "BONUS"),
+        Item("buy_gems_bonus_02", 15, 0, 0, 499, "BONUS"),
+        Item("buy_gems_bonus_03", 100, 0, 0, 999, "BONUS"),
+        Item("buy_gems_bonus_04", 400, 0, 0, 3499, "BONUS"),
+        Item("buy_gems_bonus_05", 2000, 0, 0, 14999, "BONUS"),
+        Item("buy_proposal_01", 30, 300000, 0, 499, "PROPOSAL"),
+        Item("buy_gems_first_01", 30, 0, 0, 99, "PROPOSAL"),
+        Item("buy_coins_01", 0, 5000, 1, 0, "STANDARD"),
+        Item("buy_coins_02", 0, 20000, 3, 0, "STANDARD"),
+        Item("buy_coins_03", 0, 75000, 50, 0, "STANDARD"),
+        Item("buy_coins_04", 0, 400000, 200, 0, "STANDARD"),
+        Item("buy_coins_05", 0, 2500000, 1000, 0, "STANDARD"),
+    };
 }
 
 std::filesystem::path ArtifactsDir() {
@@ -44,20 +68,13 @@ protected:
             canvas.transform.Stretch();
             ui = &canvas.AddComponent<InitUI>();
             ui->shop = UiTemplates::BuildShop(canvas);
-            scene.CreateObject("Purchasing").AddComponent<Purchasing>().ShopItems = {
-                Item("buy_gems_01", 5, 0, 0, 99, "STANDARD"),
-                Item("buy_gems_bonus_01", 10, 0, 0, 99, "BONUS"),
-                Item("buy_gems_bonus_02", 15, 0, 0, 499, "BONUS"),
-                Item("buy_gems_bonus_03", 100, 0, 0, 1999, "BONUS"),
-                Item("buy_proposal_01", 50, 0, 0, 100, "PROPOSAL"),
-                Item("buy_coins_01", 0, 5000, 1, 0, "STANDARD"),
-                Item("buy_coins_02", 0, 20000, 3, 0, "STANDARD"),
-            };
+            scene.CreateObject("Purchasing").AddComponent<Purchasing>().ShopItems = Assortment();
         });
         BaseResponsePlayer record;
         record.realPriceType = "BONUS";
         record.hardPriceType = "STANDARD";
         record.cristalBalance = 2;
+        record.balance = 1234567;
         Player::Instance()->Model().SetPlayerData(record);
         engine.Scenes().LoadSceneAsync("Lobby");
         driver.RunFrames(2);
@@ -65,6 +82,9 @@ protected:
     void TearDown() override { BaseWindow::SetOpenCurrently(0); }
 
     Shop& TheShop() { return *ui->shop.Get(); }
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(driver.GetEngine().GetRenderer()->Screenshot((ArtifactsDir() / name).string())) << name;
+    }
 
     engine::TestDriver driver;
     InitUI* ui = nullptr;
@@ -73,7 +93,7 @@ protected:
 TEST_F(ShopScreen, ShowsOnlyThePlayersTierWithBonusCountsAndHalvedOldCounts) {
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(1);
-    ASSERT_EQ(TheShop().RealItems().size(), 3u);
+    ASSERT_EQ(TheShop().RealItems().size(), 5u);
     auto* second = dynamic_cast<ProductReal*>(TheShop().RealItems()[1].Get());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Data().id, "buy_gems_bonus_02");
@@ -81,8 +101,8 @@ TEST_F(ShopScreen, ShowsOnlyThePlayersTierWithBonusCountsAndHalvedOldCounts) {
     EXPECT_EQ(second->_oldPrice->text, "7");
     EXPECT_FALSE(second->currencyCount->Owner().ActiveSelf());
     EXPECT_EQ(second->price->text, "4.99$");
-    ASSERT_EQ(TheShop().HardItems().size(), 2u);
-    EXPECT_EQ(TheShop().HardItems()[0]->currencyCount->text, "5000");
+    ASSERT_EQ(TheShop().HardItems().size(), 5u);
+    EXPECT_EQ(TheShop().HardItems()[4]->currencyCount->text, "2 500 000");
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {
@@ -102,22 +122,107 @@ TEST_F(ShopScreen, AProposalCellHasNoWorkingButtonAndNoCounts) {
         return record;
     }());
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
-    ASSERT_EQ(TheShop().RealItems().size(), 1u);
+    ASSERT_EQ(TheShop().RealItems().size(), 2u);
     ProductBase& cell = *TheShop().RealItems()[0].Get();
     EXPECT_EQ(cell.buyButton->onClick.ListenerCount(), 0u);
     EXPECT_EQ(cell.currencyCount->text, "");
 }
 
-TEST_F(ShopScreen, OnlyTheChosenPanelIsAboveTheDimmingPanelAndATooDearGemItemOpensGems) {
+TEST_F(ShopScreen, OnlyTheChosenPanelIsAboveTheDimmingPanelAndOnlyItsTabIsLit) {
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Coins));
     const auto& panels = TheShop().shopPanels;
+    const auto& lit = TheShop().tabHighlights;
     EXPECT_EQ(panels[1]->SiblingIndex(), Shop::CHOSEN_PANEL_PLACE);
     EXPECT_LT(panels[0]->SiblingIndex(), TheShop().darkPanel->SiblingIndex());
     EXPECT_LT(panels[2]->SiblingIndex(), TheShop().darkPanel->SiblingIndex());
+    EXPECT_EQ(panels[1]->Parent()->ChildCount(), Shop::CHOSEN_PANEL_PLACE + 1);
+    EXPECT_TRUE(!lit[0]->ActiveSelf() && lit[1]->ActiveSelf() && !lit[2]->ActiveSelf());
+    TheShop().panelButtons[2]->onClick.Invoke();
+    EXPECT_EQ(panels[2]->SiblingIndex(), Shop::CHOSEN_PANEL_PLACE);
+    EXPECT_TRUE(!lit[0]->ActiveSelf() && !lit[1]->ActiveSelf() && lit[2]->ActiveSelf());
+}
+
+TEST_F(ShopScreen, ATooDearGemItemOpensGems) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Coins));
     TheShop().HardItems()[1]->buyButton->onClick.Invoke();  // costs 3 gems, the player has 2
-    EXPECT_EQ(panels[0]->SiblingIndex(), Shop::CHOSEN_PANEL_PLACE);
+    EXPECT_EQ(TheShop().OpenedPanel(), static_cast<int>(ShopTab::Gems));
+    EXPECT_EQ(TheShop().shopPanels[0]->SiblingIndex(), Shop::CHOSEN_PANEL_PLACE);
     EXPECT_EQ(BaseWindow::OpenCurrently(), 1);
 }
+
+TEST_F(ShopScreen, TheOffersPanelSellsTheDealAndTheStarterPackUntilTheFirstPurchase) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Offers));
+    const auto& offers = TheShop().OfferItems();
+    ASSERT_EQ(offers.size(), 2u);
+    auto* deal = dynamic_cast<ProductOffer*>(offers[0].Get());
+    auto* starter = dynamic_cast<ProductOffer*>(offers[1].Get());
+    ASSERT_TRUE(deal && starter);
+    EXPECT_EQ(deal->Data().id, NoMoneyPopup::_saleID);
+    EXPECT_EQ(deal->bonusCurrencyCount->text, "+300 000");
+    EXPECT_FALSE(deal->_oldQuantity->Owner().ActiveSelf());
+    EXPECT_EQ(deal->price->text, "4.99$");  // no store yet: the assortment's price
+    EXPECT_EQ(starter->Data().id, FirstPurchasePopup::_saleID);
+    EXPECT_EQ(starter->currencyCount->text, "30");
+    EXPECT_EQ(starter->_oldQuantity->text, "10");
+    EXPECT_FALSE(starter->bonusCurrencyCount->Owner().ActiveSelf());
+    starter->buyButton->onClick.Invoke();
+    EXPECT_EQ(Purchasing::kProductIDConsumable(), FirstPurchasePopup::_saleID);
+
+    BaseResponsePlayer bought = Player::Instance()->Model().Data();
+    bought.firstPurchase = "2024-05-01T10:00:00Z";
+    Player::Instance()->Model().SetPlayerData(bought);
+    TheShop().UpdateContent();
+    ASSERT_EQ(TheShop().OfferItems().size(), 1u);
+    EXPECT_EQ(TheShop().OfferItems()[0]->Data().id, NoMoneyPopup::_saleID);
+}
+
+TEST_F(ShopScreen, TheBalanceBarShowsThePlayersMoneyAndFollowsItsChanges) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    auto* bar = TheShop().Owner().GetComponentInChildren<BalanceBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->coinsText->text, "1 234 567");
+    EXPECT_EQ(bar->gemsText->text, "2");
+    BaseResponsePlayer richer = Player::Instance()->Model().Data();
+    richer.cristalBalance = 12500;
+    Player::Instance()->Model().SetPlayerData(richer);
+    EXPECT_EQ(bar->gemsText->text, "12 500");
+    TheShop().Close();
+    richer.balance = 5;
+    Player::Instance()->Model().SetPlayerData(richer);  // closed: it redraws when next shown
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    EXPECT_EQ(bar->coinsText->text, "5");
+}
+
+// Shops of the usual sizes: the cells fill the panel's height well, inside
+// the panel and without overlapping.
+class ShopLayout : public ShopScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShopLayout, CellsFillThePanel) {
+    std::vector<ShopItemData> items;
+    for (int i = 0; i < GetParam(); ++i) items.push_back(Item("buy_gems_bonus_0" + std::to_string(i), 10, 0, 0, 99, "BONUS"));
+    Purchasing::Instance()->ShopItems = items;
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    driver.RunFrames(1);
+    const engine::Transform& area = TheShop()._realShopContainer->transform;
+    const engine::Vec2 areaMin = area.LocalToWorld(area.LocalRect().min);
+    const engine::Vec2 areaMax = area.LocalToWorld(area.LocalRect().Max());
+    float covered = 0;
+    float previousBottom = areaMin.y;
+    for (const auto& cell : TheShop().RealItems()) {
+        const engine::Transform& t = cell->Owner().transform;
+        const engine::Vec2 min = t.LocalToWorld(t.LocalRect().min);
+        const engine::Vec2 max = t.LocalToWorld(t.LocalRect().Max());
+        EXPECT_GE(min.x, areaMin.x - 0.5f);
+        EXPECT_LE(max.x, areaMax.x + 0.5f);
+        EXPECT_GE(min.y, previousBottom - 0.5f);  // one row under the other
+        EXPECT_LE(max.y, areaMax.y + 0.5f);
+        covered += max.y - min.y;
+        previousBottom = max.y;
+    }
+    EXPECT_GE(covered / (areaMax.y - areaMin.y), 0.65f) << GetParam() << " cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(UsualCounts, ShopLayout, ::testing::Values(3, 5, 8));
 
 TEST_F(ShopScreen, Screenshots) {
     auto renderer = engine::Renderer::CreateHeadless();
@@ -125,11 +230,24 @@ TEST_F(ShopScreen, Screenshots) {
     driver.GetEngine().AttachRenderer(std::move(renderer));
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(3);
-    EXPECT_TRUE(driver.GetEngine().GetRenderer()->Screenshot((ArtifactsDir() / "shop.png").string()));
+    Screenshot("shop.png");
+    for (const auto& [tab, name] : {std::pair{ShopTab::Coins, "shop_coins.png"}, {ShopTab::Offers, "shop_offers.png"}}) {
+        TheShop().OpenPanel(static_cast<int>(tab));
+        driver.RunFrames(2);
+        Screenshot(name);
+    }
     TheShop().Close();
+    ToolBox::UI->ShowPopup<NoMoneyPopup>()->Show();
+    driver.RunFor(0.5);
+    Screenshot("no_money_popup.png");
+    engine::GameObject::Destroy(ui->Owner().GetComponentInChildren<NoMoneyPopup>()->Owner());
+    ToolBox::UI->ShowPopup<FirstPurchasePopup>()->Show();
+    driver.RunFor(0.5);
+    Screenshot("first_purchase_popup.png");
+    ui->Owner().GetComponentInChildren<FirstPurchasePopup>()->Hide();
     ui->ShowError("Server is not available, please log in later", true);
     driver.RunFrames(3);
-    EXPECT_TRUE(driver.GetEngine().GetRenderer()->Screenshot((ArtifactsDir() / "error_popup.png").string()));
+    Screenshot("error_popup.png");
 }
 
 }  // namespace

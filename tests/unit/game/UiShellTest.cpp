@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
@@ -16,6 +20,8 @@ using engine::GameObject;
 namespace {
 
 class Window : public BaseWindow {};
+// A popup that only hides, with a frame that plays the opening.
+class OpeningPopup : public Popup {};
 
 // A start scene with its UI root, two windows and the popup templates the
 // root uses.
@@ -34,6 +40,12 @@ protected:
         });
         PopupTemplates::Register<RewardPopup>(engine.GetResources(), "Reward",
                                               [](GameObject& root) { root.AddComponent<RewardPopup>(); });
+        PopupTemplates::Register<OpeningPopup>(engine.GetResources(), "Opening", [](GameObject& root) {
+            auto& popup = root.AddComponent<OpeningPopup>();
+            GameObject& frame = root.CreateChild("Frame");
+            frame.AddComponent<engine::Animator>().Map(Popup::OPEN_TRIGGER, engine::Clip::Flash());
+            popup.TargetOpenAnimation = frame;
+        });
         engine.Scenes().Register("StartScene", [this](engine::Scene& scene) {
             GameObject& canvas = scene.CreateObject("Canvas");
             ui = &canvas.AddComponent<InitUI>();
@@ -180,6 +192,26 @@ TEST_F(UiShell, APopupWithAnOkActionStaysOpenUnlessTheActionHides) {
     popup->OnClickOkButton();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(popup->IsShow());
+}
+
+TEST_F(UiShell, APopupOpensWithItsTriggerAndAShakeThatEndsAtRestWhileTimeStandsStill) {
+    first->Open();  // game time stands still: popups over windows still open lively
+    auto* popup = ToolBox::UI->ShowPopup<OpeningPopup>();
+    GameObject& frame = *popup->TargetOpenAnimation;
+    popup->Show();
+    driver.RunFrames(1);
+    EXPECT_EQ(frame.GetComponent<engine::Animator>()->PlayingClip(), "Flash");
+    float widest = 0;
+    for (int frameIndex = 0; frameIndex < 10; ++frameIndex) {
+        driver.RunFrames(1);
+        widest = std::max(widest, std::abs(frame.transform.localScale.x - 1));
+    }
+    EXPECT_GT(widest, 0.05f);
+    // Opened again mid-shake, it still comes to rest on its own scale.
+    popup->Hide();
+    popup->Show();
+    driver.RunFor(Popup::OPEN_SHAKE_SECONDS + 0.1);
+    EXPECT_EQ(frame.transform.localScale, (engine::Vec2{1, 1}));
 }
 
 }  // namespace
