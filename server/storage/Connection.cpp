@@ -10,9 +10,19 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 10000;
 
+// SQLite counts every allocation under one process-wide mutex unless told
+// not to; the server's connections allocate on many threads at once. Only
+// possible before SQLite starts: when something else started it first, the
+// counting stays, which costs speed only.
+void TurnOffMemoryStatistics() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
 }  // namespace
 
 Connection::Connection(const std::filesystem::path& file) {
+    TurnOffMemoryStatistics();
     if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
@@ -53,9 +63,11 @@ Statement& Connection::Prepare(std::string_view sql) {
     return *found->second;
 }
 
+void Connection::Begin(std::string_view begin) { Prepare(begin).Run(); }
+
 void Connection::Commit() {
     ResetStatements();
-    Execute("COMMIT");
+    Prepare("COMMIT").Run();
 }
 
 void Connection::RollBack() noexcept {

@@ -22,6 +22,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void Execute(const char* sql);
+    // Starts a transaction with `begin` ("BEGIN" or "BEGIN IMMEDIATE").
+    void Begin(std::string_view begin);
     // A cached statement, reset and ready for binding.
     Statement& Prepare(std::string_view sql);
     void Commit();

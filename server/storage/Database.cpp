@@ -68,11 +68,54 @@ Database::CurrentConnection::CurrentConnection(Connection& connection) { current
 Database::CurrentConnection::~CurrentConnection() { currentConnection = nullptr; }
 
 Database::Database(const std::filesystem::path& file)
-    : _file(file), _writer(std::make_unique<Connection>(file)) {
-    CreateSchema();
+    : _file(file), _writer(std::make_unique<Connection>(file)), _writerThread([this] { WriteLoop(); }) {
+    try {
+        CreateSchema();
+    } catch (...) {
+        Stop();
+        throw;
+    }
 }
 
-Database::~Database() = default;
+Database::~Database() { Stop(); }
+
+void Database::Stop() noexcept {
+    {
+        std::lock_guard lock(_queueMutex);
+        _stopping = true;
+    }
+    _queueFilled.notify_one();
+    if (_writerThread.joinable()) _writerThread.join();
+}
+
+void Database::RunOnWriter(const std::function<void()>& job) {
+    WriteRequest request(job);
+    {
+        std::lock_guard lock(_queueMutex);
+        _queue.push_back(&request);
+    }
+    _queueFilled.notify_one();
+    request.done.acquire();
+    if (request.error) std::rethrow_exception(request.error);
+}
+
+void Database::WriteLoop() {
+    std::unique_lock lock(_queueMutex);
+    while (true) {
+        _queueFilled.wait(lock, [&] { return _stopping || !_queue.empty(); });
+        if (_queue.empty()) return;  // stopping, and every Write asked for is done
+        WriteRequest* request = _queue.front();
+        _queue.pop_front();
+        lock.unlock();
+        try {
+            request->job();
+        } catch (...) {
+            request->error = std::current_exception();
+        }
+        request->done.release();  // the request may be gone from here on
+        lock.lock();
+    }
+}
 
 Statement& Database::Prepare(std::string_view sql) {
     if (!currentConnection) throw StorageError("a statement outside a transaction");

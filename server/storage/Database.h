@@ -1,9 +1,16 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <semaphore>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,11 +21,18 @@
 namespace slotserver {
 
 // The server's database. Every piece of work runs inside Write or Read:
-// writes go one after another through the one writing connection (other
-// processes, the admin commands, are kept out by BEGIN IMMEDIATE and a busy
-// timeout); reads run side by side on connections of their own and see what
-// was committed when they began. A Write either commits all it did or, when
-// `work` throws, nothing.
+// writes go one after another, in the order they were asked for, through the
+// one writing connection, each its own transaction (other processes, the
+// admin commands, are kept out by BEGIN IMMEDIATE and a busy timeout); reads
+// run side by side on connections of their own and see what was committed
+// when they began. A Write either commits all it did or, when `work` throws,
+// nothing, and returns (or throws) only once that is settled.
+//
+// Writes run on a thread of their own that owns the writing connection: it
+// goes from one commit straight to the next while the threads that asked are
+// woken, instead of each commit waiting for a sleeping thread to take a lock,
+// and SQLite's pages stay warm in one core's cache. `work` must not start
+// another Write or a Read.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -28,8 +42,14 @@ public:
 
     template <typename Work>
     auto Write(Work&& work) {
-        std::lock_guard lock(_writeMutex);
-        return Transact(*_writer, "BEGIN IMMEDIATE", std::forward<Work>(work));
+        using Result = decltype(work());
+        if constexpr (std::is_void_v<Result>) {
+            RunOnWriter([&] { Transact(*_writer, "BEGIN IMMEDIATE", work); });
+        } else {
+            std::optional<Result> result;
+            RunOnWriter([&] { result.emplace(Transact(*_writer, "BEGIN IMMEDIATE", work)); });
+            return std::move(*result);
+        }
     }
 
     template <typename Work>
@@ -45,6 +65,14 @@ public:
     int Changes() const;
 
 private:
+    // A Write waiting for the writing thread, on its caller's stack.
+    struct WriteRequest {
+        explicit WriteRequest(const std::function<void()>& work) : job(work) {}
+        const std::function<void()>& job;
+        std::binary_semaphore done{0};
+        std::exception_ptr error;
+    };
+
     struct ReaderLease {
         explicit ReaderLease(Database& db) : owner(db), connection(db.AcquireReader()) {}
         ~ReaderLease() { owner.ReleaseReader(std::move(connection)); }
@@ -61,7 +89,7 @@ private:
     template <typename Work>
     static auto Transact(Connection& connection, const char* begin, Work&& work) {
         CurrentConnection current(connection);
-        connection.Execute(begin);
+        connection.Begin(begin);
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -77,13 +105,21 @@ private:
         }
     }
 
+    void RunOnWriter(const std::function<void()>& job);
+    void WriteLoop();
     std::unique_ptr<Connection> AcquireReader();
     void ReleaseReader(std::unique_ptr<Connection> reader);
     void CreateSchema();
+    // Ends the writing thread once the Writes already asked for are done.
+    void Stop() noexcept;
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _writer;
-    std::mutex _writeMutex;
+    std::mutex _queueMutex;
+    std::condition_variable _queueFilled;
+    std::deque<WriteRequest*> _queue;
+    bool _stopping = false;
+    std::thread _writerThread;  // last: it starts once everything it uses exists
     std::mutex _readersMutex;
     std::vector<std::unique_ptr<Connection>> _idleReaders;
 };
