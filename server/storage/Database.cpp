@@ -56,7 +56,9 @@ CREATE TABLE IF NOT EXISTS spins(
     win INTEGER NOT NULL,
     balance INTEGER NOT NULL,
     time INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS spins_account ON spins(account_id, id);
+-- No index on the spin log: every spin would write one more page for it,
+-- and only the operators' summary reads the log by account.
+DROP INDEX IF EXISTS spins_account;
 )sql";
 
 thread_local Connection* currentConnection = nullptr;

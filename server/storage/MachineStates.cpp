@@ -74,8 +74,9 @@ void MachineStates::LogSpin(const SpinRecord& spin) {
 
 std::vector<MachineStates::Summary> MachineStates::Summaries(int64_t accountId) {
     Statement& select = _db.Prepare(
-        "SELECT machine, forced, bonus_pending, (SELECT count(*) FROM spins s WHERE s.account_id = m.account_id "
-        "AND s.machine = m.machine) FROM machine_states m WHERE account_id = ?1 ORDER BY machine");
+        "SELECT m.machine, m.forced, m.bonus_pending, coalesce(c.spins, 0) FROM machine_states m LEFT JOIN "
+        "(SELECT machine, count(*) AS spins FROM spins WHERE account_id = ?1 GROUP BY machine) c "
+        "ON c.machine = m.machine WHERE m.account_id = ?1 ORDER BY m.machine");
     select.Bind(1, accountId);
     std::vector<Summary> summaries;
     while (select.Step()) {
