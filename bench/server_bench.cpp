@@ -29,6 +29,11 @@ constexpr int PLAYERS = 16;
 // The disk's commit rate wanders with whatever else the machine writes, so
 // each figure is the median of runs interleaved at random with the others'.
 constexpr int REPETITIONS = 5;
+// Fixed counts of about a second each: a repetition whose time the library had
+// to estimate again would get another count, and it refuses to aggregate those.
+constexpr int BARE_COMMITS = 8000;
+constexpr int DIRECT_SPINS = 3000;
+constexpr int SPINS_PER_PLAYER = 400;
 constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
 
 testsupport::TempDir& BenchDir() {
@@ -56,7 +61,7 @@ void BareCommits(benchmark::State& state) {
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BareCommits)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+BENCHMARK(BareCommits)->UseRealTime()->Iterations(BARE_COMMITS)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
 // One spin transaction after another, without HTTP: what the database lock is
 // held for per spin.
@@ -82,7 +87,7 @@ void DirectSpins(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(DirectSpins)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+BENCHMARK(DirectSpins)->UseRealTime()->Iterations(DIRECT_SPINS)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
 class BenchServer {
 public:
@@ -96,7 +101,7 @@ public:
     }
 
     // A new player holding its own keep-alive connection. Its starting coins
-    // cover a thousand spins at the lowest bet, more than one run makes.
+    // cover a thousand spins at the lowest bet, more than SPINS_PER_PLAYER.
     std::unique_ptr<httplib::Client> NewPlayer(std::string& bearer) {
         auto client = std::make_unique<httplib::Client>("127.0.0.1", _server.Port());
         client->set_keep_alive(true);
@@ -142,7 +147,7 @@ void HttpSpins(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(HttpSpins)->Threads(PLAYERS)->UseRealTime()->MinTime(1.0)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+BENCHMARK(HttpSpins)->Threads(PLAYERS)->UseRealTime()->Iterations(SPINS_PER_PLAYER)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {
