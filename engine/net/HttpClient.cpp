@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -216,12 +216,8 @@ void HttpTransfers::Poll() {
         transfer->cancelled = true;  // called back: no longer pending
         HttpClient::Callback callback = std::move(transfer->callback);
         if (!callback) continue;
-        try {
-            callback(transfer->response);
-        } catch (const std::exception& error) {
-            Log::Exception("HTTP callback of " + transfer->request.url + " failed: " + error.what(),
-                           Log::ThrownStackTrace());
-        }
+        const std::string what = "HTTP callback of " + transfer->request.url;
+        Guarded(what.c_str(), [&] { callback(transfer->response); });
     }
     _completing.clear();
     _polling = false;

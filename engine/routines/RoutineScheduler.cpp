@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineTask.h"
 #include "engine/time/Time.h"
@@ -41,13 +42,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     --_resumeDepth;
     if (!task.finished) return;
     if (auto error = task.root.GetHandle().promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Routine failed: ") + e.what(), Log::CaptureStackTrace());
-        } catch (...) {
-            Log::Exception("Routine failed with an unknown exception", Log::CaptureStackTrace());
-        }
+        Guarded("Routine failed", [&error] { std::rethrow_exception(error); });
     }
 }
 

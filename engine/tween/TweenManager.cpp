@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -265,14 +264,9 @@ TweenManager::Position TweenManager::Locate(const Node& node, double played) {
 }
 
 bool TweenManager::DriveOutermost(std::uint32_t slot, double time) {
-    try {
-        return Drive(slot, time, true);
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("Tween failed: ") + e.what(), Log::CaptureStackTrace());
-    } catch (...) {
-        Log::Exception("Tween failed: unknown exception", Log::CaptureStackTrace());
-    }
-    return true;
+    bool finished = true;  // a tween that throws ends
+    Guarded("Tween failed", [&] { finished = Drive(slot, time, true); });
+    return finished;
 }
 
 bool TweenManager::Drive(std::uint32_t slot, double time, bool notify) {
