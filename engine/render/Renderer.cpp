@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
@@ -128,7 +129,7 @@ void Renderer::DrawScene(SceneManager& scenes) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 Component& component = object.ComponentAt(i);
                 if (!component.IsActiveAndEnabled()) continue;
-                if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphic->Draw(*this);
+                if (auto* graphic = dynamic_cast<Graphic*>(&component)) Guarded("Draw", [&] { graphic->Draw(*this); });
             }
             const Mask* mask = object.GetComponent<Mask>();
             if (mask && mask->IsActiveAndEnabled()) {
