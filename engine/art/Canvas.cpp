@@ -177,7 +177,7 @@ Color Canvas::At(int x, int y) const {
 
 std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const auto byte = [](float c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto byte = [](float c) { return static_cast<std::uint32_t>(Color::ToByte(c)); };
     for (int y = 0; y < _height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < _width; ++x) {

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float MIN_VISIBLE_SIZE = 0.01f;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 void LogSdlError(const std::string& what) { Log::Error("Renderer: " + what + ": " + SDL_GetError()); }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -196,8 +194,8 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
     }
     const bool opaque = sprite.IsOpaque() && tint.a >= 1;
     SDL_SetTextureBlendMode(cached.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(cached.texture, ToByte(tint.a));
+    SDL_SetTextureColorMod(cached.texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(cached.texture, Color::ToByte(tint.a));
     return cached.texture;
 }
 
@@ -231,7 +229,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
         if (&sprite == _white.get()) {
             // An opaque fill is a plain store, many times faster than a blended one.
             SDL_SetRenderDrawBlendMode(_renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
+            SDL_SetRenderDrawColor(_renderer, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                                   Color::ToByte(tint.a));
             SDL_RenderFillRectF(_renderer, &to);
             return;
         }
@@ -259,7 +258,7 @@ void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVer
     SDL_Texture* texture = TextureOf(sprite, Color::White());
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // triangle edges always blend
-    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const SDL_Color color{Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b), Color::ToByte(tint.a)};
     std::vector<SDL_Vertex> screen;
     screen.reserve(vertices.size());
     for (const TexturedVertex& vertex : vertices) {

@@ -44,6 +44,7 @@ struct TexturedVertex {
 // target; graphics draw in canvas units and never see the difference.
 class Renderer {
 public:
+    // Portrait; root objects are laid out on it (Engine::CanvasSize).
     static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
 
     // Off-screen; the target defaults to the canvas size. nullptr (logged) on failure.
