@@ -121,7 +121,8 @@ bool Renderer::HasBars() const {
 }
 
 void Renderer::DrawScene(SceneManager& scenes) {
-    std::vector<const GameObject*> maskOwners;
+    std::vector<const GameObject*>& maskOwners = _maskOwners;
+    maskOwners.clear();
     const DrawOrderVisitor visitor{
         [&](GameObject& object) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -248,19 +249,20 @@ void Renderer::DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& 
     const Vec2 uv1{static_cast<float>(from.x + from.w) / w, static_cast<float>(from.y + from.h) / h};
     const TexturedVertex topLeft{dest.min, uv0}, topRight{{dest.Max().x, dest.min.y}, {uv1.x, uv0.y}};
     const TexturedVertex bottomRight{dest.Max(), uv1}, bottomLeft{{dest.min.x, dest.Max().y}, {uv0.x, uv1.y}};
+    const TexturedVertex corners[] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
     --_drawCalls;  // counted once, as the sprite it is
-    DrawTriangles(sprite, {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}, world, tint);
+    DrawTriangles(sprite, corners, world, tint);
 }
 
-void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices,
-                             const Affine& world, Color tint) {
+void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world,
+                             Color tint) {
     if (tint.a <= 0 || vertices.size() < 3) return;
     SDL_Texture* texture = TextureOf(sprite, Color::White());
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // triangle edges always blend
     const SDL_Color color{Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b), Color::ToByte(tint.a)};
-    std::vector<SDL_Vertex> screen;
-    screen.reserve(vertices.size());
+    std::vector<SDL_Vertex>& screen = _screenVertices;
+    screen.clear();
     for (const TexturedVertex& vertex : vertices) {
         const Vec2 at = world.Apply(vertex.local);
         screen.push_back({{at.x, at.y}, color, {vertex.uv.x, vertex.uv.y}});
