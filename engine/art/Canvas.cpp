@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -177,6 +179,10 @@ Color Canvas::At(int x, int y) const {
 
 std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("Canvas: cannot make a sprite of the drawing: " + std::string(SDL_GetError()));
+        return std::make_shared<Sprite>(nullptr);
+    }
     const auto byte = [](float c) { return static_cast<std::uint32_t>(Color::ToByte(c)); };
     for (int y = 0; y < _height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);

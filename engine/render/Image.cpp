@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -162,6 +163,11 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
     const int destX[] = {0, scaled(border.left), width - scaled(border.right), width};
     const int destY[] = {0, scaled(border.top), height - scaled(border.bottom), height};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) {
+        Log::Error("Image: cannot make a nine-slice of " + std::to_string(width) + "x" + std::to_string(height) +
+                   ": " + SDL_GetError());
+        return picture;  // drawn stretched instead
+    }
     SDL_FillRect(target, nullptr, 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

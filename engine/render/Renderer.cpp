@@ -22,6 +22,15 @@ namespace {
 
 constexpr float MIN_VISIBLE_SIZE = 0.01f;
 
+// A canvas coordinate as a whole pixel. Far-off values (an object tweened
+// away, a mask squashed to nothing) are clamped first: converting a float
+// beyond int's range is undefined.
+int ToPixel(float coordinate) {
+    constexpr float LIMIT = 1 << 24;
+    if (!(coordinate == coordinate)) return 0;
+    return static_cast<int>(std::clamp(coordinate, -LIMIT, LIMIT));
+}
+
 void LogSdlError(const std::string& what) { Log::Error("Renderer: " + what + ": " + SDL_GetError()); }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -163,8 +172,8 @@ void Renderer::ApplyClip() {
         return;
     }
     const Rect& clip = _clips.back();
-    const int x0 = static_cast<int>(std::floor(clip.min.x)), y0 = static_cast<int>(std::floor(clip.min.y));
-    const int x1 = static_cast<int>(std::ceil(clip.Max().x)), y1 = static_cast<int>(std::ceil(clip.Max().y));
+    const int x0 = ToPixel(std::floor(clip.min.x)), y0 = ToPixel(std::floor(clip.min.y));
+    const int x1 = ToPixel(std::ceil(clip.Max().x)), y1 = ToPixel(std::ceil(clip.Max().y));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
