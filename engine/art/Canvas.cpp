@@ -122,11 +122,6 @@ void Canvas::Fill(const Path& path, const Paint& paint) {
     }
 }
 
-bool Canvas::HasGlyph(FontFace face, char32_t codepoint) {
-    TTF_Font* font = FontLibrary::Get(face, 32);
-    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint));
-}
-
 void Canvas::StampSurface(SDL_Surface* glyphs, int left, int top, const Paint& paint, Color tint, bool usePaint) {
     for (int y = 0; y < glyphs->h; ++y) {
         const int cy = top + y;
