@@ -15,7 +15,7 @@ namespace {
 
 std::string Hex(Color c) {
     char text[16];
-    const auto byte = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto byte = [](float v) { return static_cast<unsigned>(Color::ToByte(v)); };
     std::snprintf(text, sizeof text, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     return text;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -120,11 +122,6 @@ void Canvas::Fill(const Path& path, const Paint& paint) {
     }
 }
 
-bool Canvas::HasGlyph(FontFace face, char32_t codepoint) {
-    TTF_Font* font = FontLibrary::Get(face, 32);
-    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint));
-}
-
 void Canvas::StampSurface(SDL_Surface* glyphs, int left, int top, const Paint& paint, Color tint, bool usePaint) {
     for (int y = 0; y < glyphs->h; ++y) {
         const int cy = top + y;
@@ -177,7 +174,11 @@ Color Canvas::At(int x, int y) const {
 
 std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const auto byte = [](float c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    if (!surface) {
+        Log::Error("Canvas: cannot make a sprite of the drawing: " + std::string(SDL_GetError()));
+        return std::make_shared<Sprite>(nullptr);
+    }
+    const auto byte = [](float c) { return static_cast<std::uint32_t>(Color::ToByte(c)); };
     for (int y = 0; y < _height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < _width; ++x) {

@@ -31,7 +31,6 @@ public:
     // False when the font lacks a glyph of the text or is missing.
     bool Glyphs(std::string_view text, Vec2 centre, float height, FontFace face, const Paint& paint,
                 int outline = 0, Color outlineColor = Color::Black());
-    static bool HasGlyph(FontFace face, char32_t codepoint);
 
     // The pixel at (x, y), straight alpha.
     Color At(int x, int y) const;

@@ -26,7 +26,7 @@ constexpr std::array<std::array<Motif, 7>, 5> PICTURES{{
 }};
 
 std::string Key(const char* kind, Theme theme, int id, int width, int height, Color backdrop) {
-    const auto byte = [](float c) { return std::to_string(static_cast<int>(c * 255.0f + 0.5f)); };
+    const auto byte = [](float c) { return std::to_string(Color::ToByte(c)); };
     return std::string(kind) + "/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(id) + "/" +
            std::to_string(width) + "x" + std::to_string(height) + "/" + byte(backdrop.r) + "," + byte(backdrop.g) +
            "," + byte(backdrop.b) + "," + byte(backdrop.a);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +22,6 @@ namespace engine {
 
 class Component;
 class GameObject;
-class Renderer;
 
 // The engine: one per process run, reachable through Current(). Step() runs
 // one frame, in this order:
@@ -45,7 +45,8 @@ class Renderer;
 //  14. scenes      pending loads are built or activated
 class Engine {
 public:
-    static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
+    // One logical canvas for layout and drawing.
+    static constexpr Vec2 DEFAULT_CANVAS = Renderer::DEFAULT_CANVAS;
 
     explicit Engine(std::unique_ptr<Clock> clock);
     ~Engine();

@@ -7,18 +7,21 @@
 
 namespace engine {
 
-// Runs one call on behalf of the engine. An exception that escapes it is
-// logged as an exception with its stack trace and stops there, so one failing
-// component never takes the frame or the other components down.
+// Runs one call on behalf of the engine. An exception that escapes it, of any
+// type, is logged as an exception with the stack of its throw and stops there,
+// so one failing component, callback or routine never takes the frame or the
+// others down. True when the call returned normally.
 template <typename Call>
-void Guarded(const char* what, Call&& call) {
+bool Guarded(const char* what, Call&& call) {
     try {
         call();
+        return true;
     } catch (const std::exception& e) {
-        Log::Exception(std::string(what) + ": " + e.what(), Log::CaptureStackTrace());
+        Log::Exception(std::string(what) + ": " + e.what(), detail::TraceOfCaughtException());
     } catch (...) {
-        Log::Exception(std::string(what) + ": unknown exception", Log::CaptureStackTrace());
+        Log::Exception(std::string(what) + ": unknown exception", detail::TraceOfCaughtException());
     }
+    return false;
 }
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Guarded.h"
+
 namespace engine {
 
 // A multicast event. Listeners added or removed while it is being raised take
 // effect from the next raise; a listener removed during a raise is not called
-// after its removal.
+// after its removal. A listener that throws is logged and the others are still
+// called: components never throw at each other.
 template <typename... Args>
 class Event {
 public:
@@ -29,7 +32,7 @@ public:
     void Invoke(Args... args) const {
         const std::vector<Entry> snapshot = _listeners;
         for (const Entry& entry : snapshot) {
-            if (IsSubscribed(entry.id)) (*entry.listener)(args...);
+            if (IsSubscribed(entry.id)) Guarded("Event listener", [&] { (*entry.listener)(args...); });
         }
     }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/input/Letterbox.h"
 
 namespace engine {
@@ -95,7 +96,8 @@ void Input::DispatchFrame(InputHandler& handler) {
     _queue.clear();
     for (const InputEvent& event : events) {
         Track(event);
-        handler.Handle(event);
+        // A failing click handler loses its own event, not the rest of the frame's.
+        Guarded("Input", [&] { handler.Handle(event); });
     }
 }
 

@@ -43,4 +43,10 @@ public:
     static std::string ThrownStackTrace();
 };
 
+namespace detail {
+// For a catch block: where the exception was thrown, or where it was caught
+// when the throw left no record.
+std::string TraceOfCaughtException();
+}  // namespace detail
+
 }  // namespace engine

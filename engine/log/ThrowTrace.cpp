@@ -78,4 +78,9 @@ std::string Log::ThrownStackTrace() {
     return trace;
 }
 
+std::string detail::TraceOfCaughtException() {
+    std::string trace = Log::ThrownStackTrace();
+    return trace.empty() ? Log::CaptureStackTrace(2) : trace;
+}
+
 }  // namespace engine

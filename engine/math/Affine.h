@@ -36,7 +36,6 @@ struct Affine {
         return true;
     }
     Vec2 ScaleFactors() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
-    float RotationDegrees() const { return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>; }
 };
 
 }  // namespace engine

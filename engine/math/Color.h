@@ -22,6 +22,13 @@ struct Color {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // A channel as a rounded byte. Out of range is clamped; NaN (a tween gone
+    // wrong) reads as 0, since converting it to an integer is undefined.
+    static constexpr std::uint8_t ToByte(float channel) {
+        if (!(channel > 0)) return 0;
+        if (channel >= 1) return 255;
+        return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+    }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 };

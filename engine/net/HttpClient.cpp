@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -23,7 +23,11 @@ constexpr const char* ALLOWED_PROTOCOLS = "http,https";
 
 void InitCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        if (const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+            Log::Error(std::string("HTTP: libcurl could not be initialised: ") + curl_easy_strerror(code));
+        }
+    });
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -78,6 +82,7 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
 
+    static bool AppendHeader(HttpTransfer& transfer, const char* line);
     bool Configure(HttpTransfer& transfer);
     void CollectFinished();
     HttpTransfer* Find(std::uint64_t id) const;
@@ -117,6 +122,18 @@ size_t HttpTransfers::OnHeader(char* data, size_t size, size_t count, void* user
     return line.size();
 }
 
+bool HttpTransfers::AppendHeader(HttpTransfer& transfer, const char* line) {
+    // On failure curl returns null and leaves the list as it was: a request
+    // must not go out with a header (its credentials, say) silently missing.
+    curl_slist* appended = curl_slist_append(transfer.headerList, line);
+    if (!appended) {
+        transfer.response.error = "the request headers could not be set up";
+        return false;
+    }
+    transfer.headerList = appended;
+    return true;
+}
+
 bool HttpTransfers::Configure(HttpTransfer& transfer) {
     const HttpRequest& request = transfer.request;
     for (const auto& [name, value] : request.headers) {
@@ -126,34 +143,42 @@ bool HttpTransfers::Configure(HttpTransfer& transfer) {
         }
         // "Name;" is curl's way to send a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
+        if (!AppendHeader(transfer, line.c_str())) return false;
     }
-    if (request.method == HttpMethod::Post) {
-        // No "Expect: 100-continue" round trip before the body.
-        transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
-    }
+    // No "Expect: 100-continue" round trip before the body.
+    if (request.method == HttpMethod::Post && !AppendHeader(transfer, "Expect:")) return false;
 
+    // Every option is checked: a libcurl that refused one (the protocol list
+    // or certificate checks above all) must not send the request without it.
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfers::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfers::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    CURLcode result = CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+        if (result == CURLE_OK) result = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_HTTPHEADER, transfer.headerList);
+    set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    set(CURLOPT_WRITEFUNCTION, &HttpTransfers::OnBody);
+    set(CURLOPT_WRITEDATA, &transfer);
+    set(CURLOPT_HEADERFUNCTION, &HttpTransfers::OnHeader);
+    set(CURLOPT_HEADERDATA, &transfer);
+    set(CURLOPT_PRIVATE, &transfer);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(request.timeout.count(), 0)));
     if (request.method == HttpMethod::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDS, request.body.data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        set(CURLOPT_HTTPGET, 1L);
+    }
+    if (result != CURLE_OK) {
+        transfer.response.error = std::string("the request could not be set up: ") + curl_easy_strerror(result);
+        return false;
     }
     return true;
 }
@@ -181,7 +206,9 @@ std::uint64_t HttpTransfers::Start(HttpRequest request, HttpClient::Callback cal
 
 void HttpTransfers::CollectFinished() {
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    if (const CURLMcode code = curl_multi_perform(_multi, &running); code != CURLM_OK) {
+        Log::Error(std::string("HTTP: the transfers could not be moved on: ") + curl_multi_strerror(code));
+    }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -216,12 +243,8 @@ void HttpTransfers::Poll() {
         transfer->cancelled = true;  // called back: no longer pending
         HttpClient::Callback callback = std::move(transfer->callback);
         if (!callback) continue;
-        try {
-            callback(transfer->response);
-        } catch (const std::exception& error) {
-            Log::Exception("HTTP callback of " + transfer->request.url + " failed: " + error.what(),
-                           Log::ThrownStackTrace());
-        }
+        const std::string what = "HTTP callback of " + transfer->request.url;
+        Guarded(what.c_str(), [&] { callback(transfer->response); });
     }
     _completing.clear();
     _polling = false;

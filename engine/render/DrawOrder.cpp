@@ -10,31 +10,40 @@ namespace engine {
 
 namespace {
 
-// Stable by z, so equal depths keep sibling order; small lists are the rule.
+void Walk(GameObject& object, const DrawOrderVisitor& visitor);
+
+// Walks one level (a scene's roots or an object's children) in depth order,
+// stable, so equal depths keep sibling order. Nearly every level is in order
+// already (all at depth 0) and is walked in place, with nothing allocated;
+// only a level out of order is sorted, into a list of its own.
 template <typename At>
-void SortByDepth(std::vector<GameObject*>& objects, std::size_t count, At at) {
-    objects.clear();
-    for (std::size_t i = 0; i < count; ++i) objects.push_back(&at(i));
-    std::stable_sort(objects.begin(), objects.end(), [](const GameObject* a, const GameObject* b) {
-        return a->transform.localPosition.z < b->transform.localPosition.z;
-    });
+void WalkLevel(std::size_t count, At at, const DrawOrderVisitor& visitor) {
+    const auto depth = [](const GameObject& object) { return object.transform.localPosition.z; };
+    bool inOrder = true;
+    for (std::size_t i = 1; i < count && inOrder; ++i) inOrder = !(depth(at(i)) < depth(at(i - 1)));
+    if (inOrder) {
+        for (std::size_t i = 0; i < count; ++i) Walk(at(i), visitor);
+        return;
+    }
+    std::vector<GameObject*> sorted;
+    sorted.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) sorted.push_back(&at(i));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const GameObject* a, const GameObject* b) { return depth(*a) < depth(*b); });
+    for (GameObject* object : sorted) Walk(*object, visitor);
 }
 
 void Walk(GameObject& object, const DrawOrderVisitor& visitor) {
     if (!object.ActiveSelf()) return;
     if (visitor.enter) visitor.enter(object);
-    std::vector<GameObject*> children;
-    SortByDepth(children, object.ChildCount(), [&](std::size_t i) -> GameObject& { return object.Child(i); });
-    for (GameObject* child : children) Walk(*child, visitor);
+    WalkLevel(object.ChildCount(), [&](std::size_t i) -> GameObject& { return object.Child(i); }, visitor);
     if (visitor.leave) visitor.leave(object);
 }
 
 }  // namespace
 
 void WalkInDrawOrder(Scene& scene, const DrawOrderVisitor& visitor) {
-    std::vector<GameObject*> roots;
-    SortByDepth(roots, scene.RootCount(), [&](std::size_t i) -> GameObject& { return scene.Root(i); });
-    for (GameObject* root : roots) Walk(*root, visitor);
+    WalkLevel(scene.RootCount(), [&](std::size_t i) -> GameObject& { return scene.Root(i); }, visitor);
 }
 
 void ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit) {

@@ -13,7 +13,8 @@ class SceneManager;
 // testing (which walks it reversed: topmost first). Objects are visited
 // depth-first, a parent before its children; siblings (and a scene's roots)
 // in order of localPosition.z, smaller first, then by sibling index. Objects
-// inactive in the hierarchy are skipped with their subtrees.
+// inactive in the hierarchy are skipped with their subtrees. A visit reads the
+// scene: it must not add, remove or move objects.
 void ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit);
 // Every loaded scene: the active one first, then the persistent one on top.
 void ForEachInDrawOrder(SceneManager& scenes, const std::function<void(GameObject&)>& visit);

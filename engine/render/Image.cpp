@@ -1,13 +1,15 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
+#include <span>
 
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -38,21 +40,29 @@ float RadialStartDegrees(Image::FillOrigin origin) {
     return 0;
 }
 
+// The start, at most four corners in a full turn, and the end.
+constexpr std::size_t MAX_FAN_ANGLES = 6;
+
 // Sweep angles where the fan must have a corner: the start, every square
 // corner passed, and the end.
-std::vector<float> RadialSweep(float start, float sweep) {
-    std::vector<float> angles{start};
-    const float end = start + sweep;
-    if (sweep > 0) {
-        for (float corner = (std::floor((start - 45) / 90) + 1) * 90 + 45; corner < end; corner += 90)
-            angles.push_back(corner);
-    } else {
-        for (float corner = (std::ceil((start - 45) / 90) - 1) * 90 + 45; corner > end; corner -= 90)
-            angles.push_back(corner);
+struct RadialSweep {
+    std::array<float, MAX_FAN_ANGLES> angles{};
+    std::size_t count = 0;
+
+    RadialSweep(float start, float sweep) {
+        Add(start);
+        const float end = start + sweep;
+        if (sweep > 0) {
+            for (float corner = (std::floor((start - 45) / 90) + 1) * 90 + 45; corner < end; corner += 90) Add(corner);
+        } else {
+            for (float corner = (std::ceil((start - 45) / 90) - 1) * 90 + 45; corner > end; corner -= 90) Add(corner);
+        }
+        Add(end);
     }
-    angles.push_back(end);
-    return angles;
-}
+    void Add(float angle) {
+        if (count < angles.size()) angles[count++] = angle;
+    }
+};
 
 }  // namespace
 
@@ -83,7 +93,7 @@ void Image::Draw(Renderer& renderer) {
 
 void Image::DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (amount <= 0) return;
+    if (!(amount > 0)) return;  // NaN too: it would reach integer texel bounds
     if (fillMethod == FillMethod::Radial360) {
         DrawRadial(renderer, picture, dest, world);
         return;
@@ -111,19 +121,20 @@ void Image::DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& de
 
 void Image::DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
     const float sweep = std::clamp(fillAmount, 0.0f, 1.0f) * 360.0f * (fillClockwise ? 1.0f : -1.0f);
-    const std::vector<float> angles = RadialSweep(RadialStartDegrees(fillOrigin), sweep);
+    const RadialSweep fan(RadialStartDegrees(fillOrigin), sweep);
     const auto vertexAt = [&](Vec2 square) {
         const Vec2 uv{(square.x + 1) * 0.5f, (square.y + 1) * 0.5f};
         return TexturedVertex{dest.PointAt(uv), uv};
     };
     const TexturedVertex centre = vertexAt({0, 0});
-    std::vector<TexturedVertex> triangles;
-    for (std::size_t i = 1; i < angles.size(); ++i) {
-        triangles.push_back(centre);
-        triangles.push_back(vertexAt(SquareOutlinePoint(angles[i - 1])));
-        triangles.push_back(vertexAt(SquareOutlinePoint(angles[i])));
+    std::array<TexturedVertex, 3 * (MAX_FAN_ANGLES - 1)> triangles;
+    std::size_t vertices = 0;
+    for (std::size_t i = 1; i < fan.count; ++i) {
+        triangles[vertices++] = centre;
+        triangles[vertices++] = vertexAt(SquareOutlinePoint(fan.angles[i - 1]));
+        triangles[vertices++] = vertexAt(SquareOutlinePoint(fan.angles[i]));
     }
-    renderer.DrawTriangles(picture, triangles, world, color);
+    renderer.DrawTriangles(picture, std::span(triangles.data(), vertices), world, color);
 }
 
 void Image::DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) {
@@ -152,6 +163,11 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
     const int destX[] = {0, scaled(border.left), width - scaled(border.right), width};
     const int destY[] = {0, scaled(border.top), height - scaled(border.bottom), height};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) {
+        Log::Error("Image: cannot make a nine-slice of " + std::to_string(width) + "x" + std::to_string(height) +
+                   ": " + SDL_GetError());
+        return picture;  // drawn stretched instead
+    }
     SDL_FillRect(target, nullptr, 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
@@ -21,7 +22,14 @@ namespace {
 
 constexpr float MIN_VISIBLE_SIZE = 0.01f;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// A canvas coordinate as a whole pixel. Far-off values (an object tweened
+// away, a mask squashed to nothing) are clamped first: converting a float
+// beyond int's range is undefined.
+int ToPixel(float coordinate) {
+    constexpr float LIMIT = 1 << 24;
+    if (!(coordinate == coordinate)) return 0;
+    return static_cast<int>(std::clamp(coordinate, -LIMIT, LIMIT));
+}
 
 void LogSdlError(const std::string& what) { Log::Error("Renderer: " + what + ": " + SDL_GetError()); }
 
@@ -122,13 +130,14 @@ bool Renderer::HasBars() const {
 }
 
 void Renderer::DrawScene(SceneManager& scenes) {
-    std::vector<const GameObject*> maskOwners;
+    std::vector<const GameObject*>& maskOwners = _maskOwners;
+    maskOwners.clear();
     const DrawOrderVisitor visitor{
         [&](GameObject& object) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 Component& component = object.ComponentAt(i);
                 if (!component.IsActiveAndEnabled()) continue;
-                if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphic->Draw(*this);
+                if (auto* graphic = dynamic_cast<Graphic*>(&component)) Guarded("Draw", [&] { graphic->Draw(*this); });
             }
             const Mask* mask = object.GetComponent<Mask>();
             if (mask && mask->IsActiveAndEnabled()) {
@@ -163,8 +172,8 @@ void Renderer::ApplyClip() {
         return;
     }
     const Rect& clip = _clips.back();
-    const int x0 = static_cast<int>(std::floor(clip.min.x)), y0 = static_cast<int>(std::floor(clip.min.y));
-    const int x1 = static_cast<int>(std::ceil(clip.Max().x)), y1 = static_cast<int>(std::ceil(clip.Max().y));
+    const int x0 = ToPixel(std::floor(clip.min.x)), y0 = ToPixel(std::floor(clip.min.y));
+    const int x1 = ToPixel(std::ceil(clip.Max().x)), y1 = ToPixel(std::ceil(clip.Max().y));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
@@ -195,8 +204,8 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
     }
     const bool opaque = sprite.IsOpaque() && tint.a >= 1;
     SDL_SetTextureBlendMode(cached.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(cached.texture, ToByte(tint.a));
+    SDL_SetTextureColorMod(cached.texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(cached.texture, Color::ToByte(tint.a));
     return cached.texture;
 }
 
@@ -230,7 +239,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
         if (&sprite == _white.get()) {
             // An opaque fill is a plain store, many times faster than a blended one.
             SDL_SetRenderDrawBlendMode(_renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
+            SDL_SetRenderDrawColor(_renderer, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                                   Color::ToByte(tint.a));
             SDL_RenderFillRectF(_renderer, &to);
             return;
         }
@@ -248,19 +258,20 @@ void Renderer::DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& 
     const Vec2 uv1{static_cast<float>(from.x + from.w) / w, static_cast<float>(from.y + from.h) / h};
     const TexturedVertex topLeft{dest.min, uv0}, topRight{{dest.Max().x, dest.min.y}, {uv1.x, uv0.y}};
     const TexturedVertex bottomRight{dest.Max(), uv1}, bottomLeft{{dest.min.x, dest.Max().y}, {uv0.x, uv1.y}};
+    const TexturedVertex corners[] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
     --_drawCalls;  // counted once, as the sprite it is
-    DrawTriangles(sprite, {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}, world, tint);
+    DrawTriangles(sprite, corners, world, tint);
 }
 
-void Renderer::DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices,
-                             const Affine& world, Color tint) {
+void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world,
+                             Color tint) {
     if (tint.a <= 0 || vertices.size() < 3) return;
     SDL_Texture* texture = TextureOf(sprite, Color::White());
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // triangle edges always blend
-    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-    std::vector<SDL_Vertex> screen;
-    screen.reserve(vertices.size());
+    const SDL_Color color{Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b), Color::ToByte(tint.a)};
+    std::vector<SDL_Vertex>& screen = _screenVertices;
+    screen.clear();
     for (const TexturedVertex& vertex : vertices) {
         const Vec2 at = world.Apply(vertex.local);
         screen.push_back({{at.x, at.y}, color, {vertex.uv.x, vertex.uv.y}});

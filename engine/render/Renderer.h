@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,10 +17,12 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
 
+class GameObject;
 class SceneManager;
 class Sprite;
 
@@ -44,6 +47,7 @@ struct TexturedVertex {
 // target; graphics draw in canvas units and never see the difference.
 class Renderer {
 public:
+    // Portrait; root objects are laid out on it (Engine::CanvasSize).
     static constexpr Vec2 DEFAULT_CANVAS{1080, 1920};
 
     // Off-screen; the target defaults to the canvas size. nullptr (logged) on failure.
@@ -75,7 +79,7 @@ public:
     // Drawing primitives for graphics. `source` is in sprite pixels, `dest` in
     // the local space that `world` places on the canvas.
     void DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint);
-    void DrawTriangles(const Sprite& sprite, const std::vector<TexturedVertex>& vertices, const Affine& world,
+    void DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world,
                        Color tint);
     void FillRect(const Rect& dest, const Affine& world, Color color);
     // A one-pixel white sprite, for flat colour.
@@ -109,6 +113,9 @@ private:
     std::unique_ptr<Sprite> _white;
     std::unordered_map<const Sprite*, CachedTexture> _textures;
     std::vector<Rect> _clips;
+    // Kept between frames so that drawing allocates nothing.
+    std::vector<const GameObject*> _maskOwners;
+    std::vector<SDL_Vertex> _screenVertices;
     std::uint64_t _drawCalls = 0;
 };
 

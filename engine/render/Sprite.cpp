@@ -30,8 +30,6 @@ bool AllOpaque(const SDL_Surface* surface) {
     return true;
 }
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 }  // namespace
 
 Sprite::Sprite(SDL_Surface* surface, SliceBorder border)
@@ -43,8 +41,14 @@ Sprite::~Sprite() { SDL_FreeSurface(_surface); }
 
 std::shared_ptr<Sprite> Sprite::SolidColor(int width, int height, Color color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("Sprite: cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " sprite: " +
+                   SDL_GetError());
+        return std::make_shared<Sprite>(nullptr);
+    }
     SDL_FillRect(surface, nullptr,
-                 SDL_MapRGBA(surface->format, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)));
+                 SDL_MapRGBA(surface->format, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                             Color::ToByte(color.a)));
     return std::make_shared<Sprite>(surface);
 }
 

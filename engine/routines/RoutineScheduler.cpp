@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineTask.h"
 #include "engine/time/Time.h"
@@ -41,13 +42,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     --_resumeDepth;
     if (!task.finished) return;
     if (auto error = task.root.GetHandle().promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Routine failed: ") + e.what(), Log::CaptureStackTrace());
-        } catch (...) {
-            Log::Exception("Routine failed with an unknown exception", Log::CaptureStackTrace());
-        }
+        Guarded("Routine failed", [&error] { std::rethrow_exception(error); });
     }
 }
 
@@ -79,32 +74,40 @@ void RoutineScheduler::ResumeDue(Due due) {
     const std::size_t count = _tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *_tasks[i];
-        if (!task.stopped && !task.finished && due(task.wait)) Resume(task);
+        if (!task.stopped && !task.finished && due(task)) Resume(task);
     }
     --_resumeDepth;
     if (_resumeDepth == 0) RemoveEnded();
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() {
-    ResumeDue([](const Wait& wait) { return wait.kind == Wait::Kind::FixedStep; });
+    ResumeDue([](const RoutineTask& task) { return task.wait.kind == Wait::Kind::FixedStep; });
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
     const std::uint64_t frame = Time::FrameCount();
-    ResumeDue([frame](const Wait& wait) {
+    ResumeDue([frame](RoutineTask& task) {
+        const Wait& wait = task.wait;
         if (wait.sinceFrame >= frame) return false;  // waits begun this frame end next frame at the earliest
         switch (wait.kind) {
             case Wait::Kind::NextFrame: return true;
             case Wait::Kind::ScaledSeconds: return Time::TimeSinceStart() >= wait.until;
             case Wait::Kind::RealSeconds: return Time::RealtimeSinceStartup() >= wait.until;
-            case Wait::Kind::Condition: return wait.condition();
+            case Wait::Kind::Condition: return ConditionMet(task);
             default: return false;
         }
     });
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {
-    ResumeDue([](const Wait& wait) { return wait.kind == Wait::Kind::EndOfFrame; });
+    ResumeDue([](const RoutineTask& task) { return task.wait.kind == Wait::Kind::EndOfFrame; });
+}
+
+bool RoutineScheduler::ConditionMet(RoutineTask& task) {
+    bool met = false;
+    // A condition that throws would throw every frame: its routine ends instead.
+    if (!Guarded("Routine condition", [&] { met = task.wait.condition(); })) task.stopped = true;
+    return met;
 }
 
 void RoutineScheduler::RemoveEnded() {

@@ -36,6 +36,7 @@ private:
     template <typename Due>
     void ResumeDue(Due due);
     void Resume(RoutineTask& task);
+    static bool ConditionMet(RoutineTask& task);
     void RemoveEnded();
 
     std::vector<std::unique_ptr<RoutineTask>> _tasks;

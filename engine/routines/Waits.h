@@ -40,9 +40,15 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return detail::Awaiting(Wait::Kind::RealSeconds, Time::RealtimeSinceStartup() + seconds);
 }
-// Checked once per frame, from the next frame on. The condition is taken as
-// its own type and wrapped inside: g++ 12 may destroy the temporaries of a
-// co_await expression twice, so none that owns memory is made there.
+// Checked once per frame, from the next frame on; a condition that throws
+// ends its routine (logged).
+//
+// g++ 12 destroys a lambda written inside a co_await expression twice. Write
+// `co_await WaitUntil([this] { ... })` only with captures that own nothing
+// (this, pointers, numbers); a condition that captures a shared_ptr, a Ref,
+// a string or a std::function is made first and awaited by name:
+//     auto answered = WaitUntil([outcome] { return outcome->has_value(); });
+//     co_await answered;
 template <typename Condition>
 detail::WaitAwaiter WaitUntil(Condition condition) {
     return detail::Awaiting(Wait::Kind::Condition, 0, std::function<bool()>(std::move(condition)));

@@ -1,5 +1,7 @@
 #include "engine/scene/AsyncOperation.h"
 
+#include "engine/core/Guarded.h"
+
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
@@ -15,7 +17,7 @@ void AsyncOperation::Complete(bool failed) {
     _progress = 1;
     _done = true;
     auto callbacks = std::move(_completed);
-    for (auto& callback : callbacks) callback();
+    for (auto& callback : callbacks) Guarded("Scene load completion", callback);
 }
 
 }  // namespace engine

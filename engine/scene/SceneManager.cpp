@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -64,7 +65,13 @@ void SceneManager::Build(PendingLoad& load) {
         return;
     }
     load.scene = std::make_unique<Scene>(load.name);
-    builder->second(*load.scene);
+    const std::string what = "Building scene '" + load.name + "'";
+    if (!Guarded(what.c_str(), [&] { builder->second(*load.scene); })) {
+        // Half a scene is no scene: the load fails and the loaded one stays.
+        load.scene.reset();
+        load.operation->Complete(true);
+        return;
+    }
     load.operation->SetProgress(BUILT_PROGRESS);
 }
 

@@ -50,8 +50,7 @@ Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style, flo
 }
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), 255};
+    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255};
 }
 
 void StampLine(SDL_Surface* block, TTF_Font* font, const std::string& line, Color color, int x, int y) {

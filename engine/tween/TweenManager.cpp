@@ -1,8 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -46,7 +46,7 @@ TweenId TweenManager::Add(GameObject* target, std::unique_ptr<TweenProperty> pro
     const TweenId id = Allocate();
     Node& node = At(id.slot);
     node.property = std::move(property);
-    node.duration = std::max(static_cast<double>(duration), 0.0);
+    node.duration = duration > 0 ? duration : 0;  // NaN too
     if (target) Key(id.slot, *target);
     _running.push_back(id.slot);
     return id;
@@ -252,8 +252,10 @@ TweenManager::Position TweenManager::Locate(const Node& node, double played) {
     if (node.duration <= 0) return {0, true, 1, true};
     const double duration = node.duration;
     played = std::max(played, 0.0);
-    int pass = static_cast<int>(std::floor((played + EPSILON) / duration));
-    double within = std::clamp(played - pass * duration, 0.0, duration);
+    // Kept in double until bounded: a tiny duration makes passes beyond int's range.
+    const double passes = std::min(std::floor((played + EPSILON) / duration), static_cast<double>(INT_MAX - 1));
+    int pass = static_cast<int>(passes);
+    double within = std::clamp(played - passes * duration, 0.0, duration);
     const bool finished = node.loops > 0 && pass >= node.loops;
     if (finished) {
         pass = node.loops - 1;
@@ -265,14 +267,9 @@ TweenManager::Position TweenManager::Locate(const Node& node, double played) {
 }
 
 bool TweenManager::DriveOutermost(std::uint32_t slot, double time) {
-    try {
-        return Drive(slot, time, true);
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("Tween failed: ") + e.what(), Log::CaptureStackTrace());
-    } catch (...) {
-        Log::Exception("Tween failed: unknown exception", Log::CaptureStackTrace());
-    }
-    return true;
+    bool finished = true;  // a tween that throws ends
+    Guarded("Tween failed", [&] { finished = Drive(slot, time, true); });
+    return finished;
 }
 
 bool TweenManager::Drive(std::uint32_t slot, double time, bool notify) {

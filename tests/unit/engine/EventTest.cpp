@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/events/Event.h"
 
 using engine::Event;
@@ -27,4 +29,13 @@ TEST(Event, ListenersAddedDuringARaiseWaitForTheNext) {
     EXPECT_EQ(late, 0);
     event.Invoke();
     EXPECT_EQ(late, 1);
+}
+
+TEST(Event, AThrowingListenerDoesNotKeepTheOthersFromBeingCalled) {
+    Event<> event;
+    int after = 0;
+    event.Subscribe([] { throw std::runtime_error("listener failed"); });
+    event.Subscribe([&] { ++after; });
+    EXPECT_NO_THROW(event.Invoke());
+    EXPECT_EQ(after, 1);
 }

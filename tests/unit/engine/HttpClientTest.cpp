@@ -84,6 +84,18 @@ TEST(HttpClient, CallbackMayCancelAnotherFinishedRequest) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+TEST(HttpClient, ACallbackThrowingAnyTypeIsContainedAndLaterPollsStillCallBack) {
+    HttpClient client;
+    int laterCalls = 0;
+    client.Send({HttpMethod::Get, "file:///a", {}, {}, {}}, [](const HttpResponse&) { throw 42; });
+
+    EXPECT_NO_THROW(client.Poll());
+    client.Send({HttpMethod::Get, "file:///b", {}, {}, {}}, [&](const HttpResponse&) { ++laterCalls; });
+    client.Poll();
+
+    EXPECT_EQ(laterCalls, 1);
+}
+
 TEST(HttpClient, HandleOutlivingItsClientIsInert) {
     engine::HttpRequestHandle handle;
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -60,4 +61,20 @@ TEST(Input, QueuedEventsAreDispatchedInOrderAndEventsQueuedMeanwhileWaitForTheNe
     input.DispatchFrame(recorder);
     EXPECT_EQ(recorder.kinds.back(), InputEvent::Kind::PointerUp);
     EXPECT_FALSE(input.IsPointerDown());
+}
+
+TEST(Input, AHandlerThatThrowsLosesOnlyItsOwnEvent) {
+    struct Failing : InputHandler {
+        std::vector<InputEvent::Kind> kinds;
+        void Handle(const InputEvent& event) override {
+            kinds.push_back(event.kind);
+            if (event.kind == InputEvent::Kind::PointerDown) throw std::runtime_error("handler failed");
+        }
+    } handler;
+    Input input(nullptr);
+    input.Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerDown, {5, 5}));
+    input.Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerUp, {5, 5}));
+
+    EXPECT_NO_THROW(input.DispatchFrame(handler));
+    EXPECT_EQ(handler.kinds, (std::vector{InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}));
 }

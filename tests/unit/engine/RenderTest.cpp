@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -127,6 +128,17 @@ TEST_F(RenderFixture, LaterSiblingsAndGreaterDepthDrawOnTop) {
     EXPECT_EQ(Draw().At(50, 50), 0xFF0000FFu);
     over.transform.localPosition.z = -1;
     EXPECT_TRUE(IsRed(Draw(), 50, 50));
+}
+
+TEST_F(RenderFixture, AGraphicThatThrowsWhileDrawingLeavesTheRestOfTheFrameDrawn) {
+    struct Broken : Graphic {
+        void Draw(Renderer&) override { throw std::runtime_error("cannot draw"); }
+    };
+    Scene().CreateObject("Broken").AddComponent<Broken>();
+    AddImage("After", RED, {20, 20});
+    PixelBuffer pixels;
+    EXPECT_NO_THROW(pixels = Draw());
+    EXPECT_TRUE(IsRed(pixels, 50, 50));
 }
 
 TEST_F(RenderFixture, RotationTurnsTheRectAndAHorizontalSquashHidesIt) {

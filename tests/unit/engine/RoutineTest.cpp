@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     Routine Until(const bool* flag) {
         co_await WaitUntil([flag] { return *flag; });
         reached.push_back("condition");
+    }
+    Routine UntilThrowing() {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("condition failed"); });
+        reached.push_back("past a failing condition");
     }
     Routine Failing() {
         co_await NextFrame();
@@ -136,6 +141,14 @@ TEST_F(Routines, AConditionIsCheckedEveryFrame) {
     flag = true;
     driver.RunFrames(1);
     EXPECT_THAT(runner().reached, ElementsAre("condition"));
+}
+
+TEST_F(Routines, AThrowingConditionEndsItsRoutineAndTheFrameGoesOn) {
+    runner().StartRoutine(runner().UntilThrowing());
+    runner().StartRoutine(runner().Forever());
+    driver.RunFrames(3);
+    EXPECT_THAT(runner().reached, ElementsAre("tick", "tick", "tick"));
+    EXPECT_EQ(driver.GetEngine().Routines().Count(), 1u);
 }
 
 TEST_F(Routines, AThrowingRoutineIsLoggedAndEnds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestDriver.h"
 
@@ -66,12 +68,23 @@ TEST_F(SceneLoading, LoadingASceneUnloadsThePreviousOneButNotSurvivors) {
     EXPECT_TRUE(survivorRef);
 }
 
-TEST_F(SceneLoading, AnUnknownSceneFailsWithoutTouchingTheLoadedOne) {
+// Scenes that cannot be made: one nobody registered, one whose builder throws half-way.
+class SceneLoadFailure : public SceneLoading, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneLoadFailure, FailsWithoutTouchingTheLoadedOne) {
+    scenes().Register("Broken", [](Scene& scene) {
+        scene.CreateObject("BrokenRoot").AddComponent<Counter>();
+        throw std::runtime_error("bad data");
+    });
     scenes().LoadSceneAsync("Lobby");
     driver.RunFrames(2);
-    auto load = scenes().LoadSceneAsync("Nowhere");
+    auto load = scenes().LoadSceneAsync(GetParam());
     driver.RunFrames(2);
     EXPECT_TRUE(load->IsDone());
     EXPECT_TRUE(load->Failed());
     EXPECT_EQ(scenes().ActiveSceneName(), "Lobby");
+    EXPECT_EQ(GameObject::Find("BrokenRoot"), nullptr);
+    EXPECT_EQ(g_awakened, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Unmade, SceneLoadFailure, ::testing::Values("Nowhere", "Broken"));

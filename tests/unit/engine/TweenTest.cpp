@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@ TEST_F(Tweening, AMoveReachesItsEasedPositionsAndEndsExactlyOnTheTarget) {
     EXPECT_EQ(PositionOf(box), (Vec2{60.3f, 120.7f}));
     EXPECT_EQ(box.transform.localPosition.z, 5);  // depth is not part of the move
     EXPECT_FALSE(move.IsActive());
+}
+
+TEST_F(Tweening, ADegenerateDurationEndsOnTheTargetInTheFirstFrame) {
+    // A far too short duration once made more passes than an int holds, and the tween never ended.
+    for (const float duration : {1e-30f, std::numeric_limits<float>::quiet_NaN(), -1.0f}) {
+        box.transform.localPosition = {};
+        const Tween move = Tweens::MoveX(box, 50, duration);
+        driver.RunFrames(1);
+        EXPECT_EQ(box.transform.localPosition.x, 50) << duration;
+        EXPECT_FALSE(move.IsActive()) << duration;
+    }
 }
 
 TEST_F(Tweening, TheEaseShapesTheProgress) {
