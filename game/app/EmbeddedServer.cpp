@@ -1,6 +1,7 @@
 #include "game/app/EmbeddedServer.h"
 
 #include <charconv>
+#include <chrono>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -44,6 +45,31 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     _running = true;
     KeepPort(files.dataFolder, _server.Port());
     return true;
+}
+
+EmbeddedServer::~EmbeddedServer() {
+    if (_starting.valid()) _starting.wait();
+    Stop();
+}
+
+void EmbeddedServer::StartInBackground(Files files, std::optional<std::uint64_t> seed) {
+    _starting = std::async(std::launch::async, [this, files = std::move(files), seed] {
+        std::string error;
+        try {
+            if (!Start(files, seed, &error) && error.empty()) error = "the embedded server cannot start";
+        } catch (const std::exception& failure) {
+            error = std::string("the embedded server cannot start: ") + failure.what();
+        }
+        return error;
+    });
+}
+
+std::optional<bool> EmbeddedServer::BackgroundStart(bool wait, std::string* error) {
+    if (!_starting.valid()) return _running;
+    if (!wait && _starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    const std::string failure = _starting.get();
+    if (!failure.empty() && error) *error = failure;
+    return failure.empty();
 }
 
 void EmbeddedServer::Stop() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -24,12 +25,18 @@ public:
     };
 
     EmbeddedServer() = default;
-    ~EmbeddedServer() { Stop(); }
+    ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
     // False, with a one-line reason, when it cannot serve.
     bool Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error);
+    // Start on a thread of its own: opening the database and reading the
+    // machine models take longer than the client needs for its first frames.
+    void StartInBackground(Files files, std::optional<std::uint64_t> seed);
+    // How the background start ended: serving, or false with the reason.
+    // None while it still runs, unless `wait` waits for it.
+    std::optional<bool> BackgroundStart(bool wait, std::string* error);
     void Stop();
     bool IsRunning() const { return _running; }
     // The client's base address of this server, "/slots-app/api" included.
@@ -41,4 +48,5 @@ private:
 
     slotserver::GameServer _server;
     bool _running = false;
+    std::future<std::string> _starting;  // the background start's failure; empty once serving
 };

@@ -61,6 +61,9 @@ public:
     void POST(std::string_view serverAction, const PostData& postData, ResponseCallback response);
     void POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response);
 
+    // The base address when it was not known at construction; before any request.
+    void SetServerUrl(std::string serverUrl) { _serverUrl = std::move(serverUrl); }
+
     // Reuses or refreshes the kept token pair for this address, or asks for a
     // new one with the client credentials.
     void InitServer();
