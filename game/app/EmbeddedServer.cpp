@@ -23,6 +23,10 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     options.logPath = files.dataFolder / ACCESS_LOG;
     options.seed = seed;
     options.bindAddress = "127.0.0.1";
+    // The server would create them readable by everyone; the data folder's files are the player's alone.
+    for (const std::filesystem::path& file : {options.dbPath, options.logPath}) {
+        if (!MakePrivate(file, error)) return false;
+    }
 
     if (const std::optional<int> last = LastPort(files.dataFolder)) {
         options.port = *last;
@@ -80,6 +84,22 @@ void EmbeddedServer::Stop() {
 
 std::string EmbeddedServer::BaseUrl() const {
     return "http://" + _server.BindAddress() + ":" + std::to_string(_server.Port()) + Settings::API_PATH;
+}
+
+bool EmbeddedServer::MakePrivate(const std::filesystem::path& file, std::string* error) {
+    std::error_code code;
+    if (std::filesystem::exists(file, code)) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     code);
+    } else if (std::string reason; !engine::PrivateFile::Append(file, "", &reason)) {
+        *error = "the embedded server cannot make " + file.string() + ": " + reason;
+        return false;
+    }
+    if (code) {
+        *error = "the embedded server cannot make " + file.string() + " private: " + code.message();
+        return false;
+    }
+    return true;
 }
 
 std::optional<int> EmbeddedServer::LastPort(const std::filesystem::path& dataFolder) {

@@ -43,6 +43,8 @@ public:
     std::string BaseUrl() const;
 
 private:
+    // Creates the file 0600 when missing, else takes others' access away.
+    static bool MakePrivate(const std::filesystem::path& file, std::string* error);
     static std::optional<int> LastPort(const std::filesystem::path& dataFolder);
     static void KeepPort(const std::filesystem::path& dataFolder, int port);
 

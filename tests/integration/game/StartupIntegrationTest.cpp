@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,23 @@ TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
     EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(true)) << error;
     EXPECT_TRUE(server.IsRunning());
     EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(true));
+}
+
+TEST(EmbeddedServerStart, ItsDatabaseAndLogAreThePlayersAlone) {
+    testsupport::TempFolder data;
+    const std::filesystem::path root = testsupport::SourceDir();
+    const std::filesystem::path log = data.Path() / EmbeddedServer::ACCESS_LOG;
+    { std::ofstream earlier(log); }
+    std::filesystem::permissions(log, std::filesystem::perms::all);
+    EmbeddedServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start({ClientPaths::ServerSettings(root), ClientPaths::Models(root), data.Path()}, 1, &error))
+        << error;
+    for (const char* name : {EmbeddedServer::DATABASE, EmbeddedServer::ACCESS_LOG}) {
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(std::filesystem::status(data.Path() / name).permissions() & others, std::filesystem::perms::none)
+            << name;
+    }
 }
 
 TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {
