@@ -45,12 +45,13 @@ int ClientApp::Run() {
         return EXIT_CANNOT_RUN;
     }
     // On the real clock frames are paced at 60 a second; a window's vsync
-    // usually does that already and the wait is then nothing.
+    // usually does that already and the wait is then nothing. The frames
+    // before the start scene is on screen show nothing and are not paced.
     const bool pace = !_commandLine.fast;
     auto nextFrame = std::chrono::steady_clock::now();
     while (true) {
         if (const std::optional<int> code = Frame()) return *code;
-        if (!pace) continue;
+        if (!pace || !_startSceneShown) continue;
         nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(FRAME_SECONDS));
         const auto now = std::chrono::steady_clock::now();
