@@ -29,7 +29,6 @@ public:
     void CheckOnceConnect(std::function<void(bool)> IsHasConnection);
     // Stops a repeated check that is running and starts a new one.
     void CheckingConnection(const std::string& destinationHost);
-    bool IsChecking() const { return _repeatableConnectCoroutine.IsValid(); }
 
 private:
     engine::Routine RepeatedCheck(std::string destinationHost);
