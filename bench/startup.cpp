@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -142,8 +144,20 @@ void BM_ExecOfTheProgram(benchmark::State& state) {
 
 }  // namespace
 
+// Cold starts vary with what else the machine does: each figure is eleven
+// runs of one start, reported as median, min and max.
+void ColdStarts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(11)
+        ->ReportAggregatesOnly()
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond);
+}
+
 // Goals on the development machine: 200 ms to the first frame, 1.5 s to the first interactive frame.
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstInteractiveFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Apply(ColdStarts);
+BENCHMARK(BM_StartToFirstInteractiveFrame)->Apply(ColdStarts);
 BENCHMARK(BM_ExecOfTheProgram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include "game/app/ClientPaths.h"
 #include "game/app/EmbeddedServer.h"
 #include "game/app/GameBoot.h"
+#include "game/net/ServerInfo.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
@@ -44,12 +45,13 @@ int ClientApp::Run() {
         return EXIT_CANNOT_RUN;
     }
     // On the real clock frames are paced at 60 a second; a window's vsync
-    // usually does that already and the wait is then nothing.
+    // usually does that already and the wait is then nothing. The frames
+    // before the start scene is on screen show nothing and are not paced.
     const bool pace = !_commandLine.fast;
     auto nextFrame = std::chrono::steady_clock::now();
     while (true) {
         if (const std::optional<int> code = Frame()) return *code;
-        if (!pace) continue;
+        if (!pace || !_startSceneShown) continue;
         nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(FRAME_SECONDS));
         const auto now = std::chrono::steady_clock::now();
@@ -62,6 +64,10 @@ int ClientApp::Run() {
 }
 
 std::optional<int> ClientApp::Frame() {
+    if (!AdoptEmbeddedServer()) {
+        std::cerr << "slots: " << _failure << std::endl;
+        return EXIT_CANNOT_RUN;
+    }
     // Synthesising the sounds takes a good part of a second: the player sees
     // the start scene first. Nothing plays before the start-up's end.
     if (_startSceneShown && !_audioOpened) {
@@ -128,14 +134,11 @@ bool ClientApp::ChooseServer() {
     } else if (!settings->IsEmbedded()) {
         _serverUrl = settings->serverUrl;
     } else {
+        // Its address comes once it serves (AdoptEmbeddedServer); the session's calls wait for it.
         _server = std::make_unique<EmbeddedServer>();
-        const EmbeddedServer::Files files{ClientPaths::ServerSettings(_root), ClientPaths::Models(_root),
-                                          engine::DataFolder::Path()};
-        if (!_server->Start(files, _commandLine.seed, &error)) {
-            _failure = error;
-            return false;
-        }
-        _serverUrl = _server->BaseUrl();
+        _server->StartInBackground({ClientPaths::ServerSettings(_root), ClientPaths::Models(_root),
+                                    engine::DataFolder::Path()},
+                                   _commandLine.seed);
     }
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
@@ -160,6 +163,21 @@ bool ClientApp::MakeEngine() {
     }
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
+    return true;
+}
+
+bool ClientApp::AdoptEmbeddedServer() {
+    if (!_server || !_serverUrl.empty()) return true;
+    ServerInfo& info = *ServerInfo::Instance();
+    // On the virtual clock the server is taken up only in the frame after the
+    // session first asked for it, waiting if need be, so that a run's frames
+    // do not depend on how soon the server was up.
+    if (_commandLine.fast && !info.WaitsForAddress()) return true;
+    const std::optional<bool> started = _server->BackgroundStart(_commandLine.fast, &_failure);
+    if (!started) return true;  // still starting
+    if (!*started) return false;
+    _serverUrl = _server->BaseUrl();
+    info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));
     return true;
 }
 

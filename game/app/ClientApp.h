@@ -45,6 +45,8 @@ private:
     bool LoadScript();
     bool ChooseServer();
     bool MakeEngine();
+    // Gives the session the embedded server's address once it serves; false when it cannot.
+    bool AdoptEmbeddedServer();
     std::optional<int> ExitCodeAfterFrame();
     // The active scene has had a frame, nothing is loading, no request is
     // in flight and no popup is queued.
@@ -54,7 +56,7 @@ private:
     CommandLine _commandLine;
     std::filesystem::path _executable;
     std::filesystem::path _root;
-    std::string _serverUrl;
+    std::string _serverUrl;  // empty while the embedded server is starting
     GameBoot::Options _boot;
     std::string _failure;
     std::unique_ptr<EmbeddedServer> _server;

@@ -1,6 +1,7 @@
 #include "game/app/EmbeddedServer.h"
 
 #include <charconv>
+#include <chrono>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -22,6 +23,10 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     options.logPath = files.dataFolder / ACCESS_LOG;
     options.seed = seed;
     options.bindAddress = "127.0.0.1";
+    // The server would create them readable by everyone; the data folder's files are the player's alone.
+    for (const std::filesystem::path& file : {options.dbPath, options.logPath}) {
+        if (!MakePrivate(file, error)) return false;
+    }
 
     if (const std::optional<int> last = LastPort(files.dataFolder)) {
         options.port = *last;
@@ -46,6 +51,31 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     return true;
 }
 
+EmbeddedServer::~EmbeddedServer() {
+    if (_starting.valid()) _starting.wait();
+    Stop();
+}
+
+void EmbeddedServer::StartInBackground(Files files, std::optional<std::uint64_t> seed) {
+    _starting = std::async(std::launch::async, [this, files = std::move(files), seed] {
+        std::string error;
+        try {
+            if (!Start(files, seed, &error) && error.empty()) error = "the embedded server cannot start";
+        } catch (const std::exception& failure) {
+            error = std::string("the embedded server cannot start: ") + failure.what();
+        }
+        return error;
+    });
+}
+
+std::optional<bool> EmbeddedServer::BackgroundStart(bool wait, std::string* error) {
+    if (!_starting.valid()) return _running;
+    if (!wait && _starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    const std::string failure = _starting.get();
+    if (!failure.empty() && error) *error = failure;
+    return failure.empty();
+}
+
 void EmbeddedServer::Stop() {
     if (!_running) return;
     _server.Stop();
@@ -54,6 +84,22 @@ void EmbeddedServer::Stop() {
 
 std::string EmbeddedServer::BaseUrl() const {
     return "http://" + _server.BindAddress() + ":" + std::to_string(_server.Port()) + Settings::API_PATH;
+}
+
+bool EmbeddedServer::MakePrivate(const std::filesystem::path& file, std::string* error) {
+    std::error_code code;
+    if (std::filesystem::exists(file, code)) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     code);
+    } else if (std::string reason; !engine::PrivateFile::Append(file, "", &reason)) {
+        *error = "the embedded server cannot make " + file.string() + ": " + reason;
+        return false;
+    }
+    if (code) {
+        *error = "the embedded server cannot make " + file.string() + " private: " + code.message();
+        return false;
+    }
+    return true;
 }
 
 std::optional<int> EmbeddedServer::LastPort(const std::filesystem::path& dataFolder) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -24,21 +25,30 @@ public:
     };
 
     EmbeddedServer() = default;
-    ~EmbeddedServer() { Stop(); }
+    ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
     // False, with a one-line reason, when it cannot serve.
     bool Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error);
+    // Start on a thread of its own: opening the database and reading the
+    // machine models take longer than the client needs for its first frames.
+    void StartInBackground(Files files, std::optional<std::uint64_t> seed);
+    // How the background start ended: serving, or false with the reason.
+    // None while it still runs, unless `wait` waits for it.
+    std::optional<bool> BackgroundStart(bool wait, std::string* error);
     void Stop();
     bool IsRunning() const { return _running; }
     // The client's base address of this server, "/slots-app/api" included.
     std::string BaseUrl() const;
 
 private:
+    // Creates the file 0600 when missing, else takes others' access away.
+    static bool MakePrivate(const std::filesystem::path& file, std::string* error);
     static std::optional<int> LastPort(const std::filesystem::path& dataFolder);
     static void KeepPort(const std::filesystem::path& dataFolder, int port);
 
     slotserver::GameServer _server;
     bool _running = false;
+    std::future<std::string> _starting;  // the background start's failure; empty once serving
 };

@@ -27,7 +27,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
 
     const Settings& settings = options.settings;
     ServerInfo::Configure({options.serverUrl, settings.clientCredentials,
-                           settings.ConnectivityCheckUrlFor(options.serverUrl)});
+                           options.serverUrl.empty() ? std::string() : settings.ConnectivityCheckUrlFor(options.serverUrl)});
     ServerInfo& info = *ServerInfo::Instance();
     info.SetLocalize(&LocalizationManager::Text);
     SessionUiBridge::Bind(info);

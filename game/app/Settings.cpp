@@ -44,6 +44,11 @@ bool IsLoopback(const std::string& url) {
     return host == "localhost" || host.starts_with("127.");
 }
 
+// A path there could make the game append to any file the player can write.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 }  // namespace
 
 void Settings::Ads::Read(engine::JsonObjectView& json) {
@@ -56,7 +61,14 @@ void Settings::Ads::Read(engine::JsonObjectView& json) {
 
 void Settings::Analytics::Read(engine::JsonObjectView& json) {
     LogUnknownKeys(json, KNOWN_ANALYTICS_KEYS, "analytics.");
-    json.Get("file", file);
+    std::string named = file;
+    json.Get("file", named);
+    if (IsPlainFileName(named)) {
+        file = std::move(named);
+    } else {
+        engine::Log::Warning("settings: analytics.file '" + named + "' is not a file name in the data folder; " +
+                             file + " is used");
+    }
 }
 
 void Settings::Read(engine::JsonObjectView& json) {

@@ -19,7 +19,8 @@ public:
     // that answers whenever the network is there.
     CheckableConnection(IHttpTransport& transport, engine::Component* host, std::string destinationHost);
 
-    const std::string DEFAULT_DESTINATION_HOST;
+    // Set again only when the game server's address becomes known late.
+    std::string DEFAULT_DESTINATION_HOST;
     // Raised once when a repeated check finds the network.
     engine::Event<> OnFindConnection;
 
@@ -28,7 +29,6 @@ public:
     void CheckOnceConnect(std::function<void(bool)> IsHasConnection);
     // Stops a repeated check that is running and starts a new one.
     void CheckingConnection(const std::string& destinationHost);
-    bool IsChecking() const { return _repeatableConnectCoroutine.IsValid(); }
 
 private:
     engine::Routine RepeatedCheck(std::string destinationHost);

@@ -8,7 +8,7 @@ void ServerInfo::Configure(SessionSettings settings) { _settings = std::move(set
 
 std::filesystem::path ServerInfo::PATH_TO_TOKEN() { return engine::DataFolder::File("tokenHolder.dat"); }
 
-ServerInfo::ServerInfo() {
+ServerInfo::ServerInfo() : _untilAddress(!_settings.serverUrl.empty()) {
     _transport = std::make_unique<EngineHttpTransport>(engine::Engine::Current().Http());
     _tokenFile = std::make_unique<TokenFile>(PATH_TO_TOKEN());
     _checkableConnection = std::make_unique<CheckableConnection>(*_transport, this, _settings.connectivityCheckUrl);
@@ -22,4 +22,40 @@ void ServerInfo::ReInitToNewServerAddress(const std::string& addressNewServer, b
     if (_session->ReInitToNewServerAddress(addressNewServer, removeTokens)) {
         engine::Engine::Current().Scenes().LoadSceneAsync("StartScene");
     }
+}
+
+void ServerInfo::GET(std::string_view serverAction, ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), response = std::move(response)] {
+        _session->GET(action, response);
+    });
+}
+
+void ServerInfo::GET(std::string_view serverAction, int id, ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), id, response = std::move(response)] {
+        _session->GET(action, id, response);
+    });
+}
+
+void ServerInfo::POST(std::string_view serverAction, const ServerSession::PostData& postData,
+                      ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), postData, response = std::move(response)] {
+        _session->POST(action, postData, response);
+    });
+}
+
+void ServerInfo::POST(std::string_view serverAction, int id, const ServerSession::PostData& postData,
+                      ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), id, postData, response = std::move(response)] {
+        _session->POST(action, id, postData, response);
+    });
+}
+
+void ServerInfo::InitServer() {
+    _untilAddress.Run([this] { _session->InitServer(); });
+}
+
+void ServerInfo::SetAddress(std::string serverUrl, std::string connectivityCheckUrl) {
+    _session->SetServerUrl(std::move(serverUrl));
+    _checkableConnection->DEFAULT_DESTINATION_HOST = std::move(connectivityCheckUrl);
+    _untilAddress.Open();
 }

@@ -9,6 +9,7 @@
 #include "game/foundation/MonoSinglton.h"
 #include "game/net/CheckableConnection.h"
 #include "game/net/EngineHttpTransport.h"
+#include "game/net/PendingCalls.h"
 #include "game/net/ServerSession.h"
 #include "game/net/TokenFile.h"
 #include "game/net/records/SlotDto.h"
@@ -17,7 +18,7 @@
 
 // What the session needs from the build's settings.
 struct SessionSettings {
-    std::string serverUrl;             // base address, "/slots-app/api" included
+    std::string serverUrl;             // base address, "/slots-app/api" included; empty until SetAddress
     std::string clientCredentials;     // the Basic value
     std::string connectivityCheckUrl;  // a page that answers whenever the network is there
 };
@@ -42,18 +43,18 @@ public:
 
     ServerSession& Session() { return *_session; }
 
-    void GET(std::string_view serverAction, ResponseCallback response) { _session->GET(serverAction, std::move(response)); }
-    void GET(std::string_view serverAction, int id, ResponseCallback response) {
-        _session->GET(serverAction, id, std::move(response));
-    }
-    void POST(std::string_view serverAction, const ServerSession::PostData& postData, ResponseCallback response) {
-        _session->POST(serverAction, postData, std::move(response));
-    }
+    // Until the server's address is known (SetAddress), these wait and then go in order.
+    void GET(std::string_view serverAction, ResponseCallback response);
+    void GET(std::string_view serverAction, int id, ResponseCallback response);
+    void POST(std::string_view serverAction, const ServerSession::PostData& postData, ResponseCallback response);
     void POST(std::string_view serverAction, int id, const ServerSession::PostData& postData,
-              ResponseCallback response) {
-        _session->POST(serverAction, id, postData, std::move(response));
-    }
-    void InitServer() { _session->InitServer(); }
+              ResponseCallback response);
+    void InitServer();
+    // The address of a server that was still starting when the session was
+    // configured without one (the embedded server starts on its own thread).
+    void SetAddress(std::string serverUrl, std::string connectivityCheckUrl);
+    // True while a call waits for SetAddress.
+    bool WaitsForAddress() const { return _untilAddress.HasWaiting(); }
     // Switches the base address and runs the start-up again from "StartScene".
     void ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
 
@@ -85,4 +86,5 @@ private:
     std::unique_ptr<TokenFile> _tokenFile;
     std::unique_ptr<CheckableConnection> _checkableConnection;
     std::unique_ptr<ServerSession> _session;
+    PendingCalls _untilAddress;
 };

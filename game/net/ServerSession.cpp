@@ -106,9 +106,12 @@ void ServerSession::Refresh() {
 }
 
 void ServerSession::OnTokens(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return;  // the failure has been shown
     std::optional<TokenHolder> holder = TokenHolder::StringToTokenHolder(*text);
-    if (!holder) return;
+    if (!holder) {
+        OnUnreadableTokens();
+        return;
+    }
     holder->AddressServer = _serverUrl;
     _tokenHolder = std::move(holder);
     _tryRefreshToken = false;
@@ -118,6 +121,14 @@ void ServerSession::OnTokens(const std::optional<std::string>& text) {
     // is: reading the file back could fail, and a clock ahead of the
     // server's must not start a run of refreshes.
     _isInit = true;
+}
+
+void ServerSession::OnUnreadableTokens() {
+    // Silence here would leave the start-up waiting for good, and a refresh
+    // still marked as on its way would hold every later 401 back.
+    _tryRefreshToken = false;
+    ShowError(SERVER_UNAVAILABLE, false);
+    if (!_isInit) OnFailInit.Invoke();
 }
 
 void ServerSession::Send(WebRequestData data) {

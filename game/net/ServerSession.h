@@ -61,6 +61,9 @@ public:
     void POST(std::string_view serverAction, const PostData& postData, ResponseCallback response);
     void POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response);
 
+    // The base address when it was not known at construction; before any request.
+    void SetServerUrl(std::string serverUrl) { _serverUrl = std::move(serverUrl); }
+
     // Reuses or refreshes the kept token pair for this address, or asks for a
     // new one with the client credentials.
     void InitServer();
@@ -69,7 +72,8 @@ public:
     bool ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
 
     // Raised when a request fails (other than 401, 303, 426) before the
-    // session is initialised, and when the client credentials are refused.
+    // session is initialised, when the client credentials are refused and
+    // when a token answer cannot be read.
     engine::Event<> OnFailInit;
 
     const std::string& ServerUrl() const { return _serverUrl; }
@@ -88,6 +92,7 @@ private:
     void RequestNewTokens();
     void Refresh();
     void OnTokens(const std::optional<std::string>& text);
+    void OnUnreadableTokens();
     void AdoptStoredTokens(TokenHolder holder);
 
     void Send(WebRequestData data);

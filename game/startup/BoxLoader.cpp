@@ -77,15 +77,17 @@ void BoxLoader::OnDestroy() {
 
 void BoxLoader::Start() {
     if (Terms::IsAcceptedTerms()) {
-        Init();
+        // Building a service object (the loading screen's art) takes several
+        // frames' time: the start scene's first frame is drawn before it.
+        Init(!_asyncLoadingSteps.empty());
         return;
     }
     SetShown(_progressRoot.Get(), false);
     if (_termsWindow) _termsWindow->Owner().SetActive(true);
-    _termsSubscription = Terms::OnAcceptedTerms.Subscribe([this] { Init(); });
+    _termsSubscription = Terms::OnAcceptedTerms.Subscribe([this] { Init(false); });
 }
 
-void BoxLoader::Init() {
+void BoxLoader::Init(bool firstServiceNextFrame) {
     if (_termsSubscription) Terms::OnAcceptedTerms.Unsubscribe(*_termsSubscription);
     _termsSubscription.reset();
     if (_termsWindow) _termsWindow->Owner().SetActive(false);
@@ -93,8 +95,17 @@ void BoxLoader::Init() {
     GARequests::Start(_analytics);
     SetShown(windowSwitcherServer.Get(), false);
     engine::GameObject::DontDestroyOnLoad(Owner());
-    CreateNextService();
+    if (firstServiceNextFrame) {
+        StartRoutine(CreateFirstServiceNextFrame());
+    } else {
+        CreateNextService();
+    }
     SetProgressBar(AT_INIT.Draw());
+}
+
+engine::Routine BoxLoader::CreateFirstServiceNextFrame() {
+    co_await engine::NextFrame();
+    CreateNextService();
 }
 
 void BoxLoader::CreateNextService() {

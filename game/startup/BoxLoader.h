@@ -58,7 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Init();
+    void Init(bool firstServiceNextFrame);
+    engine::Routine CreateFirstServiceNextFrame();
     void CreateNextService();
     void WaitForSession();
     engine::Routine CheckServer();

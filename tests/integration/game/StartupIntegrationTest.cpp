@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
 #include "game/app/ClientPaths.h"
+#include "game/app/EmbeddedServer.h"
 #include "game/app/GameBoot.h"
 #include "game/app/Settings.h"
 #include "game/foundation/Logger.h"
@@ -125,6 +127,58 @@ TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
         EXPECT_NE(requests.find(path), std::string::npos) << path;
     }
     EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+}
+
+TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgainstIt) {
+    driver = std::make_unique<engine::TestDriver>();
+    engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+    GameBoot::Start(driver->GetEngine(), {clientSettings, "", ClientPaths::Assets(root), 7});
+    driver->RunFrames(30);
+    ServerInfo& info = *ServerInfo::Instance();
+    EXPECT_EQ(driver->GetEngine().Scenes().ActiveSceneName(), "StartScene");
+    EXPECT_TRUE(info.WaitsForAddress());
+    EXPECT_EQ(driver->GetEngine().Http().InFlight(), 0u);
+    EXPECT_EQ(RequestLog(), "");
+
+    info.SetAddress(BaseUrl(), clientSettings.ConnectivityCheckUrlFor(BaseUrl()));
+    EXPECT_FALSE(info.WaitsForAddress());
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    const std::optional<TokenHolder> tokens = Tokens();
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(tokens->AddressServer, BaseUrl());
+}
+
+TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
+    testsupport::TempFolder data;
+    const std::filesystem::path root = testsupport::SourceDir();
+    EmbeddedServer broken;
+    broken.StartInBackground({data.Path() / "missing.json", ClientPaths::Models(root), data.Path()}, 1);
+    std::string error;
+    EXPECT_EQ(broken.BackgroundStart(true, &error), std::optional<bool>(false));
+    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
+
+    EmbeddedServer server;
+    server.StartInBackground({ClientPaths::ServerSettings(root), ClientPaths::Models(root), data.Path()}, 1);
+    EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(true)) << error;
+    EXPECT_TRUE(server.IsRunning());
+    EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(true));
+}
+
+TEST(EmbeddedServerStart, ItsDatabaseAndLogAreThePlayersAlone) {
+    testsupport::TempFolder data;
+    const std::filesystem::path root = testsupport::SourceDir();
+    const std::filesystem::path log = data.Path() / EmbeddedServer::ACCESS_LOG;
+    { std::ofstream earlier(log); }
+    std::filesystem::permissions(log, std::filesystem::perms::all);
+    EmbeddedServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start({ClientPaths::ServerSettings(root), ClientPaths::Models(root), data.Path()}, 1, &error))
+        << error;
+    for (const char* name : {EmbeddedServer::DATABASE, EmbeddedServer::ACCESS_LOG}) {
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(std::filesystem::status(data.Path() / name).permissions() & others, std::filesystem::perms::none)
+            << name;
+    }
 }
 
 TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {

@@ -53,6 +53,19 @@ TEST(Settings, AFileThatIsNotASettingsObjectIsRefusedWithItsReason) {
     EXPECT_NE(error.find("devServers"), std::string::npos);
 }
 
+TEST(Settings, TheAnalyticsFileIsANameInTheDataFolderAndAnythingElseKeepsTheDefault) {
+    for (const char* named : {"/etc/passwd", "../outside.jsonl", "logs/a.jsonl", "..", ""}) {
+        std::optional<Settings> settings;
+        const auto warnings = WarningsWhile([&settings, named] {
+            settings = Settings::Parse(std::string(R"({"analytics":{"file":")") + named + R"("}})");
+        });
+        ASSERT_TRUE(settings) << named;
+        EXPECT_EQ(settings->analytics.file, "analytics.jsonl") << named;
+        EXPECT_EQ(warnings.size(), 1u) << named;
+    }
+    EXPECT_EQ(Settings::Parse(R"({"analytics":{"file":"events.jsonl"}})")->analytics.file, "events.jsonl");
+}
+
 struct CheckCase {
     const char* settings;
     const char* serverInUse;

@@ -99,13 +99,33 @@ TEST_F(Session, OrdinaryRequestsCarryTheWorkTokenAsBearer) {
     EXPECT_EQ(request.headers.front().first, "Authorization");
 }
 
-TEST_F(Session, EmptyOrUnreadableTokenAnswersLeaveTheSessionUninitialised) {
+TEST_F(Session, EmptyOrUnreadableTokenAnswersShowTheErrorAndEndTheStartUpWait) {
+    int attempt = 0;
     for (const char* answer : {"", "not base64!", "bm90IGpzb24="}) {
         session.InitServer();
         transport.Answer(ServerAction::GET_TOKEN, 200, answer);
+        ++attempt;
         EXPECT_FALSE(session.IsInit()) << answer;
         EXPECT_FALSE(tokens.kept) << answer;
+        EXPECT_EQ(failInits, attempt) << answer;
+        ASSERT_EQ(ui.errors.size(), static_cast<std::size_t>(attempt)) << answer;
+        EXPECT_EQ(ui.errors.back().text, ServerSession::SERVER_UNAVAILABLE);
     }
+}
+
+TEST_F(Session, AnUnreadableRefreshAnswerDoesNotHoldTheNext401sRefreshBack) {
+    StartInitialised();
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, "not base64!");
+    EXPECT_EQ(failInits, 0);
+
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    ASSERT_NE(transport.Pending(ServerAction::REFRESH_TOKEN), nullptr);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+    ASSERT_TRUE(transport.Answer(ServerAction::PLAYER_DATA, 200, "{}"));
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 // What InitServer does with the token file it finds.
