@@ -21,7 +21,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr int DIRECT_SPINS = 3000;
 constexpr int SPINS_PER_PLAYER = 400;
 constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
 
-testsupport::TempDir& BenchDir() {
-    static testsupport::TempDir dir;
+testsupport::TempFolder& BenchDir() {
+    static testsupport::TempFolder dir;
     return dir;
 }
 

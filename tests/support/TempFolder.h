@@ -28,6 +28,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path File(const std::string& name) const { return _path / name; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
     std::vector<std::string> Names() const {

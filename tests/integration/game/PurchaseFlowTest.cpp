@@ -22,7 +22,7 @@
 #include "platform/store/LocalStore.h"
 #include "server/GameServer.h"
 #include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 using engine::GameObject;
 
@@ -110,7 +110,7 @@ protected:
 
     int GemsOfProduct() const { return purchasing->GetProductByID(PRODUCT)->cristals; }
 
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     slotserver::ServerSettings settings;
     slotserver::GameServer server;
     engine::TestDriver driver;

@@ -11,7 +11,7 @@
 #include "server/storage/Database.h"
 #include "tests/integration/server/ApiClient.h"
 #include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ int64_t StoredBalance(slotserver::Database& db, int64_t accountId) {
 TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
     constexpr int PLAYERS = 4;
     constexpr int ACKNOWLEDGED_BEFORE_KILL = 400;
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
     auto server = std::make_unique<ServerProcess>(dir.File("server.db"), dir.File("access.log"));
     ASSERT_GT(server->Port(), 0);

@@ -10,7 +10,7 @@
 #include "server/storage/Database.h"
 #include "tests/integration/server/ApiClient.h"
 #include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace testsupport {
 
@@ -48,7 +48,7 @@ protected:
         command(admin, admin.ResolvePlayer("latest"));
     }
 
-    TempDir dir;
+    TempFolder dir;
     slotserver::ManualClock clock;
     slotserver::ServerSettings settings;
     slotserver::GameServer server;

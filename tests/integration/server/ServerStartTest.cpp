@@ -4,12 +4,12 @@
 
 #include "server/GameServer.h"
 #include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 TEST(ServerStart, ABrokenModelIsRefusedWithItsFileAndNothingServes) {
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     std::filesystem::create_directory(dir.File("models"));
     std::ofstream(dir.File("models") / "africa.json") << R"({"type": "AFRICA", "rows": []})";
     slotserver::ServerOptions options;
@@ -27,7 +27,7 @@ TEST(ServerStart, ABrokenModelIsRefusedWithItsFileAndNothingServes) {
 }
 
 TEST(ServerStart, AnEmbeddedServerStartsAgainOnTheSameDatabase) {
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     slotserver::ServerOptions options;
     options.dbPath = dir.File("server.db");
     options.modelsDir = testsupport::SourceDir() / "assets" / "models";

@@ -6,12 +6,12 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 TEST(AudioSwitches, StoredValuesReadAsTheSwitchesWithTwoMeaningOff) {
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     engine::Preferences preferences(dir.File("prefs.json"));
     AudioSwitches switches(preferences);
     EXPECT_TRUE(switches.IsSoundEnable());  // nothing stored: on
@@ -48,7 +48,7 @@ protected:
         driver.GetEngine().GetAudio().GetMixer().GetFloat(parameter, decibels);
         return decibels;
     }
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     engine::TestDriver driver;
     AudioManager* audio = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace slotserver {
 namespace {
@@ -35,7 +35,7 @@ protected:
         return nlohmann::json::parse(out.str());
     }
 
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     ServerSettings settings;
     std::string dbPath;
     std::ostringstream out;
@@ -82,7 +82,7 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
 }
 
 TEST(AdminCli, RefusesAMissingDatabaseInsteadOfCreatingOne) {
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunAdminCli({"show", "latest", "--db", dir.File("none.db").string()}, out, err), 1);

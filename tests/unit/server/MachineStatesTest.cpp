@@ -6,13 +6,13 @@
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace slotserver {
 namespace {
 
 TEST(MachineStatesTest, SummariesCountEachMachinesSpinsOfThatAccountOnly) {
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     Database db(dir.File("states.db"));
     const ServerSettings settings;
     db.Write([&] {

@@ -10,7 +10,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/support/ApiErrorStatus.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace slotserver {
 namespace {
@@ -52,7 +52,7 @@ protected:
         return db.Read([&] { return *Accounts(db).Find(id); });
     }
 
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     ServerSettings settings;
     Database db;
     ManualClock clock;

@@ -15,7 +15,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/support/ApiErrorStatus.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace slotserver {
 namespace {
@@ -51,7 +51,7 @@ protected:
         return db.Read([&] { return Accounts(db).LatestId().value_or(0); });
     }
 
-    testsupport::TempDir dir;
+    testsupport::TempFolder dir;
     ServerSettings settings;
     Database db;
     ManualClock clock;
