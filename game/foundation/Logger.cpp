@@ -1,12 +1,12 @@
 #include "game/foundation/Logger.h"
 
-#include <ctime>
 #include <string>
 #include <system_error>
 
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrivateFile.h"
+#include "game/foundation/CurrentTime.h"
 
 namespace {
 
@@ -14,14 +14,7 @@ constexpr const char* REQUEST_LOG_NAME = "RequestLog.log";
 constexpr const char* ERROR_LOG_NAME = "ErrorLog.log";
 
 // The blank line and "UTC <date> <time>" line that open every entry.
-std::string EntryHeading() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &utc);
-    return "\nUTC " + std::string(stamp) + "\n";
-}
+std::string EntryHeading() { return "\nUTC " + CurrentTime::UtcNowText() + "\n"; }
 
 }  // namespace
 
