@@ -1,6 +1,7 @@
 #include "server/game/SpinService.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -15,13 +16,20 @@ namespace slotserver {
 
 namespace {
 
-// Adds the account's balance, level and experience to a stored result.
-std::string WithPlayerFields(nlohmann::json result, const Account& account, std::optional<int> newSlotId) {
-    result["balance"] = account.balance;
-    result["playerLevel"] = account.level;
-    result["exp"] = account.experience;
-    result["newSlotId"] = newSlotId ? nlohmann::json(*newSlotId) : nlohmann::json();
-    return result.dump();
+// Adds the account's balance, level and experience to a result object as the
+// machines write it (compact JSON without these members). Appended as text:
+// every spin's answer would otherwise parse a kilobyte of JSON only to
+// serialise it again.
+std::string WithPlayerFields(std::string result, const Account& account, std::optional<int> newSlotId) {
+    if (result.size() < 2 || result.front() != '{' || result.back() != '}') {
+        throw std::runtime_error("a spin result that is not a JSON object");
+    }
+    result.pop_back();
+    if (result.size() > 1) result += ',';
+    result += "\"balance\":" + std::to_string(account.balance) + ",\"playerLevel\":" + std::to_string(account.level) +
+              ",\"exp\":" + std::to_string(account.experience) +
+              ",\"newSlotId\":" + (newSlotId ? std::to_string(*newSlotId) : "null") + "}";
+    return result;
 }
 
 }  // namespace
@@ -60,9 +68,8 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
     return _db.Read([&] {
         const Account account = RequireAccount(_db, accountId);
         const MachineState state = MachineStates(_db).Find(accountId, active.entry.type);
-        return WithPlayerFields(
-            nlohmann::json::parse(state.lastResult.value_or(active.machine.NeverPlayedLastSpinJson())), account,
-            std::nullopt);
+        return WithPlayerFields(state.lastResult.value_or(active.machine.NeverPlayedLastSpinJson()), account,
+                                std::nullopt);
     });
 }
 
@@ -80,19 +87,17 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
         return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type)};
     });
     if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
-    const bool standard = machine.NextSpinIsStandard(before.stored.state);
+    const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
+    const bool standard = next.standard;
     if (standard) {
         const std::vector<int>& bets = machine.Model().bets;
         if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
         if (bet > before.account.balance) return ShortMoney(machine, before.stored, before.account);
     }
-    math::SpinInput input{machine.BetOfNextSpin(before.stored.state, bet), before.stored.state, std::nullopt};
+    math::SpinInput input{next.bet, before.stored.state, std::nullopt};
     if (standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
-    math::SpinOutput output;
-    {
-        std::lock_guard randomLock(_randomMutex);
-        output = machine.Spin(input, _random);
-    }
+    math::Random random = SpinGenerator();
+    const math::SpinOutput output = machine.Spin(input, random);
     const int64_t charged = output.chargesBet ? input.bet : 0;
 
     const int64_t now = _clock.Now();
@@ -108,13 +113,17 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
 
         MachineStates states(_db);
         states.SaveSpin(accountId, type, output.state, output.resultJson,
-                        machine.NextMode(output.state) == math::MODE_BONUS, input.forced.has_value());
+                        output.nextMode == math::MODE_BONUS, input.forced.has_value());
         states.LogSpin({accountId, type, output.currMode, input.bet, charged != 0, output.win, account.balance, now});
         return account;
     });
     if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));
-    return WithPlayerFields(nlohmann::json::parse(output.resultJson), *after,
-                            NewlyUnlockedSlot(before.account.level, after->level));
+    return WithPlayerFields(output.resultJson, *after, NewlyUnlockedSlot(before.account.level, after->level));
+}
+
+math::Random SpinService::SpinGenerator() {
+    std::lock_guard lock(_randomMutex);
+    return math::Random(_random.Next());
 }
 
 std::string SpinService::ShortMoney(const math::Machine& machine, const MachineState& stored,
@@ -122,7 +131,7 @@ std::string SpinService::ShortMoney(const math::Machine& machine, const MachineS
     nlohmann::json result = nlohmann::json::parse(stored.lastResult.value_or(machine.NeverPlayedLastSpinJson()));
     result["type"] = "SHORT_MONEY";
     result["win"] = 0;
-    return WithPlayerFields(std::move(result), account, std::nullopt);
+    return WithPlayerFields(result.dump(), account, std::nullopt);
 }
 
 Account SpinService::RequireCurrentAccount(int64_t accountId) {

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-
 #include <mutex>
+#include <string>
 
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
@@ -56,13 +55,16 @@ private:
     std::string ShortMoney(const math::Machine& machine, const MachineState& stored, const Account& account) const;
     Account RequireCurrentAccount(int64_t accountId);
     std::optional<int> NewlyUnlockedSlot(int oldLevel, int newLevel) const;
+    // A generator for one spin, seeded from the shared one: the spin's
+    // mathematics runs unlocked, and --seed still reproduces a run.
+    math::Random SpinGenerator();
 
     Database& _db;
     const ServerSettings& _settings;
     const Clock& _clock;
     const math::MachineCatalog& _catalog;
     math::Random& _random;
-    std::mutex _randomMutex;  // one generator for every request thread, so --seed reproduces a run
+    std::mutex _randomMutex;  // guards _random, which seeds every spin's own generator
     AccountLocks _accountLocks;
 };
 

@@ -44,19 +44,9 @@ std::string Machine::NeverPlayedLastSpinJson() const
     return NeverPlayedResultJson();
 }
 
-bool Machine::NextSpinIsStandard(const std::string& state) const
+Machine::NextSpin Machine::PlanNextSpin(const std::string& state, int requestedBet) const
 {
-    return StateIsStandard(state);
-}
-
-std::string Machine::NextMode(const std::string& state) const
-{
-    return std::string(StateNextMode(state));
-}
-
-int Machine::BetOfNextSpin(const std::string& state, int requestedBet) const
-{
-    return StateBet(state, requestedBet);
+    return StateNextSpin(state, requestedBet);
 }
 
 } // namespace slotserver::math

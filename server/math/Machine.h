@@ -22,11 +22,13 @@ public:
     std::string SlotDtoJson(int id, const std::string& name) const;  // the /slots/<id> answer (SlotDto)
     std::string NeverPlayedLastSpinJson() const;  // a complete standard SpinResult for /lastspin of a machine
                                                    // never played (no win, nextModes present), no balance fields
-    bool NextSpinIsStandard(const std::string& state) const;  // whether the next spin will charge the bet
-    int BetOfNextSpin(const std::string& state, int requestedBet) const; // feature spins keep the trigger bet
-    // The mode the next spin will play: "BONUS" while a bonus game waits to be
-    // played (the player record's unfinished bonus machine).
-    std::string NextMode(const std::string& state) const;
+    // What the next spin from `state` will be: a standard one charges its bet;
+    // feature spins play the bet of the spin that triggered them.
+    struct NextSpin {
+        bool standard = true;
+        int bet = 0;
+    };
+    NextSpin PlanNextSpin(const std::string& state, int requestedBet) const;
 
     // Plays `rounds` paid standard spins at `bet`, each with every feature it
     // triggers played to its end, adding the figures to `stats`. No JSON and
@@ -37,9 +39,7 @@ protected:
     explicit Machine(MachineModel model);
 
     virtual std::string NeverPlayedResultJson() const = 0;
-    virtual bool StateIsStandard(const std::string& state) const = 0;
-    virtual int StateBet(const std::string& state, int requestedBet) const = 0;
-    virtual std::string_view StateNextMode(const std::string& state) const = 0;
+    virtual NextSpin StateNextSpin(const std::string& state, int requestedBet) const = 0;
 
 private:
     MachineModel _model;

@@ -16,6 +16,8 @@ struct SpinOutput {
                                       //  machine-specific members) -- NOT balance, playerLevel, exp, newSlotId,
                                       // which the API layer adds
     std::string state;                // the new opaque state to store with this spin
+    std::string nextMode;             // the mode the next spin will play: "BONUS" while a bonus game waits
+                                      // to be played (the player record's unfinished bonus machine)
 };
 
 } // namespace slotserver::math

@@ -292,6 +292,7 @@ SpinOutput AfricaMachine::Spin(const SpinInput& input, Random& random) const
     output.win = outcome.win;
     output.resultJson = Render(outcome, state, input.bet);
     output.state = state.Serialize();
+    output.nextMode = std::string(state.NextMode());
     return output;
 }
 
@@ -353,20 +354,10 @@ std::string AfricaMachine::NeverPlayedResultJson() const
     return Render(outcome, after, bet);
 }
 
-bool AfricaMachine::StateIsStandard(const std::string& state) const
-{
-    return AfricaState::Parse(state).IsStandard();
-}
-
-std::string_view AfricaMachine::StateNextMode(const std::string& state) const
-{
-    return AfricaState::Parse(state).NextMode();
-}
-
-int AfricaMachine::StateBet(const std::string& state, int requestedBet) const
+Machine::NextSpin AfricaMachine::StateNextSpin(const std::string& state, int requestedBet) const
 {
     const AfricaState parsed = AfricaState::Parse(state);
-    return parsed.IsStandard() ? requestedBet : parsed.bet;
+    return parsed.IsStandard() ? NextSpin{true, requestedBet} : NextSpin{false, parsed.bet};
 }
 
 void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const

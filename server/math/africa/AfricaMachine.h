@@ -39,9 +39,7 @@ public:
 
 protected:
     std::string NeverPlayedResultJson() const override;
-    bool StateIsStandard(const std::string& state) const override;
-    int StateBet(const std::string& state, int requestedBet) const override;
-    std::string_view StateNextMode(const std::string& state) const override;
+    NextSpin StateNextSpin(const std::string& state, int requestedBet) const override;
 
 private:
     struct Parameters {

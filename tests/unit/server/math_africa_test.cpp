@@ -93,7 +93,7 @@ public:
     // Spins until the features of the last standard spin have played out.
     void PlayOut(int bet)
     {
-        for (int spins = 0; !Africa().NextSpinIsStandard(_state); ++spins) {
+        for (int spins = 0; !Africa().PlanNextSpin(_state, bet).standard; ++spins) {
             ASSERT_LT(spins, 2000) << "a feature that does not end";
             Spin(bet);
         }
@@ -123,6 +123,7 @@ private:
         EXPECT_EQ(result.at("savedWin").get<int64_t>(), standard ? 0 : _savedWin);
         EXPECT_EQ(result.contains("bonusSequence"), expectedMode == "BONUS");
         const json& next = result.at("nextModes");
+        EXPECT_EQ(output.nextMode, ClientNextMode(next));
         ASSERT_EQ(next.at("rsHolder").size(), 2u);
         if (expectedMode == "BONUS") {
             EXPECT_EQ(result.at("bonusWin").get<int64_t>(), output.win);
@@ -259,20 +260,20 @@ TEST(AfricaMachine, APendingCardGameIsTheNextMode)
 {
     Account account(8);
     const json trigger = account.Spin(100, Feature::Bonus);
-    EXPECT_EQ(Africa().NextMode(account.State()), ClientNextMode(trigger["nextModes"]));
+    EXPECT_EQ(ClientNextMode(trigger["nextModes"]), "BONUS");
     account.PlayOut(100);
-    EXPECT_EQ(Africa().NextMode(account.State()), "STANDARD");
-    EXPECT_EQ(Africa().NextMode(""), "STANDARD");
 }
 
 TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger)
 {
     Account account(5);
     account.Spin(200, Feature::FreeSpins);
-    EXPECT_FALSE(Africa().NextSpinIsStandard(account.State()));
-    EXPECT_EQ(Africa().BetOfNextSpin(account.State(), 1000), 200);
-    EXPECT_TRUE(Africa().NextSpinIsStandard(""));
-    EXPECT_EQ(Africa().BetOfNextSpin("", 1000), 1000);
+    const Machine::NextSpin feature = Africa().PlanNextSpin(account.State(), 1000);
+    EXPECT_FALSE(feature.standard);
+    EXPECT_EQ(feature.bet, 200);
+    const Machine::NextSpin fresh = Africa().PlanNextSpin("", 1000);
+    EXPECT_TRUE(fresh.standard);
+    EXPECT_EQ(fresh.bet, 1000);
 }
 
 TEST(AfricaMachine, UnreadableStateGivesAStandardSpin)
