@@ -34,10 +34,10 @@ struct GameServer::Parts {
           clock(options.clock ? *options.clock : SystemClock::Instance()),
           log(options.logPath),
           db(options.dbPath),
-          tokens(db, settings, clock),
+          tokens(db, settings, clock, sessions),
           players(db, settings, clock),
           shop(db, settings, clock),
-          social(db, settings, clock),
+          social(db, settings, clock, sessions),
           catalog(math::MachineCatalog::Load(options.modelsDir)),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
@@ -47,6 +47,7 @@ struct GameServer::Parts {
     const Clock& clock;
     AccessLog log;
     Database db;
+    WorkTokenCache sessions;
     TokenService tokens;
     PlayerService players;
     ShopService shop;

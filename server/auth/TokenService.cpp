@@ -40,8 +40,9 @@ nlohmann::json TokenJson(const std::string& id, int64_t expires) {
 
 }  // namespace
 
-TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock)
-    : _db(db), _settings(settings), _clock(clock) {}
+TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock,
+                           WorkTokenCache& cache)
+    : _db(db), _settings(settings), _clock(clock), _cache(cache) {}
 
 std::string TokenService::IssueForNewAccount(std::string_view authorization) {
     if (!authorization.starts_with(BASIC) ||
@@ -60,11 +61,15 @@ std::string TokenService::Refresh(std::string_view authorization) {
     if (!id) throw Unauthorized("malformed refresh token");
     const std::string hash = crypto::Sha256Hex(*id);
     const int64_t now = _clock.Now();
+    std::optional<int64_t> revokedAccount;
     std::optional<std::string> pair = _db.Write([&]() -> std::optional<std::string> {
         const std::optional<TokenPairs::Holder> holder = TokenPairs(_db).TakeByRefreshHash(hash);
-        if (!holder || holder->expires < now) return std::nullopt;
+        if (!holder) return std::nullopt;
+        revokedAccount = holder->accountId;
+        if (holder->expires < now) return std::nullopt;
         return IssuePair(holder->accountId, now);
     });
+    if (revokedAccount) _cache.ForgetAccount(*revokedAccount);
     if (!pair) throw Unauthorized("unknown, used or expired refresh token");
     return *pair;
 }
@@ -74,9 +79,18 @@ int64_t TokenService::Authenticate(std::string_view authorization) {
     if (!id) throw Unauthorized("missing or malformed work token");
     const std::string hash = crypto::Sha256Hex(*id);
     const int64_t now = _clock.Now();
-    const std::optional<TokenPairs::Holder> holder = _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
-    if (!holder || holder->expires < now) throw Unauthorized("unknown or expired work token");
-    return holder->accountId;
+    std::optional<WorkTokenCache::Entry> session = _cache.Find(hash);
+    if (!session) {
+        const uint64_t generation = _cache.Generation();
+        const std::optional<TokenPairs::Holder> holder =
+            _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
+        if (holder) {
+            session = WorkTokenCache::Entry{holder->accountId, holder->expires};
+            _cache.Remember(hash, *session, generation);
+        }
+    }
+    if (!session || session->expires < now) throw Unauthorized("unknown or expired work token");
+    return session->accountId;
 }
 
 std::string TokenService::IssuePair(int64_t accountId, int64_t now) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/auth/WorkTokenCache.h"
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 
@@ -18,7 +19,7 @@ class Database;
 // "valid" a client sends back, only the server's own expiry counts.
 class TokenService {
 public:
-    TokenService(Database& db, const ServerSettings& settings, const Clock& clock);
+    TokenService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& cache);
 
     // "Basic <credentials>" → a new device account and its first pair.
     // Throws ApiError 401 when the credentials are not the configured ones.
@@ -35,6 +36,7 @@ private:
     Database& _db;
     const ServerSettings& _settings;
     const Clock& _clock;
+    WorkTokenCache& _cache;
 };
 
 }  // namespace slotserver

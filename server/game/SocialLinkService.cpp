@@ -15,8 +15,14 @@ constexpr const char* TAKE_SOCIAL_ACCOUNT = "1";
 
 }  // namespace
 
-SocialLinkService::SocialLinkService(Database& db, const ServerSettings& settings, const Clock& clock)
-    : _db(db), _settings(settings), _clock(clock), _records(settings), _tokens(settings.socialTokenSecret) {}
+SocialLinkService::SocialLinkService(Database& db, const ServerSettings& settings, const Clock& clock,
+                                     WorkTokenCache& sessions)
+    : _db(db),
+      _settings(settings),
+      _clock(clock),
+      _sessions(sessions),
+      _records(settings),
+      _tokens(settings.socialTokenSecret) {}
 
 void SocialLinkService::RequireValidToken(const std::string& userId, const std::string& token) const {
     if (!_tokens.Verify(userId, token)) throw ApiError(400, "the social token is not valid");
@@ -48,7 +54,8 @@ std::string SocialLinkService::Decide(int64_t accountId, const std::string& user
                                       const std::string& choice) {
     if (choice != KEEP_DEVICE_ACCOUNT && choice != TAKE_SOCIAL_ACCOUNT) throw ApiError(400, "unknown choice");
     RequireValidToken(userId, token);
-    return _db.Write([&] {
+    bool sessionsMoved = false;
+    std::string answer = _db.Write([&] {
         Accounts accounts(_db);
         Account device = RequireAccount(_db, accountId);
         std::optional<Account> holder = accounts.FindBySocialUser(userId);
@@ -70,11 +77,14 @@ std::string SocialLinkService::Decide(int64_t accountId, const std::string& user
             return _records.Json(_db, device);
         }
         TokenPairs(_db).MoveToAccount(accountId, holder->id);
+        sessionsMoved = true;
         holder->socialToken = token;
         holder->lastAction = _clock.Now();
         accounts.Save(*holder);
         return _records.Json(_db, *holder);
     });
+    if (sessionsMoved) _sessions.ForgetAccount(accountId);
+    return answer;
 }
 
 }  // namespace slotserver

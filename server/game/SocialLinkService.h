@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/auth/SocialTokenVerifier.h"
+#include "server/auth/WorkTokenCache.h"
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/PlayerRecords.h"
@@ -21,7 +22,7 @@ class Database;
 // device's session to the social user's account.
 class SocialLinkService {
 public:
-    SocialLinkService(Database& db, const ServerSettings& settings, const Clock& clock);
+    SocialLinkService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& sessions);
 
     // ApiError 400 for a token the social service did not sign.
     SocialAnswer Link(int64_t accountId, const std::string& userId, const std::string& token);
@@ -37,6 +38,7 @@ private:
     Database& _db;
     const ServerSettings& _settings;
     const Clock& _clock;
+    WorkTokenCache& _sessions;
     PlayerRecords _records;
     SocialTokenVerifier _tokens;
 };

@@ -40,7 +40,7 @@ TokenPair ParsePair(const std::string& answer) {
 
 class TokenServiceTest : public ::testing::Test {
 protected:
-    TokenServiceTest() : db(dir.File("tokens.db")), clock(START), tokens(db, settings, clock) {
+    TokenServiceTest() : db(dir.File("tokens.db")), clock(START), tokens(db, settings, clock, sessions) {
         settings.clientCredentials = "Y2xpZW50OnNlY3JldA==";
         settings.workTokenSeconds = 3600;
         settings.refreshTokenSeconds = 30 * 24 * 3600;
@@ -55,6 +55,7 @@ protected:
     ServerSettings settings;
     Database db;
     ManualClock clock;
+    WorkTokenCache sessions;
     TokenService tokens;
 };
 
