@@ -35,6 +35,7 @@ constexpr int BARE_COMMITS = 8000;
 constexpr int DIRECT_SPINS = 3000;
 constexpr int SPINS_PER_PLAYER = 400;
 constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
+constexpr int CONNECT_ATTEMPTS = 3;
 
 testsupport::TempFolder& BenchDir() {
     static testsupport::TempFolder dir;
@@ -108,7 +109,14 @@ public:
         client->set_tcp_nodelay(true);
         client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
         const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials}, {"Api-Version", "2"}};
-        const auto answer = client->Post("/slots-app/api/auth/tokens", basic, std::string(1, '\0'), "application/json");
+        // Sixteen players connect at once and the packaged cpp-httplib listens
+        // with a backlog of five: now and then a connection of the burst is
+        // lost before its first answer, and the player connects again.
+        const auto fetchTokens = [&] {
+            return client->Post("/slots-app/api/auth/tokens", basic, std::string(1, '\0'), "application/json");
+        };
+        httplib::Result answer = fetchTokens();
+        for (int attempt = 1; attempt < CONNECT_ATTEMPTS && !answer; ++attempt) answer = fetchTokens();
         if (!answer || answer->status != 200) return nullptr;
         const auto pair = nlohmann::json::parse(*slotserver::crypto::Base64Decode(answer->body));
         bearer = "Bearer " + slotserver::crypto::Base64Encode(pair["workToken"].dump());
