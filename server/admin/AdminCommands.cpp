@@ -96,7 +96,10 @@ std::string AdminCommands::Show(int64_t accountId) {
                                 {"socialUserId", account.socialUserId.value_or("")}};
         nlohmann::json machines = nlohmann::json::object();
         for (const MachineStates::Summary& summary : MachineStates(_db).Summaries(accountId)) {
-            nlohmann::json machine = {{"bonusPending", summary.bonusPending}, {"spins", summary.spins}};
+            nlohmann::json machine = {{"bonusPending", summary.bonusPending},
+                                      {"spins", summary.spins},
+                                      {"charged", summary.charged},
+                                      {"won", summary.won}};
             machine["forced"] = summary.forced ? nlohmann::json(*summary.forced) : nlohmann::json();
             machines[summary.machine] = machine;
         }

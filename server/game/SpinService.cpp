@@ -111,10 +111,9 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
         account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
         if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
 
-        MachineStates states(_db);
-        states.SaveSpin(accountId, type, output.state, output.resultJson,
-                        output.nextMode == math::MODE_BONUS, input.forced.has_value());
-        states.LogSpin({accountId, type, output.currMode, input.bet, charged != 0, output.win, account.balance, now});
+        MachineStates(_db).SaveSpin(accountId, type,
+                                    {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
+                                     input.forced.has_value(), charged, output.win});
         return account;
     });
     if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));

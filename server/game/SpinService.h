@@ -18,8 +18,9 @@ namespace slotserver {
 class Database;
 
 // The slot list, slot records, last spins and spins. A spin is one write
-// transaction: bet, win, balance, level, experience, feature state, forced
-// feature and last result commit together or not at all. A standard spin
+// transaction of two rows, the account's and its machine state's: bet, win,
+// balance, level, experience, feature state, forced feature, last result and
+// the machine's spin counters commit together or not at all. A standard spin
 // charges its bet and adds it to the experience; free spins, respins and
 // bonus rounds cost nothing and earn no experience.
 //

@@ -84,6 +84,20 @@ void Connection::RollBack() noexcept {
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+bool Connection::HasTable(const std::string& table) {
+    return HasRow(Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1").Bind(1, table));
+}
+
+bool Connection::HasColumn(const std::string& table, const std::string& column) {
+    return HasRow(Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2").Bind(1, table).Bind(2, column));
+}
+
+bool Connection::HasRow(Statement& query) {
+    const bool found = query.Step();
+    query.Reset();  // a schema change must not find a statement still reading
+    return found;
+}
+
 int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
 
 int Connection::Changes() const { return sqlite3_changes(_db); }

@@ -30,12 +30,15 @@ public:
     void RollBack() noexcept;
     int64_t LastInsertId() const;
     int Changes() const;
+    bool HasTable(const std::string& table);
+    bool HasColumn(const std::string& table, const std::string& column);
 
 private:
     // A statement left on a row would keep its read snapshot past the end of
     // the transaction, and the next BEGIN IMMEDIATE would fail as soon as
     // another connection had committed.
     void ResetStatements() noexcept;
+    static bool HasRow(Statement& query);
 
     sqlite3* _db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;

@@ -45,20 +45,28 @@ CREATE TABLE IF NOT EXISTS machine_states(
     forced TEXT,
     last_result TEXT,
     bonus_pending INTEGER NOT NULL DEFAULT 0,
+    spins INTEGER NOT NULL DEFAULT 0,
+    charged_total INTEGER NOT NULL DEFAULT 0,
+    win_total INTEGER NOT NULL DEFAULT 0,
     UNIQUE(account_id, machine));
-CREATE TABLE IF NOT EXISTS spins(
-    id INTEGER PRIMARY KEY,
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    machine TEXT NOT NULL,
-    mode TEXT NOT NULL,
-    bet INTEGER NOT NULL,
-    charged INTEGER NOT NULL,
-    win INTEGER NOT NULL,
-    balance INTEGER NOT NULL,
-    time INTEGER NOT NULL);
--- No index on the spin log: every spin would write one more page for it,
--- and only the operators' summary reads the log by account.
-DROP INDEX IF EXISTS spins_account;
+)sql";
+
+// Databases from before the spin counters kept a row per spin in a table of
+// their own, which made every spin write one more page. Its figures become
+// the counters; the old rows stay where they are.
+constexpr const char* ADD_SPIN_COUNTERS = R"sql(
+ALTER TABLE machine_states ADD COLUMN spins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE machine_states ADD COLUMN charged_total INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE machine_states ADD COLUMN win_total INTEGER NOT NULL DEFAULT 0;
+)sql";
+constexpr const char* COUNT_LOGGED_SPINS = R"sql(
+UPDATE machine_states SET
+    spins = (SELECT count(*) FROM spins s
+             WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine),
+    charged_total = (SELECT coalesce(sum(s.bet * s.charged), 0) FROM spins s
+                     WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine),
+    win_total = (SELECT coalesce(sum(s.win), 0) FROM spins s
+                 WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine);
 )sql";
 
 thread_local Connection* currentConnection = nullptr;
@@ -146,7 +154,13 @@ void Database::ReleaseReader(std::unique_ptr<Connection> reader) {
 }
 
 void Database::CreateSchema() {
-    Write([&] { _writer->Execute(SCHEMA); });
+    Write([&] {
+        _writer->Execute(SCHEMA);
+        if (!_writer->HasColumn("machine_states", "spins")) {
+            _writer->Execute(ADD_SPIN_COUNTERS);
+            if (_writer->HasTable("spins")) _writer->Execute(COUNT_LOGGED_SPINS);
+        }
+    });
 }
 
 }  // namespace slotserver

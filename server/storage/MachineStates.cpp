@@ -34,18 +34,21 @@ void MachineStates::Save(int64_t accountId, const std::string& machine, const Ma
         .Run();
 }
 
-void MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const std::string& state,
-                             const std::string& lastResult, bool bonusPending, bool usedForced) {
+void MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin) {
     _db.Prepare(
-           "INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending) "
-           "VALUES(?1, ?2, ?3, NULL, ?4, ?5) ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, "
-           "last_result = ?4, bonus_pending = ?5, forced = CASE WHEN ?6 THEN NULL ELSE forced END")
+           "INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending, spins, "
+           "charged_total, win_total) VALUES(?1, ?2, ?3, NULL, ?4, ?5, 1, ?7, ?8) "
+           "ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, last_result = ?4, bonus_pending = ?5, "
+           "forced = CASE WHEN ?6 THEN NULL ELSE forced END, spins = spins + 1, "
+           "charged_total = charged_total + ?7, win_total = win_total + ?8")
         .Bind(1, accountId)
         .Bind(2, machine)
-        .Bind(3, state)
-        .Bind(4, lastResult)
-        .Bind(5, int64_t{bonusPending})
-        .Bind(6, int64_t{usedForced})
+        .Bind(3, spin.state)
+        .Bind(4, spin.lastResult)
+        .Bind(5, int64_t{spin.bonusPending})
+        .Bind(6, int64_t{spin.usedForced})
+        .Bind(7, spin.charged)
+        .Bind(8, spin.win)
         .Run();
 }
 
@@ -57,30 +60,15 @@ std::optional<std::string> MachineStates::PendingBonusMachine(int64_t accountId)
     return select.Text(0);
 }
 
-void MachineStates::LogSpin(const SpinRecord& spin) {
-    _db.Prepare(
-           "INSERT INTO spins(account_id, machine, mode, bet, charged, win, balance, time) "
-           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
-        .Bind(1, spin.accountId)
-        .Bind(2, spin.machine)
-        .Bind(3, spin.mode)
-        .Bind(4, spin.bet)
-        .Bind(5, int64_t{spin.charged})
-        .Bind(6, spin.win)
-        .Bind(7, spin.balance)
-        .Bind(8, spin.time)
-        .Run();
-}
-
 std::vector<MachineStates::Summary> MachineStates::Summaries(int64_t accountId) {
     Statement& select = _db.Prepare(
-        "SELECT m.machine, m.forced, m.bonus_pending, coalesce(c.spins, 0) FROM machine_states m LEFT JOIN "
-        "(SELECT machine, count(*) AS spins FROM spins WHERE account_id = ?1 GROUP BY machine) c "
-        "ON c.machine = m.machine WHERE m.account_id = ?1 ORDER BY m.machine");
+        "SELECT machine, forced, bonus_pending, spins, charged_total, win_total FROM machine_states "
+        "WHERE account_id = ?1 ORDER BY machine");
     select.Bind(1, accountId);
     std::vector<Summary> summaries;
     while (select.Step()) {
-        summaries.push_back({select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3)});
+        summaries.push_back({select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3),
+                             select.Int(4), select.Int(5)});
     }
     return summaries;
 }

@@ -12,18 +12,17 @@ namespace slotserver {
 class Database;
 
 // Per account and machine (keyed by the machine's type name): feature state,
-// forced feature and last result; and the log of every spin.
+// forced feature, last result, and how many spins charged and paid how much.
 class MachineStates {
 public:
-    struct SpinRecord {
-        int64_t accountId = 0;
-        std::string machine;
-        std::string mode;
-        int64_t bet = 0;
-        bool charged = false;
+    // What one spin stores.
+    struct Spin {
+        std::string state;
+        std::string lastResult;
+        bool bonusPending = false;
+        bool usedForced = false;
+        int64_t charged = 0;  // coins the spin took: its bet, or 0 for a free one
         int64_t win = 0;
-        int64_t balance = 0;
-        int64_t time = 0;
     };
 
     struct Summary {
@@ -31,6 +30,8 @@ public:
         std::optional<std::string> forced;
         bool bonusPending = false;
         int64_t spins = 0;
+        int64_t charged = 0;
+        int64_t won = 0;
     };
 
     explicit MachineStates(Database& db) : _db(db) {}
@@ -39,11 +40,10 @@ public:
     void Save(int64_t accountId, const std::string& machine, const MachineState& state);
     // The type of a machine whose bonus game this account has still to play.
     std::optional<std::string> PendingBonusMachine(int64_t accountId);
-    // A spin's new feature state and result; clears the forced feature when
-    // the spin used it, and keeps one an operator set meanwhile otherwise.
-    void SaveSpin(int64_t accountId, const std::string& machine, const std::string& state,
-                  const std::string& lastResult, bool bonusPending, bool usedForced);
-    void LogSpin(const SpinRecord& spin);
+    // A spin's new feature state and result, counted with its charge and
+    // win in the same row; clears the forced feature when the spin used it,
+    // and keeps one an operator set meanwhile otherwise.
+    void SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin);
     // For the operators: each machine the account has a state on, by type.
     std::vector<Summary> Summaries(int64_t accountId);
 

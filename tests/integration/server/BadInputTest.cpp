@@ -21,12 +21,12 @@ struct BadRequest {
 class BadInput : public testsupport::ServerFixture {
 protected:
     // Everything a request could change: the account's fields and machines,
-    // the spin log, redeemed purchases and the number of accounts and sessions.
+    // redeemed purchases and the number of accounts and sessions.
     std::string Snapshot() {
         slotserver::Database db(DbPath());
         return db.Read([&] {
             std::string snapshot;
-            for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM machine_states", "SELECT * FROM spins",
+            for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM machine_states",
                                     "SELECT * FROM purchases", "SELECT id, account_id FROM token_pairs"}) {
                 slotserver::Statement& select = db.Prepare(sql);
                 while (select.Step()) {

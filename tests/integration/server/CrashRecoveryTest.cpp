@@ -57,31 +57,20 @@ private:
     int _port = 0;
 };
 
-struct LoggedSpins {
-    std::vector<int64_t> balances;  // after each spin, in commit order
-    int64_t net = 0;                // sum of wins less charged bets
+struct StoredSpins {
+    int64_t count = 0;
+    int64_t net = 0;  // wins less charged bets
+    int64_t balance = 0;
 };
 
-LoggedSpins SpinsOf(slotserver::Database& db, int64_t accountId) {
+StoredSpins StoredOf(slotserver::Database& db, int64_t accountId) {
     return db.Read([&] {
-        LoggedSpins logged;
-        slotserver::Statement& select =
-            db.Prepare("SELECT balance, win - charged * bet FROM spins WHERE account_id = ?1 ORDER BY id");
-        select.Bind(1, accountId);
-        while (select.Step()) {
-            logged.balances.push_back(select.Int(0));
-            logged.net += select.Int(1);
-        }
-        return logged;
-    });
-}
-
-int64_t StoredBalance(slotserver::Database& db, int64_t accountId) {
-    return db.Read([&] {
-        slotserver::Statement& select = db.Prepare("SELECT balance FROM accounts WHERE id = ?1");
+        slotserver::Statement& select = db.Prepare(
+            "SELECT coalesce(sum(m.spins), 0), coalesce(sum(m.win_total - m.charged_total), 0), a.balance "
+            "FROM accounts a LEFT JOIN machine_states m ON m.account_id = a.id WHERE a.id = ?1");
         select.Bind(1, accountId);
         select.Step();
-        return select.Int(0);
+        return StoredSpins{select.Int(0), select.Int(1), select.Int(2)};
     });
 }
 
@@ -124,20 +113,21 @@ TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
     ASSERT_GT(server->Port(), 0);
     slotserver::Database db(dir.File("server.db"));
     for (int i = 0; i < PLAYERS; ++i) {
-        const LoggedSpins logged = SpinsOf(db, accountIds[i]);
+        const StoredSpins stored = StoredOf(db, accountIds[i]);
         const std::vector<int64_t>& acked = acknowledged[i];
-        ASSERT_GE(logged.balances.size(), acked.size()) << "player " << i;
-        EXPECT_LE(logged.balances.size(), acked.size() + 1) << "at most the unanswered spin is extra";
-        EXPECT_TRUE(std::equal(acked.begin(), acked.end(), logged.balances.begin())) << "player " << i;
-        const int64_t balance = StoredBalance(db, accountIds[i]);
-        EXPECT_EQ(balance, logged.balances.empty() ? settings.startingBalance : logged.balances.back());
-        EXPECT_EQ(balance, settings.startingBalance + logged.net);
+        const auto ackedCount = static_cast<int64_t>(acked.size());
+        ASSERT_GE(stored.count, ackedCount) << "player " << i;
+        EXPECT_LE(stored.count, ackedCount + 1) << "at most the unanswered spin is extra";
+        if (stored.count == ackedCount) {
+            EXPECT_EQ(stored.balance, acked.empty() ? settings.startingBalance : acked.back()) << "player " << i;
+        }
+        EXPECT_EQ(stored.balance, settings.startingBalance + stored.net) << "player " << i;
 
         ApiClient again("127.0.0.1", server->Port());
         const httplib::Result record = again.Send("GET", std::string(ApiClient::BASE) + "/player",
                                                   ApiClient::Headers(players[i]->WorkBearer()), "");
         ASSERT_TRUE(record && record->status == 200);
-        EXPECT_EQ(json::parse(record->body)["balance"], balance);
+        EXPECT_EQ(json::parse(record->body)["balance"], stored.balance);
     }
 }
 

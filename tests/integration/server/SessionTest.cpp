@@ -17,10 +17,10 @@ constexpr int AFRICA = 0;
 
 class Session : public testsupport::ServerFixture {};
 
-int SpinsLogged(const std::filesystem::path& db) {
+int SpinsCounted(const std::filesystem::path& db) {
     slotserver::Database connection(db);
     return connection.Read([&] {
-        slotserver::Statement& count = connection.Prepare("SELECT count(*) FROM spins");
+        slotserver::Statement& count = connection.Prepare("SELECT coalesce(sum(spins), 0) FROM machine_states");
         count.Step();
         return static_cast<int>(count.Int(0));
     });
@@ -96,7 +96,7 @@ TEST_F(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
         ++spun;
     }
     EXPECT_EQ(player->Player()["balance"], balance);
-    EXPECT_EQ(SpinsLogged(DbPath()), spun);
+    EXPECT_EQ(SpinsCounted(DbPath()), spun);
     const json last = ApiClient::Json(player->Get("/lastspin/0"));
     EXPECT_EQ(last["offsets"], result["offsets"]);
     EXPECT_EQ(last["balance"], balance);
@@ -128,7 +128,7 @@ TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
     for (std::thread& device : devices) device.join();
     EXPECT_EQ(spun, DEVICES * SPINS);
     EXPECT_EQ(owner->Player()["balance"], start + net);
-    EXPECT_EQ(SpinsLogged(DbPath()), DEVICES * SPINS);
+    EXPECT_EQ(SpinsCounted(DbPath()), DEVICES * SPINS);
 }
 
 TEST_F(Session, AForcedBonusRoundIsPlayedForFreeAndPaysWhatTheClientTallies) {
@@ -156,7 +156,7 @@ TEST_F(Session, AStandardBetAboveTheBalanceSpinsNothing) {
     EXPECT_EQ(shortage["type"], "SHORT_MONEY");
     EXPECT_EQ(shortage["balance"], bet - 1);
     EXPECT_EQ(ApiClient::Json(player->Get("/lastspin/0"))["offsets"], before["offsets"]);
-    EXPECT_EQ(SpinsLogged(DbPath()), 0);
+    EXPECT_EQ(SpinsCounted(DbPath()), 0);
 }
 
 TEST_F(Session, TheTimedRewardPaysLevelTimesFiftyThousandOncePerInterval) {
