@@ -1,5 +1,8 @@
 #include "server/storage/Database.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "server/storage/StorageError.h"
 
 namespace slotserver {
@@ -71,6 +74,17 @@ UPDATE machine_states SET
 
 thread_local Connection* currentConnection = nullptr;
 
+// Every commit of the server waits for the writing thread, so under load it
+// should run as soon as it wakes, from a sync or for the next write, and not
+// queue behind request threads: that wait alone cost a tenth of the spin rate.
+constexpr int WRITER_NICE = -10;
+
+void RaiseThisThreadsPriority() {
+    // Raising a priority takes the right to (root, or CAP_SYS_NICE); refused,
+    // the thread keeps the default one, which only costs speed.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WRITER_NICE);
+}
+
 }  // namespace
 
 Database::CurrentConnection::CurrentConnection(Connection& connection) { currentConnection = &connection; }
@@ -110,6 +124,7 @@ void Database::RunOnWriter(const std::function<void()>& job) {
 }
 
 void Database::WriteLoop() {
+    RaiseThisThreadsPriority();
     std::unique_lock lock(_queueMutex);
     while (true) {
         _queueFilled.wait(lock, [&] { return _stopping || !_queue.empty(); });
