@@ -41,8 +41,8 @@ nlohmann::json TokenJson(const std::string& id, int64_t expires) {
 }  // namespace
 
 TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock,
-                           WorkTokenCache& cache)
-    : _db(db), _settings(settings), _clock(clock), _cache(cache) {}
+                           WorkTokenCache& sessions)
+    : _db(db), _settings(settings), _clock(clock), _sessions(sessions) {}
 
 std::string TokenService::IssueForNewAccount(std::string_view authorization) {
     if (!authorization.starts_with(BASIC) ||
@@ -69,7 +69,7 @@ std::string TokenService::Refresh(std::string_view authorization) {
         if (holder->expires < now) return std::nullopt;
         return IssuePair(holder->accountId, now);
     });
-    if (revokedAccount) _cache.ForgetAccount(*revokedAccount);
+    if (revokedAccount) _sessions.ForgetAccount(*revokedAccount);
     if (!pair) throw Unauthorized("unknown, used or expired refresh token");
     return *pair;
 }
@@ -79,14 +79,14 @@ int64_t TokenService::Authenticate(std::string_view authorization) {
     if (!id) throw Unauthorized("missing or malformed work token");
     const std::string hash = crypto::Sha256Hex(*id);
     const int64_t now = _clock.Now();
-    std::optional<WorkTokenCache::Entry> session = _cache.Find(hash);
+    std::optional<WorkTokenCache::Entry> session = _sessions.Find(hash);
     if (!session) {
-        const uint64_t generation = _cache.Generation();
+        const uint64_t generation = _sessions.Generation();
         const std::optional<TokenPairs::Holder> holder =
             _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
         if (holder) {
             session = WorkTokenCache::Entry{holder->accountId, holder->expires};
-            _cache.Remember(hash, *session, generation);
+            _sessions.Remember(hash, *session, generation);
         }
     }
     if (!session || session->expires < now) throw Unauthorized("unknown or expired work token");

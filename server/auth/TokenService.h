@@ -19,7 +19,7 @@ class Database;
 // "valid" a client sends back, only the server's own expiry counts.
 class TokenService {
 public:
-    TokenService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& cache);
+    TokenService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& sessions);
 
     // "Basic <credentials>" → a new device account and its first pair.
     // Throws ApiError 401 when the credentials are not the configured ones.
@@ -36,7 +36,7 @@ private:
     Database& _db;
     const ServerSettings& _settings;
     const Clock& _clock;
-    WorkTokenCache& _cache;
+    WorkTokenCache& _sessions;
 };
 
 }  // namespace slotserver

@@ -9,8 +9,8 @@ namespace slotserver {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 10000;
-// The database file grows a megabyte at a time: a checkpoint that had to grow
-// it page by page would make its sync commit the file system's journal too.
+// The database file grows a megabyte at a time: a checkpoint that grew it page
+// by page would make its sync write the file's size and block map as well.
 constexpr int GROWTH_CHUNK_BYTES = 1 << 20;
 
 // SQLite counts every allocation under one process-wide mutex unless told
@@ -34,9 +34,9 @@ Connection::Connection(const std::filesystem::path& file) {
     }
     try {
         sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-        // Small pages, set when the file is created: a spin changes three
-        // rows of a few hundred bytes, and each page it touches is written
-        // whole to the log and synced before the spin is answered.
+        // Small pages, set when the file is created: a spin changes two rows
+        // of a few hundred bytes, and each page it touches is written whole
+        // to the log and synced before the spin is answered.
         Execute("PRAGMA page_size=1024");
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=FULL");

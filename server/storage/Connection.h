@@ -12,7 +12,8 @@ struct sqlite3;
 
 namespace slotserver {
 
-// One SQLite connection (WAL, synchronous FULL, a busy timeout) with its
+// One SQLite connection (WAL, synchronous FULL, a busy timeout, 1 KiB pages
+// in a new file, growth in 1 MiB steps) with its
 // cache of prepared statements. Used by one thread at a time.
 class Connection {
 public:
