@@ -12,9 +12,9 @@ struct sqlite3;
 
 namespace slotserver {
 
-// One SQLite connection (WAL, synchronous FULL, a busy timeout, 1 KiB pages
-// in a new file, growth in 1 MiB steps) with its
-// cache of prepared statements. Used by one thread at a time.
+// One SQLite connection (WAL, synchronous FULL, a busy timeout, 1 KiB pages in
+// a new file, growth in 1 MiB steps) with its cache of prepared statements.
+// Used by one thread at a time.
 class Connection {
 public:
     explicit Connection(const std::filesystem::path& file);
