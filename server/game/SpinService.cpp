@@ -88,14 +88,13 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
     });
     if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
     const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
-    const bool standard = next.standard;
-    if (standard) {
+    if (next.standard) {
         const std::vector<int>& bets = machine.Model().bets;
         if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
         if (bet > before.account.balance) return ShortMoney(machine, before.stored, before.account);
     }
     math::SpinInput input{next.bet, before.stored.state, std::nullopt};
-    if (standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
+    if (next.standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
     math::Random random = SpinGenerator();
     const math::SpinOutput output = machine.Spin(input, random);
     const int64_t charged = output.chargesBet ? input.bet : 0;
