@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
-#include "engine/tween/Tweens.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

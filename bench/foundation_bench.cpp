@@ -30,8 +30,13 @@ void LocalisedTextLookup(benchmark::State& state) {
     const char* source = std::getenv("SLOTS_SOURCE_DIR");
     const std::filesystem::path root = source ? source : ".";
     engine::TestDriver driver;
-    auto& manager = driver.GetEngine().Scenes().ActiveScene().CreateObject("Localization").AddComponent<LocalizationManager>(
-        std::string("en"), LocalizationManager::DocumentsIn(root / "assets" / LocalizationManager::LANGUAGE_FOLDER));
+    auto& manager = driver.GetEngine()
+                        .Scenes()
+                        .ActiveScene()
+                        .CreateObject("Localization")
+                        .AddComponent<LocalizationManager>(
+                            std::string("en"),
+                            LocalizationManager::DocumentsIn(root / "assets" / LocalizationManager::LANGUAGE_FOLDER));
     for (auto _ : state) benchmark::DoNotOptimize(manager.GetText("CARNIVAL_FREESPINS_INFO"));
     if (manager.GetText("CARNIVAL_FREESPINS_INFO") == LocalizationManager::UNDEFINED) state.SkipWithError("no texts");
 }

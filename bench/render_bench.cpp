@@ -25,9 +25,8 @@ void WholeFrame(benchmark::State& state) {
     driver.GetEngine().GetRenderer()->clearColor = Color::Clear();  // the gallery's background covers the canvas
     LoadSpinningGallery(driver);
     for (auto _ : state) driver.GetEngine().Step();
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

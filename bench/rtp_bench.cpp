@@ -11,8 +11,7 @@ namespace {
 
 using namespace slotserver::math;
 
-const Machine& Africa()
-{
+const Machine& Africa() {
     static const MachineCatalog catalog = [] {
         const char* dir = std::getenv("SLOTS_SOURCE_DIR");
         return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
@@ -20,8 +19,7 @@ const Machine& Africa()
     return *catalog.Find("AFRICA");
 }
 
-void SimulatedRounds(benchmark::State& state)
-{
+void SimulatedRounds(benchmark::State& state) {
     const Machine& africa = Africa();
     Random random(1);
     SimulationStats stats;
@@ -37,8 +35,7 @@ void SimulatedRounds(benchmark::State& state)
 }
 BENCHMARK(SimulatedRounds);
 
-void ServerSpins(benchmark::State& state)
-{
+void ServerSpins(benchmark::State& state) {
     const Machine& africa = Africa();
     Random random(1);
     std::string accountState;
@@ -51,6 +48,6 @@ void ServerSpins(benchmark::State& state)
 }
 BENCHMARK(ServerSpins);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

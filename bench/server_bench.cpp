@@ -46,9 +46,10 @@ void BareCommits(benchmark::State& state) {
     const std::string path = BenchDir().File("bare.db").string();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE IF NOT EXISTS counter(id INTEGER PRIMARY KEY, value INTEGER);"
-                     "INSERT OR IGNORE INTO counter VALUES(1, 0);",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "CREATE TABLE IF NOT EXISTS counter(id INTEGER PRIMARY KEY, value INTEGER);"
+                 "INSERT OR IGNORE INTO counter VALUES(1, 0);",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE counter SET value = value + 1 WHERE id = 1", -1, &update, nullptr);
@@ -108,7 +109,8 @@ public:
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
         client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
-        const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials}, {"Api-Version", "2"}};
+        const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials},
+                                        {"Api-Version", "2"}};
         // Sixteen players connect at once and the packaged cpp-httplib listens
         // with a backlog of five: now and then a connection of the burst is
         // lost before its first answer, and the player connects again.
@@ -155,7 +157,12 @@ void HttpSpins(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(HttpSpins)->Threads(PLAYERS)->UseRealTime()->Iterations(SPINS_PER_PLAYER)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+BENCHMARK(HttpSpins)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
 
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -71,9 +71,8 @@ void ResponseStepOfASuccessfulGet(benchmark::State& state) {
     response.body = R"({"balance":100000,"cristalBalance":10,"level":1})";
     std::size_t received = 0;
     for (auto _ : state) {
-        session.GET(ServerAction::PLAYER_DATA, [&received](const std::optional<std::string>& text) {
-            received += text ? text->size() : 0;
-        });
+        session.GET(ServerAction::PLAYER_DATA,
+                    [&received](const std::optional<std::string>& text) { received += text ? text->size() : 0; });
         transport.AnswerAll(response);
     }
     benchmark::DoNotOptimize(received);

@@ -25,11 +25,21 @@ void BM_TweenFrame(benchmark::State& state) {
         const float duration = 0.5f + static_cast<float>(i % 7) * 0.1f;
         Tween tween;
         switch (i % 5) {
-            case 0: tween = Tweens::Move(object, {100, 200}, duration).SetEase(EaseType::OutBack); break;
-            case 1: tween = Tweens::Scale(object, 1.5f, duration).SetEase(EaseType::OutElastic); break;
-            case 2: tween = Tweens::Rotate(object, 360, duration).SetEase(EaseType::InOutQuad); break;
-            case 3: tween = Tweens::PunchScale(object, {0.2f, 0.2f}, duration); break;
-            default: tween = Tweens::ShakePosition(object, {10, 10}, duration); break;
+            case 0:
+                tween = Tweens::Move(object, {100, 200}, duration).SetEase(EaseType::OutBack);
+                break;
+            case 1:
+                tween = Tweens::Scale(object, 1.5f, duration).SetEase(EaseType::OutElastic);
+                break;
+            case 2:
+                tween = Tweens::Rotate(object, 360, duration).SetEase(EaseType::InOutQuad);
+                break;
+            case 3:
+                tween = Tweens::PunchScale(object, {0.2f, 0.2f}, duration);
+                break;
+            default:
+                tween = Tweens::ShakePosition(object, {10, 10}, duration);
+                break;
         }
         tween.SetLoops(-1, LoopType::Yoyo).OnUpdate([] {});
     }

@@ -30,7 +30,8 @@ void RaycastBusyScreen(benchmark::State& state) {
     view.AddComponent<engine::Mask>();
     engine::GameObject& content = Box(view, "Content", 0, 0, 10800, 1400);
     for (int i = 0; i < 240; ++i) {
-        engine::GameObject& machine = Box(content, "Machine" + std::to_string(i), 45.0f * i, 100.0f * (i % 12), 400, 300);
+        engine::GameObject& machine =
+            Box(content, "Machine" + std::to_string(i), 45.0f * i, 100.0f * (i % 12), 400, 300);
         Box(machine, "Icon", 20, 20, 200, 200);
         Box(machine, "Lock", 300, 20, 60, 60);
         Box(machine, "Label", 20, 240, 360, 50);

@@ -14,10 +14,10 @@ struct ServerOptions {
     std::filesystem::path dbPath = "slots-server.db";
     std::filesystem::path modelsDir = "assets/models";
     std::string bindAddress = "127.0.0.1";
-    int port = 0;                      // 0: any free port (see Port())
-    std::optional<uint64_t> seed;      // reproducible spins; none: seeded from the OS
-    std::filesystem::path logPath;     // empty: the access log goes to stderr
-    const Clock* clock = nullptr;      // none: the system clock
+    int port = 0;  // 0: any free port (see Port())
+    std::optional<uint64_t> seed;  // reproducible spins; none: seeded from the OS
+    std::filesystem::path logPath;  // empty: the access log goes to stderr
+    const Clock* clock = nullptr;  // none: the system clock
 };
 
 }  // namespace slotserver

@@ -33,21 +33,18 @@ constexpr const char* USAGE =
     "usage: slots-rtp [--models DIR] [--machine AFRICA] [--spins N] [--threads T] [--seed S] [--bet B] "
     "[--enumerate]\n";
 
-std::optional<uint64_t> ParseNumber(const std::string& text)
-{
+std::optional<uint64_t> ParseNumber(const std::string& text) {
     try {
         size_t used = 0;
         const unsigned long long value = std::stoull(text, &used);
         if (used == text.size() && !text.empty() && text[0] != '-') {
             return value;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv)
-{
+std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
@@ -79,12 +76,12 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return options;
 }
 
-SimulationStats RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed)
-{
+SimulationStats RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed) {
     std::vector<SimulationStats> parts(static_cast<size_t>(options.threads));
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t) {
-        const uint64_t share = options.spins / options.threads + (static_cast<uint64_t>(t) < options.spins % options.threads ? 1 : 0);
+        const uint64_t share =
+            options.spins / options.threads + (static_cast<uint64_t>(t) < options.spins % options.threads ? 1 : 0);
         workers.emplace_back([&machine, &parts, share, bet, seed, t] {
             Random random(seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(t + 1));
             machine.Simulate(share, bet, random, parts[static_cast<size_t>(t)]);
@@ -100,13 +97,11 @@ SimulationStats RunSimulation(const Machine& machine, const Options& options, in
     return total;
 }
 
-double OneIn(uint64_t events, uint64_t rounds)
-{
+double OneIn(uint64_t events, uint64_t rounds) {
     return events == 0 ? 0.0 : static_cast<double>(rounds) / static_cast<double>(events);
 }
 
-void PrintSimulation(const Machine& machine, const SimulationStats& stats, double seconds, int threads)
-{
+void PrintSimulation(const Machine& machine, const SimulationStats& stats, double seconds, int threads) {
     const auto rounds = static_cast<double>(stats.rounds);
     const double mean = stats.sumRoundWin / rounds;
     const double variance = std::max(0.0, stats.sumRoundWinSquared / rounds - mean * mean);
@@ -122,7 +117,8 @@ void PrintSimulation(const Machine& machine, const SimulationStats& stats, doubl
     std::printf("paid spins          %llu (%llu spins with features)\n", static_cast<unsigned long long>(stats.rounds),
                 static_cast<unsigned long long>(allSpins));
     std::printf("time                %.3f s on %d threads: %.2f M paid spins/s per thread, %.2f M spins/s per thread\n",
-                seconds, threads, rounds / seconds / threads / 1e6, static_cast<double>(allSpins) / seconds / threads / 1e6);
+                seconds, threads, rounds / seconds / threads / 1e6,
+                static_cast<double>(allSpins) / seconds / threads / 1e6);
     std::printf("RTP                 %.4f %%  (95 %% interval %.4f .. %.4f %%)\n", 100 * mean, 100 * (mean - halfWidth),
                 100 * (mean + halfWidth));
     std::printf("  base game         %.4f %%\n", share(WinSource::Base));
@@ -130,14 +126,21 @@ void PrintSimulation(const Machine& machine, const SimulationStats& stats, doubl
     std::printf("  respins           %.4f %%\n", share(WinSource::Respins));
     std::printf("  bonus game        %.4f %%\n", share(WinSource::Bonus));
     std::printf("hit frequency       %.4f %% of paid spins win (%.4f %% of rounds win anything)\n",
-                100.0 * static_cast<double>(stats.hits) / rounds, 100.0 * static_cast<double>(stats.roundsWithWin) / rounds);
+                100.0 * static_cast<double>(stats.hits) / rounds,
+                100.0 * static_cast<double>(stats.roundsWithWin) / rounds);
     std::printf("deviation           %.4f bets per paid spin; largest round %.1f bets\n", deviation, stats.maxRoundWin);
     std::printf("free spins          1 in %.1f paid spins, %.2f free spins each, retriggers %llu\n",
                 OneIn(stats.freeSpinsTriggers, stats.rounds),
-                stats.freeSpinsTriggers == 0 ? 0.0 : static_cast<double>(stats.spins[static_cast<int>(WinSource::FreeSpins)]) / static_cast<double>(stats.freeSpinsTriggers),
+                stats.freeSpinsTriggers == 0
+                    ? 0.0
+                    : static_cast<double>(stats.spins[static_cast<int>(WinSource::FreeSpins)]) /
+                        static_cast<double>(stats.freeSpinsTriggers),
                 static_cast<unsigned long long>(stats.freeSpinsRetriggers));
-    std::printf("lion respin         1 in %.1f paid spins, %.2f respins each\n", OneIn(stats.respinTriggers, stats.rounds),
-                stats.respinTriggers == 0 ? 0.0 : static_cast<double>(stats.spins[static_cast<int>(WinSource::Respins)]) / static_cast<double>(stats.respinTriggers));
+    std::printf("lion respin         1 in %.1f paid spins, %.2f respins each\n",
+                OneIn(stats.respinTriggers, stats.rounds),
+                stats.respinTriggers == 0 ? 0.0
+                                          : static_cast<double>(stats.spins[static_cast<int>(WinSource::Respins)]) /
+                        static_cast<double>(stats.respinTriggers));
     std::printf("bonus game          1 in %.1f paid spins\n", OneIn(stats.bonusTriggers, stats.rounds));
     std::printf("big win             1 in %.1f paid spins\n", OneIn(stats.bigWins, stats.rounds));
     std::printf("pay table hits (all modes)\n");
@@ -157,18 +160,19 @@ void PrintSimulation(const Machine& machine, const SimulationStats& stats, doubl
     std::printf("every pay reached   %s\n", allReached ? "yes" : "NO");
 }
 
-void PrintEnumeration(const Machine& machine, int threads)
-{
+void PrintEnumeration(const Machine& machine, int threads) {
     const auto started = std::chrono::steady_clock::now();
     const BaseGameFigures figures = BaseGameEnumerator::Enumerate(machine.Model(), threads);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto lines = static_cast<uint64_t>(machine.Model().lines.size());
     const auto combinations = static_cast<double>(figures.combinations);
     std::printf("combinations        %llu (%.2f s)\n", static_cast<unsigned long long>(figures.combinations), seconds);
-    std::printf("base line RTP       %llu / (%llu x %llu) = %.6f %%\n", static_cast<unsigned long long>(figures.totalCoef),
+    std::printf("base line RTP       %llu / (%llu x %llu) = %.6f %%\n",
+                static_cast<unsigned long long>(figures.totalCoef),
                 static_cast<unsigned long long>(figures.combinations), static_cast<unsigned long long>(lines),
                 100 * figures.LineRtp(static_cast<int>(lines)));
-    std::printf("base hit frequency  %.6f %%\n", 100.0 * static_cast<double>(figures.winningCombinations) / combinations);
+    std::printf("base hit frequency  %.6f %%\n",
+                100.0 * static_cast<double>(figures.winningCombinations) / combinations);
     uint64_t threeScatters = 0;
     uint64_t threeBonus = 0;
     for (size_t count = 3; count < figures.scatters.size(); ++count) {
@@ -179,15 +183,15 @@ void PrintEnumeration(const Machine& machine, int threads)
     std::printf("3+ bonus icons      1 in %.3f\n", combinations / static_cast<double>(threeBonus));
     for (size_t count = 0; count < figures.scatters.size(); ++count) {
         if (figures.scatters[count] != 0) {
-            std::printf("  %zu free-spin icons: %llu\n", count, static_cast<unsigned long long>(figures.scatters[count]));
+            std::printf("  %zu free-spin icons: %llu\n", count,
+                        static_cast<unsigned long long>(figures.scatters[count]));
         }
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const auto options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << USAGE;

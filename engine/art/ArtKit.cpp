@@ -40,7 +40,8 @@ std::shared_ptr<Sprite> ArtKit::Glow(int diameter) {
     return ArtCache::Get("glow/" + std::to_string(diameter), [=] {
         Canvas canvas(diameter, diameter);
         const float r = static_cast<float>(diameter) * 0.5f;
-        canvas.Fill(Shapes::Circle(canvas.Centre(), r), Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0)));
+        canvas.Fill(Shapes::Circle(canvas.Centre(), r),
+                    Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0)));
         canvas.Fill(Shapes::Circle(canvas.Centre(), r * 0.35f), Paint::Solid(Color::White().WithAlpha(0.8f)));
         return ParticleSprite(canvas);
     });
@@ -50,8 +51,10 @@ std::shared_ptr<Sprite> ArtKit::Spark(int size) {
     return ArtCache::Get("spark/" + std::to_string(size), [=] {
         Canvas canvas(size, size);
         const float r = static_cast<float>(size) * 0.5f;
-        canvas.Fill(Shapes::Circle(canvas.Centre(), r * 0.5f), Paint::Radial(canvas.Centre(), r * 0.5f, Color::White().WithAlpha(0.7f), Color::Clear()));
-        canvas.Fill(Shapes::Star(canvas.Centre(), r, r * 0.16f, 4), Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0.2f)));
+        canvas.Fill(Shapes::Circle(canvas.Centre(), r * 0.5f),
+                    Paint::Radial(canvas.Centre(), r * 0.5f, Color::White().WithAlpha(0.7f), Color::Clear()));
+        canvas.Fill(Shapes::Star(canvas.Centre(), r, r * 0.16f, 4),
+                    Paint::Radial(canvas.Centre(), r, Color::White(), Color::White().WithAlpha(0.2f)));
         return ParticleSprite(canvas);
     });
 }
@@ -61,8 +64,10 @@ std::shared_ptr<Sprite> ArtKit::Coin(int diameter) {
         Canvas canvas(diameter, diameter);
         const Vec2 c = canvas.Centre();
         const float r = static_cast<float>(diameter) * 0.5f - 1;
-        canvas.Fill(Shapes::Circle(c, r), Paint::Linear({0, 0}, canvas.Size(), Color::Rgb(0xFFF59D), Color::Rgb(0xB8860B)));
-        canvas.Fill(Shapes::Circle(c, r * 0.78f), Paint::Radial(c - Vec2{r * 0.3f, r * 0.3f}, r * 1.2f, Color::Rgb(0xFFE57F), Color::Rgb(0xE0A100)));
+        canvas.Fill(Shapes::Circle(c, r),
+                    Paint::Linear({0, 0}, canvas.Size(), Color::Rgb(0xFFF59D), Color::Rgb(0xB8860B)));
+        canvas.Fill(Shapes::Circle(c, r * 0.78f),
+                    Paint::Radial(c - Vec2{r * 0.3f, r * 0.3f}, r * 1.2f, Color::Rgb(0xFFE57F), Color::Rgb(0xE0A100)));
         canvas.Glyphs("$", c, r * 0.9f, FontFace::SansBold, Paint::Solid(Color::Rgb(0xB8860B)));
         return ParticleSprite(canvas);
     });
@@ -90,7 +95,8 @@ std::shared_ptr<Sprite> ArtKit::Button(Color base, int height) {
         const Rect full{{0, 0}, canvas.Size()};
         const float h = static_cast<float>(height);
         canvas.Fill(Shapes::RoundedRect(full, h * 0.5f), Vertical(0, h, Lighter(base, 0.15f), Darker(base, 0.55f)));
-        canvas.Fill(Shapes::RoundedRect({{3, 3}, full.size - Vec2{6, 8}}, h * 0.5f - 3), Vertical(0, h, Lighter(base, 0.35f), base));
+        canvas.Fill(Shapes::RoundedRect({{3, 3}, full.size - Vec2{6, 8}}, h * 0.5f - 3),
+                    Vertical(0, h, Lighter(base, 0.35f), base));
         canvas.Fill(Shapes::RoundedRect({{h * 0.3f, h * 0.1f}, {full.size.x - h * 0.6f, h * 0.32f}}, h * 0.16f),
                     Vertical(h * 0.1f, h * 0.42f, Color::White().WithAlpha(0.55f), Color::White().WithAlpha(0.05f)));
         return canvas.ToSprite({half, half, half, half});
@@ -102,10 +108,13 @@ std::shared_ptr<Sprite> ArtKit::RoundButton(Color base, int diameter) {
         Canvas canvas(diameter, diameter);
         const Vec2 c = canvas.Centre();
         const float r = static_cast<float>(diameter) * 0.5f - 1;
-        canvas.Fill(Shapes::Circle(c, r), Paint::Linear({0, 0}, {0, canvas.Size().y}, Color::Rgb(0xFFF59D), Color::Rgb(0x8D6200)));
-        canvas.Fill(Shapes::Circle(c, r * 0.88f), Paint::Radial(c - Vec2{0, r * 0.3f}, r * 1.2f, Lighter(base, 0.45f), Darker(base, 0.45f)));
-        canvas.Fill(Shapes::Ellipse(c - Vec2{0, r * 0.45f}, {r * 0.6f, r * 0.3f}),
-                    Vertical(c.y - r * 0.75f, c.y - r * 0.15f, Color::White().WithAlpha(0.6f), Color::White().WithAlpha(0.0f)));
+        canvas.Fill(Shapes::Circle(c, r),
+                    Paint::Linear({0, 0}, {0, canvas.Size().y}, Color::Rgb(0xFFF59D), Color::Rgb(0x8D6200)));
+        canvas.Fill(Shapes::Circle(c, r * 0.88f),
+                    Paint::Radial(c - Vec2{0, r * 0.3f}, r * 1.2f, Lighter(base, 0.45f), Darker(base, 0.45f)));
+        canvas.Fill(
+            Shapes::Ellipse(c - Vec2{0, r * 0.45f}, {r * 0.6f, r * 0.3f}),
+            Vertical(c.y - r * 0.75f, c.y - r * 0.15f, Color::White().WithAlpha(0.6f), Color::White().WithAlpha(0.0f)));
         return canvas.ToSprite();
     });
 }
@@ -130,9 +139,11 @@ std::shared_ptr<Sprite> ArtKit::Bar(Color base, int width, int height) {
     return ArtCache::Get("bar/" + Hex(base) + "/" + std::to_string(width) + "x" + std::to_string(height), [=] {
         Canvas canvas(width, height);
         const float h = static_cast<float>(height);
-        canvas.Fill(Shapes::RoundedRect({{0, 0}, canvas.Size()}, h * 0.5f), Vertical(0, h, Lighter(base, 0.4f), Darker(base, 0.3f)));
-        canvas.Fill(Shapes::RoundedRect({{h * 0.3f, h * 0.12f}, {static_cast<float>(width) - h * 0.6f, h * 0.3f}}, h * 0.15f),
-                    Paint::Solid(Color::White().WithAlpha(0.45f)));
+        canvas.Fill(Shapes::RoundedRect({{0, 0}, canvas.Size()}, h * 0.5f),
+                    Vertical(0, h, Lighter(base, 0.4f), Darker(base, 0.3f)));
+        canvas.Fill(
+            Shapes::RoundedRect({{h * 0.3f, h * 0.12f}, {static_cast<float>(width) - h * 0.6f, h * 0.3f}}, h * 0.15f),
+            Paint::Solid(Color::White().WithAlpha(0.45f)));
         return canvas.ToSprite();
     });
 }
@@ -155,28 +166,32 @@ std::shared_ptr<Sprite> ArtKit::Line(Vec2 from, Vec2 to, float width, Color colo
 }
 
 std::shared_ptr<Sprite> ArtKit::Background(Theme theme, int width, int height) {
-    return ArtCache::Get("background/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(width) + "x" +
-                             std::to_string(height),
-                         [=] {
-        const Palette& palette = Palette::Of(theme);
-        Canvas canvas(width, height);
-        const Vec2 size = canvas.Size();
-        canvas.Fill(Shapes::RoundedRect({{0, 0}, size}, 0), Vertical(0, size.y, palette.backgroundTop, palette.backgroundBottom));
-        const Vec2 focus{size.x * 0.5f, size.y * 0.34f};
-        const float reach = size.y;
-        for (int i = 0; i < 24; i += 2) {
-            const float from = static_cast<float>(i) * 15;
-            canvas.Fill(Shapes::Sector(focus, reach, from, from + 15),
-                        Paint::Radial(focus, reach * 0.6f, palette.glow.WithAlpha(0.16f), palette.glow.WithAlpha(0)));
-        }
-        canvas.Fill(Shapes::Circle(focus, size.x * 0.6f), Paint::Radial(focus, size.x * 0.6f, palette.glow.WithAlpha(0.35f), palette.glow.WithAlpha(0)));
-        for (int i = 0; i < 40; ++i) {
-            const float x = static_cast<float>((i * 7919) % width), y = static_cast<float>((i * 104729) % height);
-            const float r = 2.0f + static_cast<float>(i % 4);
-            canvas.Fill(Shapes::Star({x, y}, r * 2.5f, r * 0.5f, 4), Paint::Solid(palette.glow.WithAlpha(0.35f)));
-        }
-        return canvas.ToSprite();
-    });
+    return ArtCache::Get(
+        "background/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(width) + "x" +
+            std::to_string(height),
+        [=] {
+            const Palette& palette = Palette::Of(theme);
+            Canvas canvas(width, height);
+            const Vec2 size = canvas.Size();
+            canvas.Fill(Shapes::RoundedRect({{0, 0}, size}, 0),
+                        Vertical(0, size.y, palette.backgroundTop, palette.backgroundBottom));
+            const Vec2 focus{size.x * 0.5f, size.y * 0.34f};
+            const float reach = size.y;
+            for (int i = 0; i < 24; i += 2) {
+                const float from = static_cast<float>(i) * 15;
+                canvas.Fill(
+                    Shapes::Sector(focus, reach, from, from + 15),
+                    Paint::Radial(focus, reach * 0.6f, palette.glow.WithAlpha(0.16f), palette.glow.WithAlpha(0)));
+            }
+            canvas.Fill(Shapes::Circle(focus, size.x * 0.6f),
+                        Paint::Radial(focus, size.x * 0.6f, palette.glow.WithAlpha(0.35f), palette.glow.WithAlpha(0)));
+            for (int i = 0; i < 40; ++i) {
+                const float x = static_cast<float>((i * 7919) % width), y = static_cast<float>((i * 104729) % height);
+                const float r = 2.0f + static_cast<float>(i % 4);
+                canvas.Fill(Shapes::Star({x, y}, r * 2.5f, r * 0.5f, 4), Paint::Solid(palette.glow.WithAlpha(0.35f)));
+            }
+            return canvas.ToSprite();
+        });
 }
 
 std::shared_ptr<Sprite> ArtKit::Wheel(const std::vector<Color>& sectors, const std::vector<std::string>& labels,
@@ -188,7 +203,8 @@ std::shared_ptr<Sprite> ArtKit::Wheel(const std::vector<Color>& sectors, const s
         Canvas canvas(diameter, diameter);
         const Vec2 c = canvas.Centre();
         const float r = static_cast<float>(diameter) * 0.5f - 1;
-        canvas.Fill(Shapes::Circle(c, r), Paint::Linear({0, 0}, canvas.Size(), Color::Rgb(0xFFF59D), Color::Rgb(0x8D6200)));
+        canvas.Fill(Shapes::Circle(c, r),
+                    Paint::Linear({0, 0}, canvas.Size(), Color::Rgb(0xFFF59D), Color::Rgb(0x8D6200)));
         const std::size_t count = std::max<std::size_t>(1, sectors.size());
         const float step = 360.0f / static_cast<float>(count);
         for (std::size_t i = 0; i < sectors.size(); ++i) {
@@ -200,13 +216,16 @@ std::shared_ptr<Sprite> ArtKit::Wheel(const std::vector<Color>& sectors, const s
         }
         for (std::size_t i = 0; i < labels.size() && i < sectors.size(); ++i) {
             const Vec2 at = c + Shapes::Direction(static_cast<float>(i) * step) * (r * 0.62f);
-            canvas.Glyphs(labels[i], at, r * 0.13f, FontFace::CondensedBold, Paint::Solid(Color::White()), 2, Color::Rgb(0x3E2723));
+            canvas.Glyphs(labels[i], at, r * 0.13f, FontFace::CondensedBold, Paint::Solid(Color::White()), 2,
+                          Color::Rgb(0x3E2723));
         }
         for (int i = 0; i < 24; ++i) {
             canvas.Fill(Shapes::Circle(c + Shapes::Direction(static_cast<float>(i) * 15) * (r * 0.95f), r * 0.025f),
                         Paint::Solid(Color::Rgb(0xFFFDE7)));
         }
-        canvas.Fill(Shapes::Circle(c, r * 0.16f), Paint::Radial(c - Vec2{r * 0.05f, r * 0.05f}, r * 0.2f, Color::Rgb(0xFFF9C4), Color::Rgb(0xC79100)));
+        canvas.Fill(
+            Shapes::Circle(c, r * 0.16f),
+            Paint::Radial(c - Vec2{r * 0.05f, r * 0.05f}, r * 0.2f, Color::Rgb(0xFFF9C4), Color::Rgb(0xC79100)));
         return canvas.ToSprite();
     });
 }

@@ -105,7 +105,8 @@ void Canvas::Fill(const Path& path, const Paint& paint) {
                     crossings.push_back({x, q.y > p.y ? 1 : -1});
                 }
             }
-            std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+            std::sort(crossings.begin(), crossings.end(),
+                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
             int winding = 0;
             float spanStart = 0;
             for (const Crossing& crossing : crossings) {
@@ -117,7 +118,8 @@ void Canvas::Fill(const Path& path, const Paint& paint) {
         }
         for (int x = x0; x <= x1; ++x) {
             const float coverage = cover[x - x0];
-            if (coverage > 0.002f) Blend(x, y, paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
+            if (coverage > 0.002f)
+                Blend(x, y, paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
         }
     }
 }
@@ -132,7 +134,8 @@ void Canvas::StampSurface(SDL_Surface* glyphs, int left, int top, const Paint& p
             const int cx = left + x;
             const float coverage = static_cast<float>(row[x] >> 24) / 255.0f;
             if (cx < 0 || cx >= _width || coverage <= 0) continue;
-            const Color color = usePaint ? paint.At({static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f}) : tint;
+            const Color color =
+                usePaint ? paint.At({static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f}) : tint;
             Blend(cx, cy, color, coverage);
         }
     }
@@ -153,8 +156,10 @@ bool Canvas::Glyphs(std::string_view text, Vec2 centre, float height, FontFace f
     SDL_Surface* fill = RenderGlyphs(FontLibrary::Get(face, size), text);
     if (!fill) return false;
     const SDL_Rect ink = InkBox(fill);
-    const int left = static_cast<int>(std::lround(centre.x - static_cast<float>(ink.x) - static_cast<float>(ink.w) * 0.5f));
-    const int top = static_cast<int>(std::lround(centre.y - static_cast<float>(ink.y) - static_cast<float>(ink.h) * 0.5f));
+    const int left =
+        static_cast<int>(std::lround(centre.x - static_cast<float>(ink.x) - static_cast<float>(ink.w) * 0.5f));
+    const int top =
+        static_cast<int>(std::lround(centre.y - static_cast<float>(ink.y) - static_cast<float>(ink.h) * 0.5f));
     if (outline > 0) {
         if (SDL_Surface* rim = RenderGlyphs(FontLibrary::Get(face, size, outline), text)) {
             StampSurface(rim, left - outline, top - outline, paint, outlineColor, false);

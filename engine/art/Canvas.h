@@ -29,8 +29,8 @@ public:
     // A line of text centred on a point, `height` pixels from its top ink to
     // its bottom ink (the font is sized to match), optionally outlined.
     // False when the font lacks a glyph of the text or is missing.
-    bool Glyphs(std::string_view text, Vec2 centre, float height, FontFace face, const Paint& paint,
-                int outline = 0, Color outlineColor = Color::Black());
+    bool Glyphs(std::string_view text, Vec2 centre, float height, FontFace face, const Paint& paint, int outline = 0,
+                Color outlineColor = Color::Black());
 
     // The pixel at (x, y), straight alpha.
     Color At(int x, int y) const;

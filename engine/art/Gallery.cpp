@@ -101,8 +101,8 @@ void BuildHud(Scene& scene) {
 
     GameObject& level = Place(&hud, scene, "Level", {{510, 22}, {350, 86}});
     AddImage(level, ArtKit::Panel(Palette::Of(Theme::NorthernSea), 28), Image::Type::Sliced);
-    Image& fill = AddImage(Place(&level, scene, "LevelBar", {{14, 48}, {322, 26}}), ArtKit::Bar(Color::Rgb(0x00E676), 322, 26),
-                           Image::Type::Filled);
+    Image& fill = AddImage(Place(&level, scene, "LevelBar", {{14, 48}, {322, 26}}),
+                           ArtKit::Bar(Color::Rgb(0x00E676), 322, 26), Image::Type::Filled);
     fill.fillAmount = 0.62f;
     Label(&level, scene, "LevelValue", {{14, 4}, {322, 44}}, "LEVEL 12", 34, Color::White(), 3);
 
@@ -129,7 +129,8 @@ void BuildCell(Scene& scene, GameObject& strip, Theme theme, int id, int row) {
 void BuildReels(Scene& scene, const GalleryOptions& options) {
     const Palette& palette = Palette::Of(Theme::Carnival);
     const float width = REELS * CELL, height = ROWS * CELL;
-    GameObject& frame = Place(nullptr, scene, "ReelFrame", {{REELS_LEFT - 30, REELS_TOP - 30}, {width + 60, height + 60}});
+    GameObject& frame =
+        Place(nullptr, scene, "ReelFrame", {{REELS_LEFT - 30, REELS_TOP - 30}, {width + 60, height + 60}});
 
     GameObject& window = Place(nullptr, scene, "ReelWindow", {{REELS_LEFT, REELS_TOP}, {width, height}});
     window.AddComponent<Mask>();
@@ -140,16 +141,21 @@ void BuildReels(Scene& scene, const GalleryOptions& options) {
         // One cell above the window, so a spinning strip never shows a gap.
         GameObject& strip = Place(&column, scene, "Strip", {{0, -CELL}, {CELL, (ROWS + 1) * CELL}});
         BuildCell(scene, strip, theme, 4 + reel % 3, 0);
-        for (int row = 0; row < ROWS; ++row) BuildCell(scene, strip, theme, REEL_IDS[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)], row + 1);
+        for (int row = 0; row < ROWS; ++row)
+            BuildCell(scene, strip, theme, REEL_IDS[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)],
+                      row + 1);
         if (reel == 2) {
             GameObject& tall = Place(&strip, scene, "TallCharacter", {{0, CELL}, {CELL, ROWS * CELL}});
-            Image& picture = AddImage(tall, SymbolArt::TallPicture(theme, 1, CELL, ROWS, ReelColour(theme)), Image::Type::Filled);
+            Image& picture =
+                AddImage(tall, SymbolArt::TallPicture(theme, 1, CELL, ROWS, ReelColour(theme)), Image::Type::Filled);
             picture.fillMethod = Image::FillMethod::Vertical;
             picture.fillOrigin = Image::FillOrigin::Top;
             picture.fillAmount = 0.5f;
         }
-        if (options.spinning) strip.AddComponent<GalleryReel>(static_cast<float>(CELL), SPIN_SPEED);
-        else strip.transform.localPosition.y = -CELL;
+        if (options.spinning)
+            strip.AddComponent<GalleryReel>(static_cast<float>(CELL), SPIN_SPEED);
+        else
+            strip.transform.localPosition.y = -CELL;
     }
 
     // A win line through the middle rows.
@@ -164,10 +170,12 @@ void BuildReels(Scene& scene, const GalleryOptions& options) {
         const Vec2 size{static_cast<float>(line->Width()), static_cast<float>(line->Height())};
         AddImage(Place(nullptr, scene, "WinLine", {origin, size}), line);
     }
-    AddImage(Place(&frame, scene, "Rim", {{0, 0}, frame.transform.Size()}), ArtKit::Frame(palette, 32), Image::Type::Sliced);
+    AddImage(Place(&frame, scene, "Rim", {{0, 0}, frame.transform.Size()}), ArtKit::Frame(palette, 32),
+             Image::Type::Sliced);
     for (int reel = 0; reel < REELS; ++reel) {
-        Label(nullptr, scene, "ReelTitle", {{REELS_LEFT + static_cast<float>(reel * CELL), REELS_TOP + height + 32}, {CELL, 34}},
-              REEL_TITLES[reel], 26, Palette::Of(ALL_THEMES[static_cast<std::size_t>(reel)]).rimLight, 2);
+        Label(nullptr, scene, "ReelTitle",
+              {{REELS_LEFT + static_cast<float>(reel * CELL), REELS_TOP + height + 32}, {CELL, 34}}, REEL_TITLES[reel],
+              26, Palette::Of(ALL_THEMES[static_cast<std::size_t>(reel)]).rimLight, 2);
     }
 }
 
@@ -175,11 +183,16 @@ void BuildSymbolSheet(Scene& scene) {
     const float top = REELS_TOP + ROWS * CELL + 78;
     const auto& ids = SymbolArt::IconIds();
     const float left = (1080.0f - static_cast<float>(ids.size()) * (TILE + 2)) * 0.5f;
-    GameObject& sheet = Place(nullptr, scene, "SymbolSheet", {{left - 12, top - 10}, {static_cast<float>(ids.size()) * (TILE + 2) + 22, 5 * (TILE + 6) + 16}});
+    GameObject& sheet =
+        Place(nullptr, scene, "SymbolSheet",
+              {{left - 12, top - 10}, {static_cast<float>(ids.size()) * (TILE + 2) + 22, 5 * (TILE + 6) + 16}});
     AddImage(sheet, ArtKit::Panel(Palette::Of(Theme::Carnival), 24), Image::Type::Sliced);
     for (std::size_t row = 0; row < ALL_THEMES.size(); ++row) {
         for (std::size_t column = 0; column < ids.size(); ++column) {
-            GameObject& tile = Place(&sheet, scene, "Tile", {{12 + static_cast<float>(column) * (TILE + 2), 10 + static_cast<float>(row) * (TILE + 6)}, {TILE, TILE}});
+            GameObject& tile =
+                Place(&sheet, scene, "Tile",
+                      {{12 + static_cast<float>(column) * (TILE + 2), 10 + static_cast<float>(row) * (TILE + 6)},
+                       {TILE, TILE}});
             AddImage(tile, SymbolArt::Card(ALL_THEMES[row], ids[column], TILE));
         }
     }
@@ -191,10 +204,11 @@ void BuildTextSamples(Scene& scene) {
     const struct {
         const char* text;
         HorizontalAlign align;
-    } aligned[] = {{"Left", HorizontalAlign::Left}, {"Centre", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}};
+    } aligned[] = {
+        {"Left", HorizontalAlign::Left}, {"Centre", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}};
     for (const auto& sample : aligned) {
-        Text& text = AddText(Place(&panel, scene, "Aligned", {{28, 12}, {964, 44}}), sample.text, 34, FontFace::SansBold,
-                             Color::Rgb(0x80DEEA), 2);
+        Text& text = AddText(Place(&panel, scene, "Aligned", {{28, 12}, {964, 44}}), sample.text, 34,
+                             FontFace::SansBold, Color::Rgb(0x80DEEA), 2);
         text.style.horizontal = sample.align;
     }
     Text& paragraph = AddText(Place(&panel, scene, "Paragraph", {{28, 58}, {964, 84}}),
@@ -249,9 +263,10 @@ void BuildControls(Scene& scene) {
     GameObject& wheel = Place(&bar, scene, "Wheel", {{28, 22}, {236, 236}});
     wheel.transform.pivot = {0.5f, 0.5f};
     wheel.transform.localPosition = {146, 140, 0};
-    AddImage(wheel, ArtKit::Wheel({Color::Rgb(0xD50000), Color::Rgb(0xFFAB00), Color::Rgb(0x00C853), Color::Rgb(0x2962FF),
-                                   Color::Rgb(0xAA00FF), Color::Rgb(0xFF4081), Color::Rgb(0x00B8D4), Color::Rgb(0xFFD600)},
-                                  {"x2", "50", "x5", "100", "x3", "250", "x10", "500"}, 236));
+    AddImage(wheel,
+             ArtKit::Wheel({Color::Rgb(0xD50000), Color::Rgb(0xFFAB00), Color::Rgb(0x00C853), Color::Rgb(0x2962FF),
+                            Color::Rgb(0xAA00FF), Color::Rgb(0xFF4081), Color::Rgb(0x00B8D4), Color::Rgb(0xFFD600)},
+                           {"x2", "50", "x5", "100", "x3", "250", "x10", "500"}, 236));
 
     Label(&bar, scene, "BetLabel", {{290, 22}, {240, 40}}, "TOTAL BET", 30, Color::Rgb(0x80DEEA), 2);
     RoundButton(scene, &bar, "BetDown", {{290, 66}, {72, 72}}, Color::Rgb(0xD50000), "\u2212", 46);

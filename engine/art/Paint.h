@@ -15,8 +15,8 @@ struct Paint {
     Kind kind = Kind::Solid;
     Color from = Color::White();
     Color to = Color::White();
-    Vec2 start;        // linear: where `from` is; radial: the centre
-    Vec2 end;          // linear: where `to` is
+    Vec2 start;  // linear: where `from` is; radial: the centre
+    Vec2 end;  // linear: where `to` is
     float radius = 1;  // radial: where `to` is reached
 
     static Paint Solid(Color color) { return {Kind::Solid, color, color, {}, {}, 1}; }
@@ -27,7 +27,8 @@ struct Paint {
 
     Color At(Vec2 p) const {
         switch (kind) {
-            case Kind::Solid: return from;
+            case Kind::Solid:
+                return from;
             case Kind::Linear: {
                 const Vec2 axis = end - start;
                 const float length2 = axis.x * axis.x + axis.y * axis.y;

@@ -12,7 +12,8 @@ int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius), 32, 
 
 void AppendArc(Contour& out, Vec2 centre, Vec2 radii, float fromDegrees, float toDegrees, int segments) {
     for (int i = 0; i <= segments; ++i) {
-        const float angle = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(segments);
+        const float angle =
+            fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back(centre + Shapes::Direction(angle) * radii);
     }
 }
@@ -58,14 +59,16 @@ Contour Shapes::Star(Vec2 centre, float outer, float inner, int points, float ro
 Contour Shapes::RegularPolygon(Vec2 centre, float radius, int sides, float rotation) {
     Contour out;
     for (int i = 0; i < sides; ++i) {
-        out.push_back(centre + Direction(rotation + 360.0f * static_cast<float>(i) / static_cast<float>(sides)) * radius);
+        out.push_back(centre +
+                      Direction(rotation + 360.0f * static_cast<float>(i) / static_cast<float>(sides)) * radius);
     }
     return out;
 }
 
 Contour Shapes::Sector(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
     Contour out{centre};
-    const int segments = std::max(2, static_cast<int>(SegmentsFor(radius) * std::abs(toDegrees - fromDegrees) / 360.0f));
+    const int segments =
+        std::max(2, static_cast<int>(SegmentsFor(radius) * std::abs(toDegrees - fromDegrees) / 360.0f));
     AppendArc(out, centre, {radius, radius}, fromDegrees, toDegrees, segments);
     return out;
 }
@@ -78,7 +81,8 @@ Contour Shapes::Line(Vec2 from, Vec2 to, float width) {
 }
 
 Contour Shapes::Arc(Vec2 centre, float radius, float width, float fromDegrees, float toDegrees) {
-    const int segments = std::max(4, static_cast<int>(SegmentsFor(radius) * std::abs(toDegrees - fromDegrees) / 360.0f));
+    const int segments =
+        std::max(4, static_cast<int>(SegmentsFor(radius) * std::abs(toDegrees - fromDegrees) / 360.0f));
     Contour outer, inner;
     AppendArc(outer, centre, {radius + width * 0.5f, radius + width * 0.5f}, fromDegrees, toDegrees, segments);
     AppendArc(inner, centre, {radius - width * 0.5f, radius - width * 0.5f}, fromDegrees, toDegrees, segments);

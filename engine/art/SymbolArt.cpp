@@ -20,16 +20,18 @@ constexpr std::array<const char*, 5> LETTERS{"10", "J", "Q", "K", "A"};
 constexpr std::array<std::array<Motif, 7>, 5> PICTURES{{
     {Motif::Lion, Motif::Lioness, Motif::Elephant, Motif::Acacia, Motif::TribalMask, Motif::Gem, Motif::Drum},
     {Motif::Viking, Motif::Shieldmaiden, Motif::Helmet, Motif::Longship, Motif::Axes, Motif::Shield, Motif::Hammer},
-    {Motif::SummerSister, Motif::WinterSister, Motif::Sun, Motif::Snowflake, Motif::Flower, Motif::Leaf, Motif::Snowman},
-    {Motif::Harlequin, Motif::Columbina, Motif::VenetianMask, Motif::JesterHat, Motif::FleurDeLis, Motif::Notes, Motif::Star},
+    {Motif::SummerSister, Motif::WinterSister, Motif::Sun, Motif::Snowflake, Motif::Flower, Motif::Leaf,
+     Motif::Snowman},
+    {Motif::Harlequin, Motif::Columbina, Motif::VenetianMask, Motif::JesterHat, Motif::FleurDeLis, Motif::Notes,
+     Motif::Star},
     {Motif::Angel, Motif::Devil, Motif::Halo, Motif::Trident, Motif::Flame, Motif::Skull, Motif::Gem},
 }};
 
 std::string Key(const char* kind, Theme theme, int id, int width, int height, Color backdrop) {
     const auto byte = [](float c) { return std::to_string(Color::ToByte(c)); };
     return std::string(kind) + "/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(id) + "/" +
-           std::to_string(width) + "x" + std::to_string(height) + "/" + byte(backdrop.r) + "," + byte(backdrop.g) +
-           "," + byte(backdrop.b) + "," + byte(backdrop.a);
+        std::to_string(width) + "x" + std::to_string(height) + "/" + byte(backdrop.r) + "," + byte(backdrop.g) + "," +
+        byte(backdrop.b) + "," + byte(backdrop.a);
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ SymbolDescription SymbolArt::Describe(Theme theme, int id) {
     if (id == 77) return {Motif::Bonus, "BONUS", Color::White()};
     if (id == 99) return {Motif::Wild, "WILD", Color::White()};
     if (id >= FIRST_PICTURE && id < FIRST_LETTER) {
-        return {PICTURES[static_cast<std::size_t>(theme)][static_cast<std::size_t>(id - FIRST_PICTURE)], "", palette.accent};
+        return {PICTURES[static_cast<std::size_t>(theme)][static_cast<std::size_t>(id - FIRST_PICTURE)], "",
+                palette.accent};
     }
     if (id >= FIRST_LETTER && id < FIRST_LETTER + static_cast<int>(LETTERS.size())) {
         const auto index = static_cast<std::size_t>(id - FIRST_LETTER);

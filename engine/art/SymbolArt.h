@@ -27,7 +27,8 @@ public:
     static std::shared_ptr<Sprite> Card(Theme theme, int id, int size, Color backdrop = Color::Clear());
     // The full-height picture of a character (ids 1 and 2) over `rows` cells,
     // meant to be shown by a vertical fill as a run of rows grows.
-    static std::shared_ptr<Sprite> TallPicture(Theme theme, int id, int width, int rows, Color backdrop = Color::Clear());
+    static std::shared_ptr<Sprite> TallPicture(Theme theme, int id, int width, int rows,
+                                               Color backdrop = Color::Clear());
     // Uncached drawing of any description in any palette.
     static std::shared_ptr<Sprite> Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height,
                                         Color backdrop = Color::Clear());

@@ -11,12 +11,12 @@ struct Note {
 
     struct Envelope {
         float attack = 0.005f;  // seconds to full level
-        float decay = 0.05f;    // seconds from full to the sustain level
-        float sustain = 0.7f;   // level held until the release
+        float decay = 0.05f;  // seconds from full to the sustain level
+        float sustain = 0.7f;  // level held until the release
         float release = 0.05f;  // seconds to silence at the note's end
     };
 
-    float start = 0;     // seconds into the clip
+    float start = 0;  // seconds into the clip
     float duration = 0.1f;
     float frequency = 440;
     float frequencyEnd = 0;  // 0: no sweep
@@ -25,7 +25,7 @@ struct Note {
     Envelope envelope;
     float vibratoHz = 0;
     float vibratoDepth = 0;  // fraction of the frequency
-    float cutoff = 0;        // noise only, Hz
+    float cutoff = 0;  // noise only, Hz
     float cutoffEnd = 0;
 };
 

@@ -14,8 +14,7 @@ Score& Score::Tone(float start, float duration, float semitones, Wave wave, floa
     return Sweep(start, duration, hz, 0, wave, volume, envelope);
 }
 
-Score& Score::Sweep(float start, float duration, float fromHz, float toHz, Wave wave, float volume,
-                    Envelope envelope) {
+Score& Score::Sweep(float start, float duration, float fromHz, float toHz, Wave wave, float volume, Envelope envelope) {
     Note note;
     note.start = start;
     note.duration = duration;

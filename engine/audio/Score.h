@@ -23,13 +23,12 @@ public:
     Score& Tone(float start, float duration, float semitones, Wave wave, float volume, Envelope envelope = PLUCK);
     Score& Sweep(float start, float duration, float fromHz, float toHz, Wave wave, float volume,
                  Envelope envelope = PLUCK);
-    Score& Hiss(float start, float duration, float fromCutoff, float toCutoff, float volume,
-                Envelope envelope = PLUCK);
-    Score& Chord(float start, float duration, float root, std::initializer_list<int> intervals, Wave wave,
-                 float volume, Envelope envelope = PAD);
+    Score& Hiss(float start, float duration, float fromCutoff, float toCutoff, float volume, Envelope envelope = PLUCK);
+    Score& Chord(float start, float duration, float root, std::initializer_list<int> intervals, Wave wave, float volume,
+                 Envelope envelope = PAD);
     // One note of the intervals every step, upwards.
-    Score& Arpeggio(float start, float step, float root, std::initializer_list<int> intervals, Wave wave,
-                    float volume, Envelope envelope = PLUCK);
+    Score& Arpeggio(float start, float step, float root, std::initializer_list<int> intervals, Wave wave, float volume,
+                    Envelope envelope = PLUCK);
     Score& Kick(float start, float volume = 0.9f);
     Score& Snare(float start, float volume = 0.5f);
     Score& HiHat(float start, float volume = 0.2f);

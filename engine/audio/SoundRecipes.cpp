@@ -172,9 +172,9 @@ AudioClip WarDrums() {
 }  // namespace
 
 std::vector<AudioClip> SoundRecipes::Effects() {
-    return {Welcome(),   PageOpen(), BetUp(),  BetDown(), ReelStop(), CoinTicks(), FreeSpins(), BonusFanfare(),
-            BigWinFanfare(), Roar(), CardFlip(), Reveal(), Summer(),   Winter(),    BonusRun(),  ShipHorn(),
-            WarDrums()};
+    return {Welcome(),   PageOpen(),     BetUp(),         BetDown(),  ReelStop(), CoinTicks(),
+            FreeSpins(), BonusFanfare(), BigWinFanfare(), Roar(),     CardFlip(), Reveal(),
+            Summer(),    Winter(),       BonusRun(),      ShipHorn(), WarDrums()};
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ float TableSine(float phase) {
     constexpr int SIZE = 4096;
     static const std::array<float, SIZE + 1> table = [] {
         std::array<float, SIZE + 1> values{};
-        for (int i = 0; i <= SIZE; ++i) values[static_cast<std::size_t>(i)] = std::sin(TWO_PI * static_cast<float>(i) / SIZE);
+        for (int i = 0; i <= SIZE; ++i)
+            values[static_cast<std::size_t>(i)] = std::sin(TWO_PI * static_cast<float>(i) / SIZE);
         return values;
     }();
     const float at = phase * SIZE;
@@ -42,11 +43,16 @@ float TableSine(float phase) {
 
 float Oscillator(Note::Wave wave, float phase) {  // phase in cycles, 0..1
     switch (wave) {
-        case Note::Wave::Sine: return TableSine(phase);
-        case Note::Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;  // squares sound louder: kept lower
-        case Note::Wave::Saw: return 2 * phase - 1;
-        case Note::Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
-        case Note::Wave::Noise: break;
+        case Note::Wave::Sine:
+            return TableSine(phase);
+        case Note::Wave::Square:
+            return phase < 0.5f ? 0.6f : -0.6f;  // squares sound louder: kept lower
+        case Note::Wave::Saw:
+            return 2 * phase - 1;
+        case Note::Wave::Triangle:
+            return 1 - 4 * std::abs(phase - 0.5f);
+        case Note::Wave::Noise:
+            break;
     }
     return 0;
 }

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr std::chrono::milliseconds NETWORK_WAIT{100};
-}
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
     if (g_current) Log::Error("A second Engine was created while one is alive");

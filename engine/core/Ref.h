@@ -17,8 +17,8 @@ public:
     Ref(T* target) : _lifeline(target ? target->Lifeline() : nullptr) {}
     Ref(T& target) : _lifeline(target.Lifeline()) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _lifeline(other.Get() ? other.Get()->Lifeline() : nullptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _lifeline(other.Get() ? other.Get()->Lifeline() : nullptr) {}
 
     T* Get() const { return _lifeline ? static_cast<T*>(*_lifeline) : nullptr; }
     T* operator->() const { return Get(); }

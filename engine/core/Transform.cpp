@@ -40,7 +40,7 @@ Vec2 Transform::AnchoredOrigin() const {
 
 Affine Transform::LocalMatrix() const {
     return Affine::Translation(AnchoredOrigin() + localPosition.XY()) * Affine::Rotation(localRotation) *
-           Affine::Scale(localScale);
+        Affine::Scale(localScale);
 }
 
 Affine Transform::WorldMatrix() const {

@@ -33,16 +33,25 @@ Vec2 ToCanvas(Uint32 windowId, int x, int y) {
 
 std::optional<Key> EditingKey(SDL_Keycode code) {
     switch (code) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -58,11 +67,13 @@ std::optional<InputEvent> Translate(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             return InputEvent::Pointer(Kind::PointerMove,
                                        ToCanvas(event.motion.windowID, event.motion.x, event.motion.y));
-        case SDL_TEXTINPUT: return InputEvent::TextEntered(event.text.text);
+        case SDL_TEXTINPUT:
+            return InputEvent::TextEntered(event.text.text);
         case SDL_KEYDOWN:
             if (auto key = EditingKey(event.key.keysym.sym)) return InputEvent::KeyPressed(*key);
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -114,9 +125,14 @@ void Input::PollWindowEvents() {
 
 void Input::Track(const InputEvent& event) {
     switch (event.kind) {
-        case InputEvent::Kind::PointerDown: _pointerDown = true; break;
-        case InputEvent::Kind::PointerUp: _pointerDown = false; break;
-        default: break;
+        case InputEvent::Kind::PointerDown:
+            _pointerDown = true;
+            break;
+        case InputEvent::Kind::PointerUp:
+            _pointerDown = false;
+            break;
+        default:
+            break;
     }
     if (event.kind != InputEvent::Kind::Text && event.kind != InputEvent::Kind::Key) _pointerPosition = event.position;
 }

@@ -15,7 +15,7 @@ struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Text, Key };
 
     Kind kind = Kind::PointerMove;
-    Vec2 position;     // pointer kinds
+    Vec2 position;  // pointer kinds
     std::string text;  // Text: UTF-8
     engine::Key key = engine::Key::Return;
 

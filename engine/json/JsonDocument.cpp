@@ -4,8 +4,7 @@
 
 namespace engine {
 
-JsonDocument::JsonDocument()
-    : _root(std::make_unique<nlohmann::json>()), _errors(std::make_unique<JsonReadErrors>()) {}
+JsonDocument::JsonDocument() : _root(std::make_unique<nlohmann::json>()), _errors(std::make_unique<JsonReadErrors>()) {}
 
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;

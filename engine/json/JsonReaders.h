@@ -24,7 +24,9 @@
 namespace engine {
 
 template <class T>
-concept JsonRecord = requires(T& record, JsonObjectView& json) { record.Read(json); };
+concept JsonRecord = requires(T& record, JsonObjectView& json) {
+    record.Read(json);
+};
 
 bool ReadJson(const JsonValueView& value, bool& out);
 bool ReadJson(const JsonValueView& value, std::string& out);
@@ -32,8 +34,7 @@ bool ReadJson(const JsonValueView& value, double& out);
 bool ReadJson(const JsonValueView& value, float& out);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-bool ReadJson(const JsonValueView& value, T& out) {
+requires(!std::same_as<T, bool>) bool ReadJson(const JsonValueView& value, T& out) {
     static_assert(std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t), "64-bit unsigned integers are not read");
     std::int64_t wide = 0;
     if (!value.ReadInteger(wide, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
@@ -128,7 +129,6 @@ bool ReadJson(const JsonValueView& value, std::map<K, T>& out) {
         return error == std::errc{} && end == name.data() + name.size();
     });
 }
-
 
 // Null reads as the record's empty value; missing members keep their defaults.
 template <JsonRecord T>

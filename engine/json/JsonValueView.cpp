@@ -10,13 +10,20 @@ namespace engine {
 
 std::string_view JsonKindName(JsonKind kind) {
     switch (kind) {
-        case JsonKind::Null: return "null";
-        case JsonKind::Boolean: return "a boolean";
-        case JsonKind::Integer: return "an integer";
-        case JsonKind::Number: return "a number";
-        case JsonKind::Text: return "text";
-        case JsonKind::Array: return "a list";
-        case JsonKind::Object: return "an object";
+        case JsonKind::Null:
+            return "null";
+        case JsonKind::Boolean:
+            return "a boolean";
+        case JsonKind::Integer:
+            return "an integer";
+        case JsonKind::Number:
+            return "a number";
+        case JsonKind::Text:
+            return "text";
+        case JsonKind::Array:
+            return "a list";
+        case JsonKind::Object:
+            return "an object";
     }
     return "unknown";
 }
@@ -26,14 +33,21 @@ JsonValueView::JsonValueView(const nlohmann::json& value, JsonReadErrors& errors
 
 JsonKind JsonValueView::Kind() const {
     switch (_value->type()) {
-        case nlohmann::json::value_t::boolean: return JsonKind::Boolean;
+        case nlohmann::json::value_t::boolean:
+            return JsonKind::Boolean;
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return JsonKind::Integer;
-        case nlohmann::json::value_t::number_float: return JsonKind::Number;
-        case nlohmann::json::value_t::string: return JsonKind::Text;
-        case nlohmann::json::value_t::array: return JsonKind::Array;
-        case nlohmann::json::value_t::object: return JsonKind::Object;
-        default: return JsonKind::Null;
+        case nlohmann::json::value_t::number_unsigned:
+            return JsonKind::Integer;
+        case nlohmann::json::value_t::number_float:
+            return JsonKind::Number;
+        case nlohmann::json::value_t::string:
+            return JsonKind::Text;
+        case nlohmann::json::value_t::array:
+            return JsonKind::Array;
+        case nlohmann::json::value_t::object:
+            return JsonKind::Object;
+        default:
+            return JsonKind::Null;
     }
 }
 

@@ -222,9 +222,9 @@ void HttpTransfers::CollectFinished() {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->response.status);
         const CURLcode result = message->data.result;
         if (result != CURLE_OK) {
-            transfer->response.error = !transfer->abortReason.empty()     ? transfer->abortReason
-                                       : transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer
-                                                                          : curl_easy_strerror(result);
+            transfer->response.error = !transfer->abortReason.empty() ? transfer->abortReason
+                : transfer->errorBuffer[0] != '\0'                    ? transfer->errorBuffer
+                                                                      : curl_easy_strerror(result);
         }
         curl_multi_remove_handle(_multi, transfer->easy);
         _finished.push_back(std::move(transfer));
@@ -285,7 +285,7 @@ bool HttpTransfers::IsPending(std::uint64_t id) const {
 std::size_t HttpTransfers::InFlight() const {
     const auto pending = [](const auto& transfer) { return !transfer->cancelled; };
     return _running.size() + static_cast<std::size_t>(std::ranges::count_if(_finished, pending)) +
-           static_cast<std::size_t>(std::ranges::count_if(_completing, pending));
+        static_cast<std::size_t>(std::ranges::count_if(_completing, pending));
 }
 
 void HttpTransfers::DropAll() {

@@ -24,9 +24,7 @@ float ParticleEmitter::Random(float low, float high) {
     return low + (high - low) * static_cast<float>(_random & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-Vec2 ParticleEmitter::EmitterPosition() const {
-    return worldSpace ? OwnerTransform().WorldPosition() : Vec2{};
-}
+Vec2 ParticleEmitter::EmitterPosition() const { return worldSpace ? OwnerTransform().WorldPosition() : Vec2{}; }
 
 void ParticleEmitter::OnEnable() {
     _hasLastPosition = false;

@@ -28,17 +28,17 @@ public:
     };
 
     std::shared_ptr<const Sprite> texture;  // none: a soft round dot
-    float rate = 0;                          // particles a second while playing
-    float duration = 0;                      // seconds of emission per Play; 0 until stopped
+    float rate = 0;  // particles a second while playing
+    float duration = 0;  // seconds of emission per Play; 0 until stopped
     float lifetimeMin = 0.6f, lifetimeMax = 1.2f;
-    float speedMin = 200, speedMax = 500;    // canvas units a second
-    float direction = 0;                     // degrees clockwise from up
-    float spread = 360;                      // degrees around the direction
-    float radius = 0;                        // particles start anywhere within it
+    float speedMin = 200, speedMax = 500;  // canvas units a second
+    float direction = 0;  // degrees clockwise from up
+    float spread = 360;  // degrees around the direction
+    float radius = 0;  // particles start anywhere within it
     Vec2 gravity{0, 900};
-    float drag = 0;                          // share of velocity lost per second
-    float spinMin = 0, spinMax = 0;          // degrees a second
-    float sizeVariation = 0;                 // 0..1
+    float drag = 0;  // share of velocity lost per second
+    float spinMin = 0, spinMax = 0;  // degrees a second
+    float sizeVariation = 0;  // 0..1
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);
     float startSize = 24, endSize = 4;

@@ -36,14 +36,16 @@ void WalkLevel(std::size_t count, At at, const DrawOrderVisitor& visitor) {
 void Walk(GameObject& object, const DrawOrderVisitor& visitor) {
     if (!object.ActiveSelf()) return;
     if (visitor.enter) visitor.enter(object);
-    WalkLevel(object.ChildCount(), [&](std::size_t i) -> GameObject& { return object.Child(i); }, visitor);
+    WalkLevel(
+        object.ChildCount(), [&](std::size_t i) -> GameObject& { return object.Child(i); }, visitor);
     if (visitor.leave) visitor.leave(object);
 }
 
 }  // namespace
 
 void WalkInDrawOrder(Scene& scene, const DrawOrderVisitor& visitor) {
-    WalkLevel(scene.RootCount(), [&](std::size_t i) -> GameObject& { return scene.Root(i); }, visitor);
+    WalkLevel(
+        scene.RootCount(), [&](std::size_t i) -> GameObject& { return scene.Root(i); }, visitor);
 }
 
 void ForEachInDrawOrder(Scene& scene, const std::function<void(GameObject&)>& visit) {

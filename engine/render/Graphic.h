@@ -15,7 +15,7 @@ class Renderer;
 class Graphic : public Component {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;    // takes pointer hits
+    bool raycastTarget = true;  // takes pointer hits
     float alphaHitThreshold = 0;  // 0: the whole rect hits; > 0: only pixels whose alpha >= threshold
 
     // local: a point in the owner's local space (pivot at origin), as

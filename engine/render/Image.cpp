@@ -32,10 +32,14 @@ Vec2 SquareOutlinePoint(float degrees) {
 
 float RadialStartDegrees(Image::FillOrigin origin) {
     switch (origin) {
-        case Image::FillOrigin::Top: return 0;
-        case Image::FillOrigin::Right: return 90;
-        case Image::FillOrigin::Bottom: return 180;
-        case Image::FillOrigin::Left: return 270;
+        case Image::FillOrigin::Top:
+            return 0;
+        case Image::FillOrigin::Right:
+            return 90;
+        case Image::FillOrigin::Bottom:
+            return 180;
+        case Image::FillOrigin::Left:
+            return 270;
     }
     return 0;
 }
@@ -75,8 +79,10 @@ Rect Image::DrawnRect() const {
     if (!preserveAspect || !sprite || sprite->Height() == 0 || rect.size.y <= 0) return rect;
     const float aspect = static_cast<float>(sprite->Width()) / static_cast<float>(sprite->Height());
     Vec2 size = rect.size;
-    if (size.x / size.y > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     return {rect.Center() - size * 0.5f, size};
 }
 
@@ -85,9 +91,15 @@ void Image::Draw(Renderer& renderer) {
     const Rect dest = DrawnRect();
     const Affine world = OwnerTransform().WorldMatrix();
     switch (type) {
-        case Type::Simple: renderer.DrawSprite(picture, {{0, 0}, SpriteSize(picture)}, dest, world, color); break;
-        case Type::Filled: DrawFilled(renderer, picture, dest, world); break;
-        case Type::Sliced: DrawSliced(renderer, picture, dest, world); break;
+        case Type::Simple:
+            renderer.DrawSprite(picture, {{0, 0}, SpriteSize(picture)}, dest, world, color);
+            break;
+        case Type::Filled:
+            DrawFilled(renderer, picture, dest, world);
+            break;
+        case Type::Sliced:
+            DrawSliced(renderer, picture, dest, world);
+            break;
     }
 }
 
@@ -155,8 +167,9 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
     }
     const SliceBorder& border = picture.Border();
     // Borders shrink together when the rect is smaller than they are.
-    const float fit = std::min({1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)),
-                                static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom))});
+    const float fit =
+        std::min({1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)),
+                  static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom))});
     const auto scaled = [fit](int edge) { return static_cast<int>(std::lround(static_cast<float>(edge) * fit)); };
     const int sourceX[] = {0, border.left, picture.Width() - border.right, picture.Width()};
     const int sourceY[] = {0, border.top, picture.Height() - border.bottom, picture.Height()};
@@ -164,14 +177,15 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
     const int destY[] = {0, scaled(border.top), height - scaled(border.bottom), height};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) {
-        Log::Error("Image: cannot make a nine-slice of " + std::to_string(width) + "x" + std::to_string(height) +
-                   ": " + SDL_GetError());
+        Log::Error("Image: cannot make a nine-slice of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                   SDL_GetError());
         return picture;  // drawn stretched instead
     }
     SDL_FillRect(target, nullptr, 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            SDL_Rect from{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]};
+            SDL_Rect from{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                          sourceY[row + 1] - sourceY[row]};
             SDL_Rect to{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             SDL_SoftStretchLinear(picture.Surface(), &from, target, &to);

@@ -44,8 +44,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 std::unique_ptr<Renderer> Renderer::CreateHeadless(Vec2 canvas, Vec2 target) {
     if (target.x <= 0 || target.y <= 0) target = canvas;
     // No alpha channel: the screen is opaque, and SDL blends onto it on a much faster path.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y),
-                                                          32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y), 32,
+                                                          SDL_PIXELFORMAT_RGB888);
     if (!surface) {
         LogSdlError("cannot create the off-screen surface");
         return nullptr;
@@ -88,7 +88,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
 }
 
 Renderer::Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas)
-    : _window(window), _target(target), _renderer(renderer), _canvas(canvas),
+    : _window(window),
+      _target(target),
+      _renderer(renderer),
+      _canvas(canvas),
       _white(std::make_unique<Sprite>(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888))) {
     SDL_FillRect(_white->Surface(), nullptr, 0xFFFFFFFF);
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
@@ -132,25 +135,25 @@ bool Renderer::HasBars() const {
 void Renderer::DrawScene(SceneManager& scenes) {
     std::vector<const GameObject*>& maskOwners = _maskOwners;
     maskOwners.clear();
-    const DrawOrderVisitor visitor{
-        [&](GameObject& object) {
-            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-                Component& component = object.ComponentAt(i);
-                if (!component.IsActiveAndEnabled()) continue;
-                if (auto* graphic = dynamic_cast<Graphic*>(&component)) Guarded("Draw", [&] { graphic->Draw(*this); });
-            }
-            const Mask* mask = object.GetComponent<Mask>();
-            if (mask && mask->IsActiveAndEnabled()) {
-                PushClip(mask->ScreenClipRect());
-                maskOwners.push_back(&object);
-            }
-        },
-        [&](GameObject& object) {
-            if (!maskOwners.empty() && maskOwners.back() == &object) {
-                maskOwners.pop_back();
-                PopClip();
-            }
-        }};
+    const DrawOrderVisitor visitor{[&](GameObject& object) {
+                                       for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                                           Component& component = object.ComponentAt(i);
+                                           if (!component.IsActiveAndEnabled()) continue;
+                                           if (auto* graphic = dynamic_cast<Graphic*>(&component))
+                                               Guarded("Draw", [&] { graphic->Draw(*this); });
+                                       }
+                                       const Mask* mask = object.GetComponent<Mask>();
+                                       if (mask && mask->IsActiveAndEnabled()) {
+                                           PushClip(mask->ScreenClipRect());
+                                           maskOwners.push_back(&object);
+                                       }
+                                   },
+                                   [&](GameObject& object) {
+                                       if (!maskOwners.empty() && maskOwners.back() == &object) {
+                                           maskOwners.pop_back();
+                                           PopClip();
+                                       }
+                                   }};
     scenes.ForEachLoadedScene([&](Scene& scene) { WalkInDrawOrder(scene, visitor); });
     _clips.clear();
     ApplyClip();
@@ -217,8 +220,7 @@ void Renderer::DropExpiredTextures() {
     });
 }
 
-void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world,
-                          Color tint) {
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint) {
     if (tint.a <= 0) return;
     const Vec2 scale = world.ScaleFactors();
     const float width = dest.size.x * scale.x, height = dest.size.y * scale.y;
@@ -299,8 +301,8 @@ PixelBuffer Renderer::Capture(SceneManager& scenes) {
     PixelBuffer buffer;
     SDL_GetRendererOutputSize(_renderer, &buffer.width, &buffer.height);
     buffer.pixels.resize(static_cast<std::size_t>(buffer.width) * buffer.height);
-    const int status = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer.pixels.data(),
-                                            buffer.width * 4);
+    const int status =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer.pixels.data(), buffer.width * 4);
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(_canvas.x), static_cast<int>(_canvas.y));
     if (status != 0) {
         LogSdlError("cannot read the drawn pixels");

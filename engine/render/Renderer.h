@@ -79,8 +79,7 @@ public:
     // Drawing primitives for graphics. `source` is in sprite pixels, `dest` in
     // the local space that `world` places on the canvas.
     void DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint);
-    void DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world,
-                       Color tint);
+    void DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world, Color tint);
     void FillRect(const Rect& dest, const Affine& world, Color color);
     // A one-pixel white sprite, for flat colour.
     const Sprite& WhiteSprite() const { return *_white; }

@@ -42,8 +42,8 @@ Sprite::~Sprite() { SDL_FreeSurface(_surface); }
 std::shared_ptr<Sprite> Sprite::SolidColor(int width, int height, Color color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        Log::Error("Sprite: cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " sprite: " +
-                   SDL_GetError());
+        Log::Error("Sprite: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                   " sprite: " + SDL_GetError());
         return std::make_shared<Sprite>(nullptr);
     }
     SDL_FillRect(surface, nullptr,

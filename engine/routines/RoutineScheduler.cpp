@@ -62,9 +62,8 @@ void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(_tasks.begin(), _tasks.end(), [&](const auto& task) {
-        return task->id == handle.id && !task->stopped && !task->finished;
-    });
+    return std::any_of(_tasks.begin(), _tasks.end(),
+                       [&](const auto& task) { return task->id == handle.id && !task->stopped && !task->finished; });
 }
 
 template <typename Due>
@@ -90,11 +89,16 @@ void RoutineScheduler::ResumeAfterUpdate() {
         const Wait& wait = task.wait;
         if (wait.sinceFrame >= frame) return false;  // waits begun this frame end next frame at the earliest
         switch (wait.kind) {
-            case Wait::Kind::NextFrame: return true;
-            case Wait::Kind::ScaledSeconds: return Time::TimeSinceStart() >= wait.until;
-            case Wait::Kind::RealSeconds: return Time::RealtimeSinceStartup() >= wait.until;
-            case Wait::Kind::Condition: return ConditionMet(task);
-            default: return false;
+            case Wait::Kind::NextFrame:
+                return true;
+            case Wait::Kind::ScaledSeconds:
+                return Time::TimeSinceStart() >= wait.until;
+            case Wait::Kind::RealSeconds:
+                return Time::RealtimeSinceStartup() >= wait.until;
+            case Wait::Kind::Condition:
+                return ConditionMet(task);
+            default:
+                return false;
         }
     });
 }

@@ -10,9 +10,7 @@ namespace {
 constexpr float BUILT_PROGRESS = 0.9f;
 }
 
-SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
-    _persistent->Activate();
-}
+SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) { _persistent->Activate(); }
 
 SceneManager::~SceneManager() { UnloadAll(); }
 

@@ -120,7 +120,8 @@ std::unique_ptr<Preferences>& Preferences::SharedSlot() {
 }
 
 void Preferences::SaveShared() {
-    if (const std::unique_ptr<Preferences>& shared = SharedSlot(); shared && shared->HasUnsavedChanges()) shared->Save();
+    if (const std::unique_ptr<Preferences>& shared = SharedSlot(); shared && shared->HasUnsavedChanges())
+        shared->Save();
 }
 
 Preferences& Preferences::Shared() {

@@ -52,8 +52,9 @@ std::optional<std::string_view> RecordFile::Decode(std::string_view bytes, std::
         return Refuse(reason, "holds a " + type + " record, not " + std::string(recordType));
     }
     if (!reader.ReadUInt32(version) || version != recordVersion) {
-        return Refuse(reason, "holds version " + std::to_string(version) + " of the record, not " +
-                                  std::to_string(recordVersion));
+        return Refuse(reason,
+                      "holds version " + std::to_string(version) + " of the record, not " +
+                          std::to_string(recordVersion));
     }
     if (!reader.ReadUInt32(length) || !reader.ReadRaw(length, payload) || !reader.AtEnd()) {
         return Refuse(reason, "the record's length does not match the file");

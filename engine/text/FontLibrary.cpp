@@ -17,11 +17,16 @@ namespace {
 
 const char* FileOf(FontFace face) {
     switch (face) {
-        case FontFace::Sans: return "DejaVuSans.ttf";
-        case FontFace::SansBold: return "DejaVuSans-Bold.ttf";
-        case FontFace::CondensedBold: return "DejaVuSansCondensed-Bold.ttf";
-        case FontFace::Serif: return "DejaVuSerif.ttf";
-        case FontFace::SerifBold: return "DejaVuSerif-Bold.ttf";
+        case FontFace::Sans:
+            return "DejaVuSans.ttf";
+        case FontFace::SansBold:
+            return "DejaVuSans-Bold.ttf";
+        case FontFace::CondensedBold:
+            return "DejaVuSansCondensed-Bold.ttf";
+        case FontFace::Serif:
+            return "DejaVuSerif.ttf";
+        case FontFace::SerifBold:
+            return "DejaVuSerif-Bold.ttf";
     }
     return "DejaVuSans.ttf";
 }

@@ -11,9 +11,7 @@ namespace {
 constexpr int FIT_STEP = 2;
 }
 
-Text::Key Text::CurrentKey() const {
-    return {text, style, color.WithAlpha(1), OwnerTransform().LocalRect().size.x};
-}
+Text::Key Text::CurrentKey() const { return {text, style, color.WithAlpha(1), OwnerTransform().LocalRect().size.x}; }
 
 Vec2 Text::PreferredSize() const { return TextRasteriser::Measure(text, style, OwnerTransform().Size().x); }
 

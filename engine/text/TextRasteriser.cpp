@@ -15,7 +15,7 @@ struct Layout {
     std::vector<std::string> lines;
     std::vector<int> widths;
     int lineHeight = 0;
-    int pad = 0;                  // outline on each side
+    int pad = 0;  // outline on each side
     int shadowX = 0, shadowY = 0;  // extra room for the shadow
     int width = 0, height = 0;
 };
@@ -49,9 +49,7 @@ Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style, flo
     return layout;
 }
 
-SDL_Color ToSdl(Color color) {
-    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255};
-}
+SDL_Color ToSdl(Color color) { return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255}; }
 
 void StampLine(SDL_Surface* block, TTF_Font* font, const std::string& line, Color color, int x, int y) {
     if (line.empty() || color.a <= 0) return;
@@ -103,8 +101,8 @@ Vec2 TextRasteriser::Measure(std::string_view text, const TextStyle& style, floa
 SDL_Surface* TextRasteriser::Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth) {
     TTF_Font* font = FontLibrary::Get(style.face, style.fontSize);
     if (!font || text.empty()) return nullptr;
-    TTF_Font* outline = style.outlineWidth > 0 ? FontLibrary::Get(style.face, style.fontSize, style.outlineWidth)
-                                               : nullptr;
+    TTF_Font* outline =
+        style.outlineWidth > 0 ? FontLibrary::Get(style.face, style.fontSize, style.outlineWidth) : nullptr;
     const Layout layout = LayOut(font, text, style, wrapWidth);
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
@@ -134,15 +132,15 @@ SDL_Surface* TextRasteriser::Rasterise(std::string_view text, const TextStyle& s
 
 void TextRasteriser::BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, float opacity) {
     SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? src
-                            : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        ? src
+        : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst->w, x + argb->w), y1 = std::min(dst->h, y + argb->h);
     for (int py = y0; py < y1; ++py) {
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + py * dst->pitch);
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + (py - y) * argb->pitch);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                  (py - y) * argb->pitch);
         for (int px = x0; px < x1; ++px) {
             const std::uint32_t s = from[px - x];
             const float sa = static_cast<float>(s >> 24) / 255.0f * opacity;

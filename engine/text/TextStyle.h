@@ -15,11 +15,11 @@ struct TextStyle {
     FontFace face = FontFace::Sans;
     HorizontalAlign horizontal = HorizontalAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
-    float lineSpacing = 1;   // times the font's line height
-    bool wrap = true;        // break lines at the rect's width
-    int outlineWidth = 0;    // pixels; 0 for none
+    float lineSpacing = 1;  // times the font's line height
+    bool wrap = true;  // break lines at the rect's width
+    int outlineWidth = 0;  // pixels; 0 for none
     Color outlineColor = Color::Black();
-    Vec2 shadowOffset;       // pixels; the shadow shows when shadowColor is not clear
+    Vec2 shadowOffset;  // pixels; the shadow shows when shadowColor is not clear
     Color shadowColor = Color::Clear();
 
     bool operator==(const TextStyle&) const = default;

@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 // A long stall must not turn into hundreds of fixed steps in one frame.
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
-}
+}  // namespace
 
 void Time::BeginFrame(double frameSeconds, double realtime) {
     ++_state.frameCount;

@@ -24,12 +24,18 @@ float Pow(float t, int n) {
 
 // The three shapes of a family from its In curve.
 template <Curve In>
-float Out(float t) { return 1 - In(1 - t); }
+float Out(float t) {
+    return 1 - In(1 - t);
+}
 template <Curve In>
-float InOut(float t) { return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2; }
+float InOut(float t) {
+    return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
 
 template <int N>
-float InPower(float t) { return Pow(t, N); }
+float InPower(float t) {
+    return Pow(t, N);
+}
 
 float Linear(float t) { return t; }
 float InSine(float t) { return 1 - std::cos(t * PI / 2); }
@@ -60,8 +66,14 @@ float OutBounce(float t) {
     constexpr float N = 7.5625f;
     constexpr float D = 2.75f;
     if (t < 1 / D) return N * t * t;
-    if (t < 2 / D) { t -= 1.5f / D; return N * t * t + 0.75f; }
-    if (t < 2.5f / D) { t -= 2.25f / D; return N * t * t + 0.9375f; }
+    if (t < 2 / D) {
+        t -= 1.5f / D;
+        return N * t * t + 0.75f;
+    }
+    if (t < 2.5f / D) {
+        t -= 2.25f / D;
+        return N * t * t + 0.9375f;
+    }
     t -= 2.625f / D;
     return N * t * t + 0.984375f;
 }
@@ -71,16 +83,36 @@ float InOutBounce(float t) { return t < 0.5f ? InBounce(2 * t) / 2 : (1 + OutBou
 // Indexed by EaseType; the order must match the enumeration.
 constexpr std::array<Curve, 31> CURVES{
     Linear,
-    InSine, Out<InSine>, InOut<InSine>,
-    InPower<2>, Out<InPower<2>>, InOut<InPower<2>>,
-    InPower<3>, Out<InPower<3>>, InOut<InPower<3>>,
-    InPower<4>, Out<InPower<4>>, InOut<InPower<4>>,
-    InPower<5>, Out<InPower<5>>, InOut<InPower<5>>,
-    InExpo, Out<InExpo>, InOut<InExpo>,
-    InCirc, Out<InCirc>, InOut<InCirc>,
-    InBack, Out<InBack>, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    Out<InSine>,
+    InOut<InSine>,
+    InPower<2>,
+    Out<InPower<2>>,
+    InOut<InPower<2>>,
+    InPower<3>,
+    Out<InPower<3>>,
+    InOut<InPower<3>>,
+    InPower<4>,
+    Out<InPower<4>>,
+    InOut<InPower<4>>,
+    InPower<5>,
+    Out<InPower<5>>,
+    InOut<InPower<5>>,
+    InExpo,
+    Out<InExpo>,
+    InOut<InExpo>,
+    InCirc,
+    Out<InCirc>,
+    InOut<InCirc>,
+    InBack,
+    Out<InBack>,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 static_assert(CURVES.size() == static_cast<std::size_t>(EaseType::InOutBounce) + 1);
 

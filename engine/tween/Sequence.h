@@ -18,14 +18,20 @@ public:
     using TweenSettings::TweenSettings;
 
     // After everything placed so far.
-    Sequence& Append(const TweenHandle& tween) { return Do([&](TweenManager& m) { m.Append(Id(), tween.Id()); }); }
+    Sequence& Append(const TweenHandle& tween) {
+        return Do([&](TweenManager& m) { m.Append(Id(), tween.Id()); });
+    }
     // At the same time as the last tween, interval or callback placed.
-    Sequence& Join(const TweenHandle& tween) { return Do([&](TweenManager& m) { m.Join(Id(), tween.Id()); }); }
+    Sequence& Join(const TweenHandle& tween) {
+        return Do([&](TweenManager& m) { m.Join(Id(), tween.Id()); });
+    }
     // At that many seconds from the start of the sequence.
     Sequence& Insert(float time, const TweenHandle& tween) {
         return Do([&](TweenManager& m) { m.Insert(Id(), time, tween.Id()); });
     }
-    Sequence& AppendInterval(float seconds) { return Do([&](TweenManager& m) { m.AppendInterval(Id(), seconds); }); }
+    Sequence& AppendInterval(float seconds) {
+        return Do([&](TweenManager& m) { m.AppendInterval(Id(), seconds); });
+    }
     Sequence& AppendCallback(std::function<void()> callback) {
         return Do([&](TweenManager& m) { m.AppendCallback(Id(), std::move(callback)); });
     }

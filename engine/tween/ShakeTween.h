@@ -45,7 +45,7 @@ private:
         if (index <= 0 || index >= _shakes) return {0, 0};
         const float amplitude = _fadeOut ? 1 - static_cast<float>(index) / static_cast<float>(_shakes) : 1;
         const float angle = BaseAngle() + static_cast<float>(index) * std::numbers::pi_v<float> +
-                            (Unit(static_cast<std::uint32_t>(index)) * 2 - 1) * _randomness;
+            (Unit(static_cast<std::uint32_t>(index)) * 2 - 1) * _randomness;
         return {std::cos(angle) * _strength.x * amplitude, std::sin(angle) * _strength.y * amplitude};
     }
 

@@ -29,11 +29,17 @@ public:
     // Active and not paused.
     bool IsPlaying() const { return _manager && _manager->IsPlaying(_id); }
 
-    void Pause() const { if (_manager) _manager->SetPaused(_id, true); }
-    void Play() const { if (_manager) _manager->SetPaused(_id, false); }
+    void Pause() const {
+        if (_manager) _manager->SetPaused(_id, true);
+    }
+    void Play() const {
+        if (_manager) _manager->SetPaused(_id, false);
+    }
     // Ends the tween where it stands, calling nothing; with complete, it jumps
     // to its end first and calls OnStart (if it had not started) and OnComplete.
-    void Kill(bool complete = false) const { if (_manager) _manager->Kill(_id, complete); }
+    void Kill(bool complete = false) const {
+        if (_manager) _manager->Kill(_id, complete);
+    }
     void Complete() const { Kill(true); }
 
 protected:
@@ -54,7 +60,9 @@ public:
     using TweenHandle::TweenHandle;
 
     // Linear unless set. A sequence eases its own timeline.
-    Self& SetEase(EaseType ease) { return Set([ease](detail::TweenNode& n) { n.ease = ease; }); }
+    Self& SetEase(EaseType ease) {
+        return Set([ease](detail::TweenNode& n) { n.ease = ease; });
+    }
     // Seconds before it starts: OnStart is called, and the start value read,
     // when the delay is over. The delay is not repeated by loops.
     Self& SetDelay(float seconds) {
@@ -72,7 +80,9 @@ public:
         });
     }
     // Plays on unscaled time: on while the time scale is 0 (open windows).
-    Self& SetUnscaled(bool unscaled = true) { return Set([unscaled](detail::TweenNode& n) { n.unscaled = unscaled; }); }
+    Self& SetUnscaled(bool unscaled = true) {
+        return Set([unscaled](detail::TweenNode& n) { n.unscaled = unscaled; });
+    }
     // Ties the tween to an object: it ends quietly when the object is
     // destroyed, and KillTweensOf(object) ends it. Tweens made for an object
     // are tied to it already; this is for sequences and timers.

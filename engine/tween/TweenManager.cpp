@@ -181,9 +181,7 @@ void TweenManager::SetPaused(TweenId tween, bool paused) {
     if (Find(tween)) At(RootOf(tween.slot)).paused = paused;
 }
 
-bool TweenManager::IsPlaying(TweenId tween) const {
-    return Find(tween) && !_nodes[RootOf(tween.slot)].paused;
-}
+bool TweenManager::IsPlaying(TweenId tween) const { return Find(tween) && !_nodes[RootOf(tween.slot)].paused; }
 
 void TweenManager::Kill(TweenId tween, bool complete) {
     if (!Find(tween)) return;
@@ -316,8 +314,8 @@ void TweenManager::DriveEntries(std::uint32_t slot, const Position& at, bool not
     }
     // Linear time stays in double: entries are placed to the microsecond.
     const double eased = sequence.ease == EaseType::Linear
-                             ? at.progress
-                             : std::clamp(static_cast<double>(Ease(sequence.ease, static_cast<float>(at.progress))), 0.0, 1.0);
+        ? at.progress
+        : std::clamp(static_cast<double>(Ease(sequence.ease, static_cast<float>(at.progress))), 0.0, 1.0);
     DriveEntriesTo(slot, eased * sequence.duration, at.forward, notify);
 }
 

@@ -82,8 +82,8 @@ private:
 
     // Where a tween is after some seconds of play (its delay excluded).
     struct Position {
-        int pass;        // which loop
-        bool forward;    // this loop plays from start to end
+        int pass;  // which loop
+        bool forward;  // this loop plays from start to end
         double progress;  // 0..1 from the start value to the end value
         bool finished;
     };

@@ -19,7 +19,7 @@ namespace engine::detail {
 // Where a tween sits in a sequence.
 struct SequenceEntry {
     std::uint32_t slot;
-    double start;           // seconds into one loop of the sequence
+    double start;  // seconds into one loop of the sequence
     bool passDone = false;  // reached its far end in the sequence's current loop
 };
 
@@ -34,19 +34,19 @@ struct TweenNode {
     bool paused = false;
     bool unscaled = false;
     bool hasTarget = false;
-    bool captured = false;       // the property has read its start value
-    bool startFired = false;     // in the current loop of its sequence, or at all
+    bool captured = false;  // the property has read its start value
+    bool startFired = false;  // in the current loop of its sequence, or at all
     bool completeFired = false;
-    bool passForward = true;     // sequence: direction of the loop in progress
+    bool passForward = true;  // sequence: direction of the loop in progress
     EaseType ease = EaseType::Linear;
     LoopType loopType = LoopType::Restart;
-    int loops = 1;               // -1: forever
-    int pass = -1;               // sequence: the loop its entries are playing
-    std::int64_t parent = -1;    // slot of the sequence that plays it
-    double duration = 0;         // one loop; a sequence's grows as entries are added
+    int loops = 1;  // -1: forever
+    int pass = -1;  // sequence: the loop its entries are playing
+    std::int64_t parent = -1;  // slot of the sequence that plays it
+    double duration = 0;  // one loop; a sequence's grows as entries are added
     float delay = 0;
-    double elapsed = 0;          // seconds played, delay included (outermost tweens)
-    double joinPoint = 0;        // sequence: where the last entry was placed
+    double elapsed = 0;  // seconds played, delay included (outermost tweens)
+    double joinPoint = 0;  // sequence: where the last entry was placed
     std::uint64_t targetId = 0;
     Ref<GameObject> target;
     std::unique_ptr<TweenProperty> property;

@@ -55,15 +55,14 @@ public:
                                float randomness = 90, bool fadeOut = true);
     static Tween ShakeRotation(GameObject& target, float strength, float duration, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    static Tween ShakeScale(GameObject& target, Vec2 strength, float duration, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true);
+    static Tween ShakeScale(GameObject& target, Vec2 strength, float duration, int vibrato = 10, float randomness = 90,
+                            bool fadeOut = true);
 
     // Springs towards start + punch and back, ending exactly on the start.
     // vibrato: swings a second; elasticity 0..1: how far each swing goes back
     // past the start (0: never crosses it).
     static Tween PunchPosition(GameObject& target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(GameObject& target, float punch, float duration, int vibrato = 10,
-                               float elasticity = 1);
+    static Tween PunchRotation(GameObject& target, float punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 
     static Sequence NewSequence();

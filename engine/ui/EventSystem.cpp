@@ -89,11 +89,19 @@ Graphic* EventSystem::Raycast(Vec2 screenPoint) const {
 
 void EventSystem::Handle(const InputEvent& event) {
     switch (event.kind) {
-        case InputEvent::Kind::PointerDown: PointerDown(event.position); break;
-        case InputEvent::Kind::PointerMove: PointerMove(event.position); break;
-        case InputEvent::Kind::PointerUp: PointerUp(event.position); break;
+        case InputEvent::Kind::PointerDown:
+            PointerDown(event.position);
+            break;
+        case InputEvent::Kind::PointerMove:
+            PointerMove(event.position);
+            break;
+        case InputEvent::Kind::PointerUp:
+            PointerUp(event.position);
+            break;
         case InputEvent::Kind::Text:
-        case InputEvent::Kind::Key: RouteText(event); break;
+        case InputEvent::Kind::Key:
+            RouteText(event);
+            break;
     }
 }
 

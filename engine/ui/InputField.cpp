@@ -26,12 +26,14 @@ bool InputField::Accepts(const std::u32string& chars, std::size_t at, char32_t c
     if (c < 0x20 || c == 0x7F) return false;  // control characters never enter a one-line field
     const bool signAllowed = at == 0 && (chars.empty() || chars.front() != U'-');
     switch (contentType) {
-        case ContentType::Standard: return true;
-        case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
-        case ContentType::IntegerNumber: return IsDigit(c) || (c == U'-' && signAllowed);
+        case ContentType::Standard:
+            return true;
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
+        case ContentType::IntegerNumber:
+            return IsDigit(c) || (c == U'-' && signAllowed);
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == U'-' && signAllowed) ||
-                   (c == U'.' && chars.find(U'.') == std::u32string::npos);
+            return IsDigit(c) || (c == U'-' && signAllowed) || (c == U'.' && chars.find(U'.') == std::u32string::npos);
     }
     return false;
 }
@@ -113,12 +115,23 @@ void InputField::OnKey(Key key) {
             chars.erase(_caret, 1);
             Changed(chars, true);
             return;
-        case Key::Left: _caret = _caret > 0 ? _caret - 1 : 0; return;
-        case Key::Right: _caret = std::min(_caret + 1, _chars.size()); return;
-        case Key::Home: _caret = 0; return;
-        case Key::End: _caret = _chars.size(); return;
-        case Key::Escape: Replace(_textBeforeEdit, true); break;
-        case Key::Return: break;
+        case Key::Left:
+            _caret = _caret > 0 ? _caret - 1 : 0;
+            return;
+        case Key::Right:
+            _caret = std::min(_caret + 1, _chars.size());
+            return;
+        case Key::Home:
+            _caret = 0;
+            return;
+        case Key::End:
+            _caret = _chars.size();
+            return;
+        case Key::Escape:
+            Replace(_textBeforeEdit, true);
+            break;
+        case Key::Return:
+            break;
     }
     EventSystem::Current().SetSelected(nullptr);
     EndEdit();

@@ -19,10 +19,10 @@ class InputField : public Selectable, public ISelectHandler {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
-    Ref<Text> textComponent;      // shows the text
+    Ref<Text> textComponent;  // shows the text
     Ref<GameObject> placeholder;  // shown while the text is empty
-    Ref<GameObject> caret;        // blinks while editing; placed by the template
-    int characterLimit = 0;       // 0: no limit
+    Ref<GameObject> caret;  // blinks while editing; placed by the template
+    int characterLimit = 0;  // 0: no limit
     ContentType contentType = ContentType::Standard;
     float caretBlinkRate = 0.85f;  // blinks a second
     Event<const std::string&> onValueChanged;

@@ -159,7 +159,8 @@ void ScrollView::LateUpdate() {
     if (!content || dt <= 0) return;
     const Vec2 position = ContentPosition();
     if (_dragging) {
-        if (inertia) _velocity = Vec2::Lerp(_velocity, (position - _previousPosition) * (1.0f / dt), std::min(1.0f, dt * 10));
+        if (inertia)
+            _velocity = Vec2::Lerp(_velocity, (position - _previousPosition) * (1.0f / dt), std::min(1.0f, dt * 10));
     } else if (_snapping) {
         Snap(dt);
     } else {

@@ -25,14 +25,14 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds an overstretched content takes to settle back
+    float elasticity = 0.1f;  // seconds an overstretched content takes to settle back
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the velocity left after a second of gliding
 
     bool paging = false;
-    float pageWidth = 0;      // the viewport's width when 0
-    float snapTime = 0.12f;   // seconds a snap takes to settle on its page
-    float flickSpeed = 400;   // canvas px/s: a release this fast turns the page
+    float pageWidth = 0;  // the viewport's width when 0
+    float snapTime = 0.12f;  // seconds a snap takes to settle on its page
+    float flickSpeed = 400;  // canvas px/s: a release this fast turns the page
     Event<int> onPageChanged;
 
     Vec2 Velocity() const { return _velocity; }
@@ -75,7 +75,7 @@ private:
 
     bool _dragging = false;
     Vec2 _velocity;
-    Vec2 _pointerStart;   // in the viewport's space
+    Vec2 _pointerStart;  // in the viewport's space
     Vec2 _contentStart;
     Vec2 _previousPosition;
     int _page = 0;

@@ -36,9 +36,12 @@ void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
 
 Color Selectable::TintOf(State state) const {
     switch (state) {
-        case State::Pressed: return colors.pressedColor;
-        case State::Disabled: return colors.disabledColor;
-        case State::Normal: break;
+        case State::Pressed:
+            return colors.pressedColor;
+        case State::Disabled:
+            return colors.disabledColor;
+        case State::Normal:
+            break;
     }
     return colors.normalColor;
 }

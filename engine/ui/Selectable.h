@@ -23,7 +23,7 @@ public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // the owner's own graphic when left empty
     ColorBlock colors;
-    float pressedScale = 1;      // e.g. 0.95: the owner shrinks a little while held
+    float pressedScale = 1;  // e.g. 0.95: the owner shrinks a little while held
 
     // Interactable and running.
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }

@@ -19,9 +19,9 @@ struct BotCommand {
 
     Kind kind = Kind::Log;
     int line = 0;
-    std::string name;      // the object or scene; the file of a screenshot
-    std::string text;      // the pattern of expect-text, the text of log
-    double seconds = 0;    // wait's length, or the time-out of a wait-* command
+    std::string name;  // the object or scene; the file of a screenshot
+    std::string text;  // the pattern of expect-text, the text of log
+    double seconds = 0;  // wait's length, or the time-out of a wait-* command
 };
 
 class BotScript {

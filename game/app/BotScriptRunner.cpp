@@ -66,8 +66,10 @@ BotScriptRunner::State BotScriptRunner::Tick() {
 
 BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double elapsed, std::string* reason) {
     switch (command.kind) {
-        case Kind::Click: return Click(command, reason);
-        case Kind::Wait: return elapsed >= command.seconds ? Step::Done : Step::Pending;
+        case Kind::Click:
+            return Click(command, reason);
+        case Kind::Wait:
+            return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
             const std::string active = engine::Engine::Current().Scenes().ActiveSceneName();
             return WaitFor(active == command.name, command, elapsed,
@@ -78,8 +80,10 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
                            reason);
         case Kind::WaitIdle:
             return WaitFor(!_hooks.isIdle || _hooks.isIdle(), command, elapsed, "the game to be idle", reason);
-        case Kind::ExpectText: return ExpectText(command, reason);
-        case Kind::Screenshot: return Screenshot(command, reason);
+        case Kind::ExpectText:
+            return ExpectText(command, reason);
+        case Kind::Screenshot:
+            return Screenshot(command, reason);
         case Kind::Log:
             if (_hooks.log) _hooks.log(command.text);
             return Step::Done;
@@ -134,7 +138,7 @@ BotScriptRunner::Step BotScriptRunner::Screenshot(const BotCommand& command, std
         *reason = "this run takes no screenshots";
         return Step::Failed;
     }
-    const std::filesystem::path file = _screenshotDir.empty() ? std::filesystem::path(command.name)
-                                                              : _screenshotDir / command.name;
+    const std::filesystem::path file =
+        _screenshotDir.empty() ? std::filesystem::path(command.name) : _screenshotDir / command.name;
     return _hooks.screenshot(file, reason) ? Step::Done : Step::Failed;
 }

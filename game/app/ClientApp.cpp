@@ -89,8 +89,8 @@ bool ClientApp::Prepare(std::string* failure) {
 bool ClientApp::PrepareParts() {
     const std::optional<std::filesystem::path> root = ClientPaths::FindRoot(_executable);
     if (!root) {
-        _failure = "cannot find the game's assets/ and config/ next to " + _executable.string() +
-                   " or in the current folder";
+        _failure =
+            "cannot find the game's assets/ and config/ next to " + _executable.string() + " or in the current folder";
         return false;
     }
     _root = *root;
@@ -109,12 +109,14 @@ bool ClientApp::LoadScript() {
     std::optional<std::vector<BotCommand>> commands = BotScript::Load(_commandLine.script->string(), &error);
     if (!commands) {
         _failure = _commandLine.script->string() + (error.line > 0 ? ":" + std::to_string(error.line) : "") + ": " +
-                   error.reason;
+            error.reason;
         return false;
     }
     BotScriptRunner::Hooks hooks;
     hooks.isIdle = [this] { return IsIdle(); };
-    hooks.screenshot = [this](const std::filesystem::path& file, std::string* reason) { return Screenshot(file, reason); };
+    hooks.screenshot = [this](const std::filesystem::path& file, std::string* reason) {
+        return Screenshot(file, reason);
+    };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
                                                 std::move(hooks));
@@ -136,9 +138,9 @@ bool ClientApp::ChooseServer() {
     } else {
         // Its address comes once it serves (AdoptEmbeddedServer); the session's calls wait for it.
         _server = std::make_unique<EmbeddedServer>();
-        _server->StartInBackground({ClientPaths::ServerSettings(_root), ClientPaths::Models(_root),
-                                    engine::DataFolder::Path()},
-                                   _commandLine.seed);
+        _server->StartInBackground(
+            {ClientPaths::ServerSettings(_root), ClientPaths::Models(_root), engine::DataFolder::Path()},
+            _commandLine.seed);
     }
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
@@ -153,9 +155,9 @@ bool ClientApp::MakeEngine() {
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::Application::SetHeadless(_commandLine.headless);
-    std::unique_ptr<engine::Renderer> renderer =
-        _commandLine.headless ? engine::Renderer::CreateHeadless(engine::Renderer::DEFAULT_CANVAS, HEADLESS_TARGET)
-                              : engine::Renderer::CreateWindowed(engine::WindowOptions{});
+    std::unique_ptr<engine::Renderer> renderer = _commandLine.headless
+        ? engine::Renderer::CreateHeadless(engine::Renderer::DEFAULT_CANVAS, HEADLESS_TARGET)
+        : engine::Renderer::CreateWindowed(engine::WindowOptions{});
     if (!renderer) {
         _failure = _commandLine.headless ? "cannot make the off-screen renderer"
                                          : "cannot open a window (is there a display? --headless runs without one)";

@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> SearchUp(std::filesystem::path folder) {
 bool ClientPaths::IsRoot(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_directory(Models(folder), error) &&
-           std::filesystem::is_regular_file(ClientSettings(folder), error);
+        std::filesystem::is_regular_file(ClientSettings(folder), error);
 }
 
 std::optional<std::filesystem::path> ClientPaths::FindRoot(const std::filesystem::path& executable) {

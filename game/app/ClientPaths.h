@@ -15,6 +15,10 @@ public:
 
     static std::filesystem::path Assets(const std::filesystem::path& root) { return root / "assets"; }
     static std::filesystem::path Models(const std::filesystem::path& root) { return root / "assets" / "models"; }
-    static std::filesystem::path ClientSettings(const std::filesystem::path& root) { return root / "config" / "settings.json"; }
-    static std::filesystem::path ServerSettings(const std::filesystem::path& root) { return root / "config" / "server.json"; }
+    static std::filesystem::path ClientSettings(const std::filesystem::path& root) {
+        return root / "config" / "settings.json";
+    }
+    static std::filesystem::path ServerSettings(const std::filesystem::path& root) {
+        return root / "config" / "server.json";
+    }
 };

@@ -19,9 +19,9 @@ public:
     static constexpr const char* PORT_FILE = "embedded-server.port";
 
     struct Files {
-        std::filesystem::path settings;   // config/server.json
-        std::filesystem::path models;     // assets/models
-        std::filesystem::path dataFolder; // database, access log, the port of the last run
+        std::filesystem::path settings;  // config/server.json
+        std::filesystem::path models;  // assets/models
+        std::filesystem::path dataFolder;  // database, access log, the port of the last run
     };
 
     EmbeddedServer() = default;

@@ -26,8 +26,9 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     if (options.seed) GameRandom::Seed(*options.seed);
 
     const Settings& settings = options.settings;
-    ServerInfo::Configure({options.serverUrl, settings.clientCredentials,
-                           options.serverUrl.empty() ? std::string() : settings.ConnectivityCheckUrlFor(options.serverUrl)});
+    ServerInfo::Configure(
+        {options.serverUrl, settings.clientCredentials,
+         options.serverUrl.empty() ? std::string() : settings.ConnectivityCheckUrlFor(options.serverUrl)});
     ServerInfo& info = *ServerInfo::Instance();
     info.SetLocalize(&LocalizationManager::Text);
     SessionUiBridge::Bind(info);

@@ -19,9 +19,9 @@ class GameBoot {
 public:
     struct Options {
         Settings settings;
-        std::string serverUrl;             // the address in use, "/slots-app/api" included; empty
-                                           // while a server starts (ServerInfo::SetAddress gives it)
-        std::filesystem::path assetsDir;   // holds lang/
+        std::string serverUrl;  // the address in use, "/slots-app/api" included; empty
+                                // while a server starts (ServerInfo::SetAddress gives it)
+        std::filesystem::path assetsDir;  // holds lang/
         std::optional<std::uint64_t> seed;
     };
 

@@ -9,13 +9,25 @@
 
 namespace {
 
-const std::set<std::string, std::less<>> KNOWN_KEYS{
-    "serverUrl",       "clientCredentials", "connectivityCheckUrl", "storePageUrl",       "creditsUrl",
-    "privacyPolicyUrl", "termsOfServiceUrl", "supportEmail",         "socialAppId",        "socialShareLink",
-    "ads",             "analytics",         "pushAppId",            "devServers",         "storeReceiptSecret",
-    "socialTokenSecret", "languageId"};
+const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",
+                                                    "clientCredentials",
+                                                    "connectivityCheckUrl",
+                                                    "storePageUrl",
+                                                    "creditsUrl",
+                                                    "privacyPolicyUrl",
+                                                    "termsOfServiceUrl",
+                                                    "supportEmail",
+                                                    "socialAppId",
+                                                    "socialShareLink",
+                                                    "ads",
+                                                    "analytics",
+                                                    "pushAppId",
+                                                    "devServers",
+                                                    "storeReceiptSecret",
+                                                    "socialTokenSecret",
+                                                    "languageId"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId", "rewardedUnitId", "interstitialUnitId",
-                                                         "bannerUnitId"};
+                                                        "bannerUnitId"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
 
 void LogUnknownKeys(const engine::JsonObjectView& json, const std::set<std::string, std::less<>>& known,
@@ -66,8 +78,8 @@ void Settings::Analytics::Read(engine::JsonObjectView& json) {
     if (IsPlainFileName(named)) {
         file = std::move(named);
     } else {
-        engine::Log::Warning("settings: analytics.file '" + named + "' is not a file name in the data folder; " +
-                             file + " is used");
+        engine::Log::Warning("settings: analytics.file '" + named + "' is not a file name in the data folder; " + file +
+                             " is used");
     }
 }
 

@@ -20,10 +20,10 @@ struct Settings {
     static constexpr const char* PUBLIC_CHECK_URL = "https://www.google.com/generate_204";
 
     struct Ads {
-        std::string appId;               // default ""
-        std::string rewardedUnitId;      // default ""
+        std::string appId;  // default ""
+        std::string rewardedUnitId;  // default ""
         std::string interstitialUnitId;  // default ""
-        std::string bannerUnitId;        // default ""
+        std::string bannerUnitId;  // default ""
         void Read(engine::JsonObjectView& json);
     };
     struct Analytics {
@@ -31,10 +31,10 @@ struct Settings {
         void Read(engine::JsonObjectView& json);
     };
 
-    std::string serverUrl = EMBEDDED;       // base address with API_PATH; "embedded" starts the in-process server
-    std::string clientCredentials;          // the Basic value; default "" (the server refuses it)
-    std::string connectivityCheckUrl;       // default "": see ConnectivityCheckUrlFor
-    std::string storePageUrl;               // links default to "" (nothing to open)
+    std::string serverUrl = EMBEDDED;  // base address with API_PATH; "embedded" starts the in-process server
+    std::string clientCredentials;  // the Basic value; default "" (the server refuses it)
+    std::string connectivityCheckUrl;  // default "": see ConnectivityCheckUrlFor
+    std::string storePageUrl;  // links default to "" (nothing to open)
     std::string creditsUrl;
     std::string privacyPolicyUrl;
     std::string termsOfServiceUrl;
@@ -44,9 +44,9 @@ struct Settings {
     Ads ads;
     Analytics analytics;
     std::string pushAppId;
-    std::vector<std::string> devServers;    // base addresses the development switcher offers; default none
-    std::string storeReceiptSecret;         // shared with the server's settings; default ""
-    std::string socialTokenSecret;          // shared with the server's settings; default ""
+    std::vector<std::string> devServers;  // base addresses the development switcher offers; default none
+    std::string storeReceiptSecret;  // shared with the server's settings; default ""
+    std::string socialTokenSecret;  // shared with the server's settings; default ""
     std::string languageId = "en";
 
     // None, with the reason in `error`, when the text is not a settings object.

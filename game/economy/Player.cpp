@@ -11,7 +11,9 @@ void Player::CheckLevelUp() {
     _model.CheckLevelUp(spin->playerLevel);
 }
 
-void Player::OnEnable() { _levelUpSubscription = _model.LevelUpEvent.Subscribe([this] { ReportLevelUps(); }); }
+void Player::OnEnable() {
+    _levelUpSubscription = _model.LevelUpEvent.Subscribe([this] { ReportLevelUps(); });
+}
 
 void Player::OnDisable() {
     if (_levelUpSubscription) _model.LevelUpEvent.Unsubscribe(*_levelUpSubscription);

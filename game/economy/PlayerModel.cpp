@@ -12,8 +12,10 @@ void PlayerModel::SetPlayerData(BaseResponsePlayer data) {
 
 void PlayerModel::CheckSocialLogin() {
     if (!_socialLogin || _socialLogin->IsInitialised()) return;
-    if (_data.fbUserId.empty()) _socialLogin->Initialise(std::nullopt);
-    else _socialLogin->Initialise(_data.fbToken);
+    if (_data.fbUserId.empty())
+        _socialLogin->Initialise(std::nullopt);
+    else
+        _socialLogin->Initialise(_data.fbToken);
 }
 
 bool PlayerModel::Accepts(std::int64_t balance) {

@@ -48,14 +48,14 @@ private:
 };
 
 Purchasing::Purchasing()
-    : productsReal{{"buy_gems_01", 5},        {"buy_gems_02", 15},       {"buy_gems_03", 50},
-                   {"buy_gems_04", 200},      {"buy_gems_05", 1000},     {"buy_gems_bonus_01", 10},
-                   {"buy_gems_bonus_02", 30}, {"buy_gems_bonus_03", 100}, {"buy_gems_bonus_04", 400},
-                   {"buy_gems_bonus_05", 2000}, {"buy_gems_sale_01", 5},  {"buy_gems_sale_02", 15},
-                   {"buy_gems_sale_03", 50},  {"buy_gems_sale_04", 200}, {"buy_gems_sale_05", 1000}},
-      productsHard{{"buy_coins_01", 5000},        {"buy_coins_02", 20000},       {"buy_coins_03", 75000},
-                   {"buy_coins_04", 400000},      {"buy_coins_05", 2500000},     {"buy_coins_bonus_01", 10000},
-                   {"buy_coins_bonus_02", 40000}, {"buy_coins_bonus_03", 150000}, {"buy_coins_bonus_04", 800000},
+    : productsReal{{"buy_gems_01", 5},          {"buy_gems_02", 15},        {"buy_gems_03", 50},
+                   {"buy_gems_04", 200},        {"buy_gems_05", 1000},      {"buy_gems_bonus_01", 10},
+                   {"buy_gems_bonus_02", 30},   {"buy_gems_bonus_03", 100}, {"buy_gems_bonus_04", 400},
+                   {"buy_gems_bonus_05", 2000}, {"buy_gems_sale_01", 5},    {"buy_gems_sale_02", 15},
+                   {"buy_gems_sale_03", 50},    {"buy_gems_sale_04", 200},  {"buy_gems_sale_05", 1000}},
+      productsHard{{"buy_coins_01", 5000},         {"buy_coins_02", 20000},        {"buy_coins_03", 75000},
+                   {"buy_coins_04", 400000},       {"buy_coins_05", 2500000},      {"buy_coins_bonus_01", 10000},
+                   {"buy_coins_bonus_02", 40000},  {"buy_coins_bonus_03", 150000}, {"buy_coins_bonus_04", 800000},
                    {"buy_coins_bonus_05", 5000000}} {}
 
 void Purchasing::UseStore(std::unique_ptr<platform::Store> store) { _store = std::move(store); }
@@ -158,23 +158,19 @@ void Purchasing::OnPurchaseFailed(const platform::StoreProduct& product, platfor
 
 void Purchasing::SendPostForReal(const std::string& id, const platform::StoreProduct& product) {
     if (ToolBox::UI) ToolBox::UI->ShowPleaseWaitPopup(true, MONEY_PLEASE_WAIT_DELAY);
-    ServerInfo::Instance()->POST(ServerAction::PURCHASE,
-                                 RequestBodies::PurchaseForMoney(id, product.receipt, product.transactionId),
-                                 [this, id](const std::optional<std::string>& text) {
-                                     OnGetItem(text, id, ItemType::Money);
-                                 });
+    ServerInfo::Instance()->POST(
+        ServerAction::PURCHASE, RequestBodies::PurchaseForMoney(id, product.receipt, product.transactionId),
+        [this, id](const std::optional<std::string>& text) { OnGetItem(text, id, ItemType::Money); });
 }
 
 void Purchasing::SendPostForHard(const std::string& id) {
     if (ToolBox::UI) ToolBox::UI->ShowPleaseWaitPopup(true, 0);
-    ServerInfo::Instance()->POST(ServerAction::PURCHASE, RequestBodies::PurchaseForGems(id),
-                                 [this, id](const std::optional<std::string>& text) {
-                                     OnGetItem(text, id, ItemType::Gems);
-                                 });
+    ServerInfo::Instance()->POST(
+        ServerAction::PURCHASE, RequestBodies::PurchaseForGems(id),
+        [this, id](const std::optional<std::string>& text) { OnGetItem(text, id, ItemType::Gems); });
 }
 
-void Purchasing::OnGetItem(const std::optional<std::string>& responseText, const std::string& id,
-                           ItemType typeItem) {
+void Purchasing::OnGetItem(const std::optional<std::string>& responseText, const std::string& id, ItemType typeItem) {
     PlayerModel& player = Player::Instance()->Model();
     engine::Log::Debug("Player.Instance.CristalBalance " + std::to_string(player.CristalBalance()));
     if (!responseText) return;

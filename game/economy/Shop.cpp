@@ -57,7 +57,8 @@ void Shop::OpenPanel(int index) {
     // could push one that was there above it.
     const std::size_t groupStart = CHOSEN_PANEL_PLACE + 1 - (shopPanels.size() + 1);
     for (std::size_t other = 0; other < shopPanels.size(); ++other) {
-        if (other != static_cast<std::size_t>(index) && shopPanels[other]) shopPanels[other]->SetSiblingIndex(groupStart);
+        if (other != static_cast<std::size_t>(index) && shopPanels[other])
+            shopPanels[other]->SetSiblingIndex(groupStart);
     }
     if (darkPanel) darkPanel->SetSiblingIndex(DARK_PANEL_PLACE);
     shopPanels[index]->SetSiblingIndex(CHOSEN_PANEL_PLACE);

@@ -82,7 +82,7 @@ std::optional<Language> LocalizationManager::ReadLanguage(const std::filesystem:
 }
 
 std::optional<int> LocalizationManager::FindLanguage(const std::vector<Language>& languages,
-                                                    std::string_view languageId) {
+                                                     std::string_view languageId) {
     if (const std::optional<int> id = ParseId(languageId)) return id;
     for (const Language& language : languages) {
         if (engine::EqualsIgnoringCase(language.languageCode, languageId) ||
@@ -124,8 +124,9 @@ void LocalizationManager::ChooseLanguage() {
                                  "\"; using language " + std::to_string(currentLanguageID));
         }
     }
-    const bool loaded = std::any_of(languages.begin(), languages.end(),
-                                    [this](const Language& language) { return language.languageID == currentLanguageID; });
+    const bool loaded = std::any_of(languages.begin(), languages.end(), [this](const Language& language) {
+        return language.languageID == currentLanguageID;
+    });
     if (!loaded) {
         engine::Log::Warning("LocalizationManager: language " + std::to_string(currentLanguageID) +
                              " is not loaded; texts read \"Undefined\"");

@@ -31,7 +31,8 @@ public:
 
 private:
     static T* CreateInstance() {
-        engine::GameObject& object = engine::Engine::Current().Scenes().ActiveScene().CreateObject(engine::TypeName<T>());
+        engine::GameObject& object =
+            engine::Engine::Current().Scenes().ActiveScene().CreateObject(engine::TypeName<T>());
         T& created = object.AddComponent<T>();
         engine::GameObject::DontDestroyOnLoad(object);
         engine::Log::Warning("No instance of " + engine::TypeName<T>() + " add new on scene!");

@@ -22,12 +22,12 @@
 //   };
 template <class T>
 concept SavedRecord = std::default_initializable<T> &&
-                      requires(const T& record, T& target, engine::BinaryWriter& writer, engine::BinaryReader& reader) {
-                          { T::RECORD_TYPE } -> std::convertible_to<std::string_view>;
-                          { T::RECORD_VERSION } -> std::convertible_to<std::uint32_t>;
-                          record.Serialize(writer);
-                          target.Deserialize(reader);
-                      };
+    requires(const T& record, T& target, engine::BinaryWriter& writer, engine::BinaryReader& reader) {
+    { T::RECORD_TYPE } -> std::convertible_to<std::string_view>;
+    { T::RECORD_VERSION } -> std::convertible_to<std::uint32_t>;
+    record.Serialize(writer);
+    target.Deserialize(reader);
+};
 
 // Keeps one record in a private file (0600), written atomically inside a
 // checksummed envelope. A file that is damaged, cut short, of another record

@@ -18,8 +18,10 @@ bool CheckableConnection::Answered(const engine::HttpResponse& response) {
 void CheckableConnection::CheckOnceConnect(std::function<void(bool)> IsHasConnection) {
     engine::HttpRequest request;
     request.url = DEFAULT_DESTINATION_HOST;
-    _transport.Send(std::move(request), [IsHasConnection = std::move(IsHasConnection)](
-                                            const engine::HttpResponse& response) { IsHasConnection(Answered(response)); });
+    _transport.Send(std::move(request),
+                    [IsHasConnection = std::move(IsHasConnection)](const engine::HttpResponse& response) {
+                        IsHasConnection(Answered(response));
+                    });
 }
 
 void CheckableConnection::CheckingConnection(const std::string& destinationHost) {

@@ -12,10 +12,9 @@ ServerInfo::ServerInfo() : _untilAddress(!_settings.serverUrl.empty()) {
     _transport = std::make_unique<EngineHttpTransport>(engine::Engine::Current().Http());
     _tokenFile = std::make_unique<TokenFile>(PATH_TO_TOKEN());
     _checkableConnection = std::make_unique<CheckableConnection>(*_transport, this, _settings.connectivityCheckUrl);
-    _session = std::make_unique<ServerSession>(
-        ServerSession::Services{*_transport, *_tokenFile, *_checkableConnection, &Logger::WriteRequestData,
-                                &UtcTime::Now},
-        _settings.serverUrl, _settings.clientCredentials);
+    _session = std::make_unique<ServerSession>(ServerSession::Services{*_transport, *_tokenFile, *_checkableConnection,
+                                                                       &Logger::WriteRequestData, &UtcTime::Now},
+                                               _settings.serverUrl, _settings.clientCredentials);
 }
 
 void ServerInfo::ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens) {

@@ -18,8 +18,8 @@
 
 // What the session needs from the build's settings.
 struct SessionSettings {
-    std::string serverUrl;             // base address, "/slots-app/api" included; empty until SetAddress
-    std::string clientCredentials;     // the Basic value
+    std::string serverUrl;  // base address, "/slots-app/api" included; empty until SetAddress
+    std::string clientCredentials;  // the Basic value
     std::string connectivityCheckUrl;  // a page that answers whenever the network is there
 };
 

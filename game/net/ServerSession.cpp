@@ -32,8 +32,7 @@ void ServerSession::POST(std::string_view serverAction, const PostData& postData
     Send(WebRequestData::Post(_serverUrl + std::string(serverAction), postData, std::move(response)));
 }
 
-void ServerSession::POST(std::string_view serverAction, int id, const PostData& postData,
-                         ResponseCallback response) {
+void ServerSession::POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response) {
     POST(std::string(serverAction) + "/" + std::to_string(id), postData, std::move(response));
 }
 
@@ -99,10 +98,10 @@ void ServerSession::Refresh() {
         return;
     }
     _tryRefreshToken = true;
-    Send(WebRequestData::TokenPost(
-        _serverUrl + ServerAction::REFRESH_TOKEN,
-        std::string(AuthenticationSchemes::BEARER) + " " + _tokenHolder->refreshToken.TokenToString(),
-        [this](const std::optional<std::string>& text) { OnTokens(text); }));
+    Send(WebRequestData::TokenPost(_serverUrl + ServerAction::REFRESH_TOKEN,
+                                   std::string(AuthenticationSchemes::BEARER) + " " +
+                                       _tokenHolder->refreshToken.TokenToString(),
+                                   [this](const std::optional<std::string>& text) { OnTokens(text); }));
 }
 
 void ServerSession::OnTokens(const std::optional<std::string>& text) {
@@ -139,21 +138,24 @@ void ServerSession::Send(WebRequestData data) {
     SetHeaders(data);
     engine::HttpRequest request = data.request;
     std::weak_ptr<ServerSession*> session = _lifeline;
-    _services.transport.Send(std::move(request), [session, data = std::move(data)](const engine::HttpResponse& response) {
-        const std::shared_ptr<ServerSession*> alive = session.lock();
-        if (!alive) return;
-        ServerSession& self = **alive;
-        if (self._ui) self._ui->HidePleaseWait();
-        self.OnResponse(data, response);
-    });
+    _services.transport.Send(std::move(request),
+                             [session, data = std::move(data)](const engine::HttpResponse& response) {
+                                 const std::shared_ptr<ServerSession*> alive = session.lock();
+                                 if (!alive) return;
+                                 ServerSession& self = **alive;
+                                 if (self._ui) self._ui->HidePleaseWait();
+                                 self.OnResponse(data, response);
+                             });
 }
 
 void ServerSession::SetHeaders(WebRequestData& data) const {
     data.request.timeout = std::chrono::seconds(TIMEOUT_RESPONSE);
     std::string authorization;
-    if (data.authorization) authorization = *data.authorization;
-    else authorization = std::string(AuthenticationSchemes::BEARER) + " " +
-                         (_tokenHolder ? _tokenHolder->workToken.TokenToString() : std::string());
+    if (data.authorization)
+        authorization = *data.authorization;
+    else
+        authorization = std::string(AuthenticationSchemes::BEARER) + " " +
+            (_tokenHolder ? _tokenHolder->workToken.TokenToString() : std::string());
     data.request.headers = {{"Authorization", std::move(authorization)},
                             {"Accept", "application/json"},
                             {"Content-Type", "application/json"},
@@ -216,10 +218,13 @@ void ServerSession::OnOldVersion() {
 
 void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResponse& response) {
     const bool badRequest = response.status == HTTPCode::HTTP_400;
-    const std::string text =
-        badRequest ? (_localize ? _localize(TEMP_UNAVAILABLE_KEY) : std::string(TEMP_UNAVAILABLE_KEY)) : SERVER_UNAVAILABLE;
-    if (_isInit) Keep(data);
-    else OnFailInit.Invoke();
+    const std::string text = badRequest
+        ? (_localize ? _localize(TEMP_UNAVAILABLE_KEY) : std::string(TEMP_UNAVAILABLE_KEY))
+        : SERVER_UNAVAILABLE;
+    if (_isInit)
+        Keep(data);
+    else
+        OnFailInit.Invoke();
 
     std::weak_ptr<ServerSession*> session = _lifeline;
     ResponseCallback callback = data.callback;

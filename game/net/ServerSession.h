@@ -11,9 +11,9 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/net/HttpResponse.h"
 #include "game/net/CheckableConnection.h"
+#include "game/net/IHttpTransport.h"
 #include "game/net/ISessionUi.h"
 #include "game/net/ITokenStore.h"
-#include "game/net/IHttpTransport.h"
 #include "game/net/TokenHolder.h"
 #include "game/net/WebRequestData.h"
 
@@ -41,7 +41,7 @@ public:
         ITokenStore& tokens;
         CheckableConnection& connection;
         RequestLog requestLog;  // one entry per completed exchange
-        UtcClock utcNow;        // seconds since the epoch, for token validity
+        UtcClock utcNow;  // seconds since the epoch, for token validity
     };
 
     ServerSession(Services services, std::string serverUrl, std::string clientCredentials);

@@ -11,7 +11,9 @@ bool Token::IsValid(std::int64_t nowUtc) const {
     return until && nowUtc <= *until;
 }
 
-std::string Token::TokenToString() const { return Base64::Encode(engine::JsonWriter::TextObject({{"id", id}, {"valid", valid}})); }
+std::string Token::TokenToString() const {
+    return Base64::Encode(engine::JsonWriter::TextObject({{"id", id}, {"valid", valid}}));
+}
 
 void Token::Read(engine::JsonObjectView& json) {
     json.Get("id", id);

@@ -14,7 +14,8 @@ std::optional<TokenHolder> TokenHolder::StringToTokenHolder(std::string_view tex
     }
     const bool ascii = std::all_of(bytes->begin(), bytes->end(), [](char c) { return c > 0; });
     std::string error;
-    std::optional<TokenHolder> holder = ascii ? engine::JsonDocument::ReadAs<TokenHolder>(*bytes, &error) : std::nullopt;
+    std::optional<TokenHolder> holder =
+        ascii ? engine::JsonDocument::ReadAs<TokenHolder>(*bytes, &error) : std::nullopt;
     if (!holder || holder->workToken.id.empty() || holder->refreshToken.id.empty()) {
         engine::Log::Error("Token answer is not a token pair" + (error.empty() ? "" : ": " + error));
         return std::nullopt;

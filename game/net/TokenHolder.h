@@ -13,7 +13,7 @@ struct TokenHolder {
     static constexpr std::string_view RECORD_TYPE = "TokenHolder";
     static constexpr std::uint32_t RECORD_VERSION = 1;
 
-    Token workToken;     // sent with every ordinary request
+    Token workToken;  // sent with every ordinary request
     Token refreshToken;  // sent only to renew the pair
     std::string AddressServer;
 

@@ -44,9 +44,9 @@ std::optional<std::int64_t> UtcTime::Parse(std::string_view text) {
     std::size_t at = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const bool fields = ReadNumber(text, at, 4, year) && Expect(text, at, "-") && ReadNumber(text, at, 2, month) &&
-                        Expect(text, at, "-") && ReadNumber(text, at, 2, day) && Expect(text, at, "T ") &&
-                        ReadNumber(text, at, 2, hour) && Expect(text, at, ":") && ReadNumber(text, at, 2, minute) &&
-                        Expect(text, at, ":") && ReadNumber(text, at, 2, second);
+        Expect(text, at, "-") && ReadNumber(text, at, 2, day) && Expect(text, at, "T ") &&
+        ReadNumber(text, at, 2, hour) && Expect(text, at, ":") && ReadNumber(text, at, 2, minute) &&
+        Expect(text, at, ":") && ReadNumber(text, at, 2, second);
     if (!fields || hour > 23 || minute > 59 || second > 60) return std::nullopt;
     if (at < text.size() && text[at] == '.') {
         ++at;

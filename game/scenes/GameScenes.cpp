@@ -14,7 +14,8 @@ void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UiTemplates::Register(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
-    scenes.Register(StartSceneBuilder::NAME, [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });
+    scenes.Register(StartSceneBuilder::NAME,
+                    [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });
     scenes.Register(SceneController::LOBBY, &PlaceholderScenes::BuildLobby);
     for (const SlotsType type : SlotsTypes::ALL) {
         const std::string name(SlotsTypes::Name(type));

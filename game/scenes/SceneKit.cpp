@@ -95,7 +95,8 @@ engine::Button& SceneKit::LinkButton(engine::GameObject& parent, const std::stri
     area.color = engine::Color::Clear();
     engine::Button& button = object.AddComponent<engine::Button>();
     LocalizedLabel(object, captionKey, caption, static_cast<int>(rect.size.y * 0.5f), color);
-    engine::GameObject& underline = Box(object, "Underline", {{rect.size.x * 0.2f, rect.size.y - 6}, {rect.size.x * 0.6f, 3}});
+    engine::GameObject& underline =
+        Box(object, "Underline", {{rect.size.x * 0.2f, rect.size.y - 6}, {rect.size.x * 0.6f, 3}});
     Picture(underline, nullptr, color);
     return button;
 }

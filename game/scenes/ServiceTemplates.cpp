@@ -28,8 +28,8 @@ GameObject& BuildPicture(GameObject& screen, const std::string& sceneName) {
     right.transform.localRotation = 6;
     SceneKit::Picture(right, engine::SymbolArt::Card(theme, 2, static_cast<int>(CARD)));
     GameObject& title = SceneKit::Box(picture, "Title", {{0, 300}, {1080, 200}});
-    engine::Text& text = SceneKit::Label(title, MachineTitles::Of(sceneName), 150, palette.rimLight,
-                                         engine::FontFace::CondensedBold);
+    engine::Text& text =
+        SceneKit::Label(title, MachineTitles::Of(sceneName), 150, palette.rimLight, engine::FontFace::CondensedBold);
     text.style.outlineWidth = 7;
     text.style.outlineColor = palette.accentDark;
     text.style.shadowColor = Color{0, 0, 0, 0.5f};

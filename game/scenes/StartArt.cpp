@@ -23,8 +23,8 @@ constexpr int BACKGROUND_HEIGHT = 320;
 
 std::string Hex(Color color) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
-                  static_cast<int>(color.b * 255), static_cast<int>(color.a * 255));
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", static_cast<int>(color.r * 255),
+                  static_cast<int>(color.g * 255), static_cast<int>(color.b * 255), static_cast<int>(color.a * 255));
     return text;
 }
 
@@ -32,8 +32,8 @@ void Backdrop(Canvas& canvas, Color top, Color bottom, Color glow) {
     const Vec2 size = canvas.Size();
     canvas.Fill(Shapes::RoundedRect({{0, 0}, size}, 0), Paint::Linear({0, 0}, {0, size.y}, top, bottom));
     const Vec2 centre{size.x * 0.5f, size.y * 0.3f};
-    canvas.Fill(Shapes::Circle(centre, size.x * 0.75f), Paint::Radial(centre, size.x * 0.75f, glow.WithAlpha(0.45f),
-                                                                        glow.WithAlpha(0)));
+    canvas.Fill(Shapes::Circle(centre, size.x * 0.75f),
+                Paint::Radial(centre, size.x * 0.75f, glow.WithAlpha(0.45f), glow.WithAlpha(0)));
 }
 
 // Sparkles at fixed places: the same picture every run.
@@ -106,7 +106,9 @@ std::shared_ptr<engine::Sprite> StartArt::BarFill(Color from, Color to) {
 }
 
 std::shared_ptr<engine::Sprite> StartArt::Dimmer() {
-    return engine::ArtCache::Get("start/dimmer", [] { return engine::Sprite::SolidColor(4, 4, Color{0, 0, 0, 0.72f}); });
+    return engine::ArtCache::Get("start/dimmer", [] {
+        return engine::Sprite::SolidColor(4, 4, Color{0, 0, 0, 0.72f});
+    });
 }
 
 engine::Theme StartArt::ThemeOf(const std::string& sceneName) {

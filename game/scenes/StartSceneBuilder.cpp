@@ -4,11 +4,11 @@
 
 #include "engine/art/SymbolArt.h"
 #include "engine/scene/Scene.h"
+#include "game/economy/Shop.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartArt.h"
-#include "game/economy/Shop.h"
 #include "game/scenes/UiTemplates.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/TermsWindow.h"
@@ -27,8 +27,8 @@ void BuildLocalization(engine::Scene& scene, const SceneOptions& options) {
     // One manager serves the whole run; a start scene loaded again keeps it.
     if (LocalizationManager::instance) return;
     GameObject& object = scene.CreateObject("LocalizationManager");
-    object.AddComponent<LocalizationManager>(options.languageId,
-                                             LocalizationManager::DocumentsIn(options.assetsDir / LocalizationManager::LANGUAGE_FOLDER));
+    object.AddComponent<LocalizationManager>(
+        options.languageId, LocalizationManager::DocumentsIn(options.assetsDir / LocalizationManager::LANGUAGE_FOLDER));
 }
 
 void BuildLogo(GameObject& ui) {
@@ -48,9 +48,11 @@ void BuildLogo(GameObject& ui) {
     constexpr float CARD = 190;
     for (std::size_t i = 0; i < engine::ALL_THEMES.size(); ++i) {
         const float offset = static_cast<float>(i) - 2;
-        GameObject& card = SceneKit::Box(cards, "Card", {{540 - CARD / 2 + offset * 200, 60 + std::abs(offset) * 30}, {CARD, CARD}});
+        GameObject& card =
+            SceneKit::Box(cards, "Card", {{540 - CARD / 2 + offset * 200, 60 + std::abs(offset) * 30}, {CARD, CARD}});
         card.transform.localRotation = offset * 6;
-        SceneKit::Picture(card, engine::SymbolArt::Card(engine::ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
+        SceneKit::Picture(card,
+                          engine::SymbolArt::Card(engine::ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
     }
 }
 
@@ -93,13 +95,13 @@ TermsWindow& BuildTermsWindow(GameObject& ui) {
                              CREAM);
 
     auto& terms = window.AddComponent<TermsWindow>();
-    terms.termsOfServiceButton = SceneKit::LinkButton(panel, "ToTermsOfService", {{150, 470}, {600, 70}},
-                                                      "TERMS_TO_TERMS_OF_SERVICE", "Terms of Service",
-                                                      Color::Rgb(0x8FD3FF));
+    terms.termsOfServiceButton =
+        SceneKit::LinkButton(panel, "ToTermsOfService", {{150, 470}, {600, 70}}, "TERMS_TO_TERMS_OF_SERVICE",
+                             "Terms of Service", Color::Rgb(0x8FD3FF));
     terms.privacyPolicyButton = SceneKit::LinkButton(panel, "ToPrivacyPolicy", {{150, 560}, {600, 70}},
                                                      "TERMS_TO_PRIVACY_POLICY", "Privacy Policy", Color::Rgb(0x8FD3FF));
-    terms.acceptButton =
-        SceneKit::PressButton(panel, "Accept", {{150, 690}, {600, 120}}, "TERMS_ACCEPT", "Accept", Color::Rgb(0x2FBF4A));
+    terms.acceptButton = SceneKit::PressButton(panel, "Accept", {{150, 690}, {600, 120}}, "TERMS_ACCEPT", "Accept",
+                                               Color::Rgb(0x2FBF4A));
     terms.closeGameButton = SceneKit::PressButton(panel, "CloseGame", {{250, 840}, {400, 90}}, "TERMS_CLOSE_GAME",
                                                   "Close game", Color::Rgb(0xB8323A));
     window.SetActive(false);

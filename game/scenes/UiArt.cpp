@@ -83,8 +83,7 @@ engine::GameObject& UiArt::Place(engine::GameObject& parent, const std::string& 
     return child;
 }
 
-engine::GameObject& UiArt::Region(engine::GameObject& parent, const std::string& name, Vec2 anchorMin,
-                                  Vec2 anchorMax) {
+engine::GameObject& UiArt::Region(engine::GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax) {
     engine::GameObject& child = parent.CreateChild(name);
     child.transform.anchorMin = anchorMin;
     child.transform.anchorMax = anchorMax;
@@ -104,8 +103,8 @@ engine::Image& UiArt::PanelImage(engine::GameObject& object, Color top, Color bo
     return image;
 }
 
-engine::Text& UiArt::Label(engine::GameObject& parent, const std::string& name, const std::string& value,
-                           int fontSize, Color color) {
+engine::Text& UiArt::Label(engine::GameObject& parent, const std::string& name, const std::string& value, int fontSize,
+                           Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
     text.color = color;

@@ -115,8 +115,8 @@ void BuildError(GameObject& root) {
     popup.processAnim = UiArt::Icon(frame, "Busy", Spinner(), TOP, {70, 70}, {0, 455});
     GameObject& buttons = UiArt::Place(frame, "Buttons", TOP, {760, 120}, {0, 580});
     popup.botomUI = buttons;
-    popup.resetButton = UiArt::CandyButton(buttons, "ResetBtn", "OK", CENTRE, {360, 120}, UiArt::GREEN_TOP,
-                                           UiArt::GREEN_BOTTOM);
+    popup.resetButton =
+        UiArt::CandyButton(buttons, "ResetBtn", "OK", CENTRE, {360, 120}, UiArt::GREEN_TOP, UiArt::GREEN_BOTTOM);
 }
 
 void BuildValidation(GameObject& root) {
@@ -142,8 +142,8 @@ void BuildReward(GameObject& root) {
     auto& popup = PopupOn<RewardPopup>(root, frame);
     popup._coinSection = CurrencySection(frame, "Coins", UiArt::Coin(), 260, popup._quantityCoins);
     popup._crystalSection = CurrencySection(frame, "Gems", UiArt::Gem(), 420, popup._quantityCrystals);
-    popup.OkButton = UiArt::CandyButton(frame, "Ok", "COLLECT", TOP, {420, 130}, UiArt::GREEN_TOP,
-                                        UiArt::GREEN_BOTTOM, {0, 640});
+    popup.OkButton =
+        UiArt::CandyButton(frame, "Ok", "COLLECT", TOP, {420, 130}, UiArt::GREEN_TOP, UiArt::GREEN_BOTTOM, {0, 640});
 }
 
 void BuildPurchaseDialog(GameObject& root) {
@@ -188,8 +188,8 @@ GameObject& OfferPopup(GameObject& root, const std::string& title, Vec2 size, co
 }
 
 void BuildNoMoney(GameObject& root) {
-    GameObject& frame = OfferPopup(root, "OUT OF COINS?", {900, 980}, "Top up and keep spinning!",
-                                   &NoMoneyPopup::_priceText);
+    GameObject& frame =
+        OfferPopup(root, "OUT OF COINS?", {900, 980}, "Top up and keep spinning!", &NoMoneyPopup::_priceText);
     auto& popup = *root.GetComponent<NoMoneyPopup>();
     UiArt::Icon(frame, "Gem", UiArt::Gem(), TOP, {170, 170}, {-180, 380});
     popup._countCrystals = Body(frame, "Gems", {300, 150}, {100, 380}, 110);
@@ -200,8 +200,8 @@ void BuildNoMoney(GameObject& root) {
 }
 
 void BuildFirstPurchase(GameObject& root) {
-    GameObject& frame = OfferPopup(root, "STARTER PACK", {900, 940}, "Once only: triple gems!",
-                                   &FirstPurchasePopup::_price);
+    GameObject& frame =
+        OfferPopup(root, "STARTER PACK", {900, 940}, "Once only: triple gems!", &FirstPurchasePopup::_price);
     auto& popup = *root.GetComponent<FirstPurchasePopup>();
     UiArt::Icon(frame, "Gem", UiArt::Gem(), TOP, {220, 220}, {-170, 430});
     popup._quantityCrystal = Body(frame, "Gems", {300, 160}, {130, 460}, 130);
@@ -221,8 +221,8 @@ void BuildCell(GameObject& root, ProductBase& cell, std::shared_ptr<engine::Spri
     cell.bonusCurrencyCount = UiArt::Label(bonus, "Text", "", 84, UiArt::MINT);
     cell.bonusCurrencyCount->Owner().SetActive(false);
     for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) text->bestFit = true;
-    engine::Button& button = UiArt::CandyButton(root, buy, "", {1, 0.5f}, {300, 110}, UiArt::GREEN_TOP,
-                                                UiArt::GREEN_BOTTOM, {-180, 0});
+    engine::Button& button =
+        UiArt::CandyButton(root, buy, "", {1, 0.5f}, {300, 110}, UiArt::GREEN_TOP, UiArt::GREEN_BOTTOM, {-180, 0});
     cell.buyButton = button;
     cell.price = button.Owner().FindChild("Caption")->GetComponent<engine::Text>();
 }
@@ -266,8 +266,8 @@ void BuildOfferCell(GameObject& root) {
     coinsText.transform.Stretch(90, 0, 0, 0);
     UiArt::Icon(coinsText, "Coin", UiArt::Coin(), {0, 0.5f}, {76, 76}, {-50, 0});
     for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) text->bestFit = true;
-    engine::Button& button = UiArt::CandyButton(root, "BuyOffer", "", {0.81f, 0.56f}, {300, 140}, UiArt::GREEN_TOP,
-                                                UiArt::GREEN_BOTTOM);
+    engine::Button& button =
+        UiArt::CandyButton(root, "BuyOffer", "", {0.81f, 0.56f}, {300, 140}, UiArt::GREEN_TOP, UiArt::GREEN_BOTTOM);
     cell.buyButton = button;
     cell.price = button.Owner().FindChild("Caption")->GetComponent<engine::Text>();
 }
@@ -305,8 +305,8 @@ void BuildBalanceBar(GameObject& body) {
 // A tab button with its highlight, a golden face shown when it is chosen.
 engine::Button& Tab(GameObject& tabs, const std::string& name, const std::string& caption, float x,
                     engine::Ref<GameObject>& highlight) {
-    engine::Button& button = UiArt::CandyButton(tabs, "OpenPanel" + name, caption, CENTRE, {300, 110},
-                                                UiArt::BERRY_TOP, UiArt::BERRY_BOTTOM, {x, 0});
+    engine::Button& button = UiArt::CandyButton(tabs, "OpenPanel" + name, caption, CENTRE, {300, 110}, UiArt::BERRY_TOP,
+                                                UiArt::BERRY_BOTTOM, {x, 0});
     GameObject& chosen = UiArt::Fill(button.Owner(), "Chosen");
     UiArt::PanelImage(chosen, Color::Rgb(0xFFE98A), Color::Rgb(0xE09A00)).raycastTarget = false;
     chosen.SetSiblingIndex(0);  // below the caption
@@ -344,8 +344,8 @@ Shop& UiTemplates::BuildShop(GameObject& parent) {
     UiArt::Label(title, "Text", "SHOP", 120, UiArt::GOLD);
     UiArt::Icon(title, "Gem", UiArt::Gem(), {0, 0.5f}, {100, 100}, {70, 0});
     UiArt::Icon(title, "Coin", UiArt::Coin(), {1, 0.5f}, {100, 100}, {-70, 0});
-    engine::Button& closeButton =
-        UiArt::CandyButton(header, "CloseShop", "X", {1, 0}, {110, 110}, UiArt::RED_TOP, UiArt::RED_BOTTOM, {-100, 110});
+    engine::Button& closeButton = UiArt::CandyButton(header, "CloseShop", "X", {1, 0}, {110, 110}, UiArt::RED_TOP,
+                                                     UiArt::RED_BOTTOM, {-100, 110});
     BuildBalanceBar(body);
     GameObject& tabs = UiArt::Place(body, "Tabs", TOP, {980, 120}, {0, 400});
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace {
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
@@ -77,9 +76,7 @@ void GARequests::UnlockSlotButton(std::string_view buttonName) {
 }
 void GARequests::LobbyPress(std::string_view buttonName) { Design(Join({"Interact:Lobby:Press:", buttonName})); }
 void GARequests::LobbySwipe(std::string_view side) { Design(Join({"Interact:Lobby:Swipe:", side})); }
-void GARequests::SettingsPress(std::string_view buttonName) {
-    Design(Join({"Interact:Settings:Press:", buttonName}));
-}
+void GARequests::SettingsPress(std::string_view buttonName) { Design(Join({"Interact:Settings:Press:", buttonName})); }
 void GARequests::ShopPress(std::string_view buttonName) { Design(Join({"Interact:Shop:Press:", buttonName})); }
 void GARequests::InteractSlots(std::string_view buttonName) {
     const std::string slotId = _slotIdSource ? _slotIdSource() : std::string();

@@ -51,8 +51,8 @@ void BoxLoader::SetReferences(References references) {
 // ---- exception hook
 
 void BoxLoader::OnEnable() {
-    _exceptionHook = engine::Log::AddListener(
-        [this](engine::LogLevel level, std::string_view message, std::string_view stackTrace) {
+    _exceptionHook =
+        engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view stackTrace) {
             OnLog(level, message, stackTrace);
         });
 }

@@ -27,9 +27,9 @@ class BoxLoader : public engine::Component {
 public:
     // What the start scene sets.
     struct References {
-        std::vector<std::string> asyncLoadingSteps;   // resource paths of the service templates, in order
+        std::vector<std::string> asyncLoadingSteps;  // resource paths of the service templates, in order
         engine::Ref<engine::GameObject> progressRoot;  // shown and hidden with the bar
-        engine::Ref<engine::Image> progressBar;        // filled image, 0 to 1
+        engine::Ref<engine::Image> progressBar;  // filled image, 0 to 1
         engine::Ref<engine::Text> percent;
         engine::Ref<TermsWindow> termsWindow;
     };

@@ -2,7 +2,6 @@
 
 #include "game/services/GARequests.h"
 
-
 void ErrorPopup::Start() {
     if (resetButton) _resetSubscription = resetButton->onClick.Subscribe([this] { ResetBtn(); });
     if (processAnim) processAnim->SetActive(true);

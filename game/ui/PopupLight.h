@@ -13,7 +13,7 @@
 // one-second pulse; the random starts make them settle at different moments.
 class PopupLight : public engine::Component {
 public:
-    static constexpr float FADE_RATE = 3;        // of the remaining way per second
+    static constexpr float FADE_RATE = 3;  // of the remaining way per second
     static constexpr float JOIN_BELOW_ALPHA = 4;  // a fading bulb joins the pulse below this
 
     std::vector<engine::Ref<engine::Image>> images;

@@ -13,8 +13,8 @@
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScenePress.h"
-#include "game/ui/ShopTab.h"
 #include "game/ui/SessionUiBridge.h"
+#include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
 
@@ -28,7 +28,9 @@ void UIRoot::Awake() {
     }
 }
 
-void UIRoot::OnEnable() { _updateSubscription = GameEvents::OnUpdateUI.Subscribe([this] { OnUpdateData(); }); }
+void UIRoot::OnEnable() {
+    _updateSubscription = GameEvents::OnUpdateUI.Subscribe([this] { OnUpdateData(); });
+}
 
 void UIRoot::OnDisable() {
     if (_updateSubscription) GameEvents::OnUpdateUI.Unsubscribe(*_updateSubscription);
@@ -84,8 +86,8 @@ engine::Routine UIRoot::ShowPleaseWait(float delay) {
     _pleaseWaitShow.reset();
 }
 
-engine::Routine UIRoot::ValueAnimation(engine::Ref<engine::Text> text, std::int64_t startValue,
-                                       std::int64_t endValue, float duration, float delay) {
+engine::Routine UIRoot::ValueAnimation(engine::Ref<engine::Text> text, std::int64_t startValue, std::int64_t endValue,
+                                       float duration, float delay) {
     instaUpdateBallance = false;
     co_await engine::WaitForSeconds(delay);
     CountingAnimation count(startValue, endValue, duration);

@@ -6,10 +6,14 @@ std::string_view ResourceFlowName(ResourceFlow flow) { return flow == ResourceFl
 
 std::string_view AdActionName(AdAction action) {
     switch (action) {
-        case AdAction::Request: return "request";
-        case AdAction::Loaded: return "loaded";
-        case AdAction::FailedShow: return "failed show";
-        case AdAction::Show: return "show";
+        case AdAction::Request:
+            return "request";
+        case AdAction::Loaded:
+            return "loaded";
+        case AdAction::FailedShow:
+            return "failed show";
+        case AdAction::Show:
+            return "show";
     }
     return "unknown";
 }

@@ -21,8 +21,9 @@ SocialPicture PlainPicture(const std::string& userId, int size) {
     SocialPicture picture{size, size, {}};
     picture.rgba.reserve(static_cast<std::size_t>(size * size * 4));
     for (int i = 0; i < size * size; ++i) {
-        picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8),
-                                                 static_cast<uint8_t>(hash >> 16), 255});
+        picture.rgba.insert(
+            picture.rgba.end(),
+            {static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8), static_cast<uint8_t>(hash >> 16), 255});
     }
     return picture;
 }
@@ -30,7 +31,9 @@ SocialPicture PlainPicture(const std::string& userId, int size) {
 }  // namespace
 
 LocalSocial::LocalSocial(SocialProfile profile, std::string tokenSecret, TimeSource now)
-    : _profile(std::move(profile)), _secret(std::move(tokenSecret)), _now(now ? std::move(now) : TimeSource(SystemSeconds)) {}
+    : _profile(std::move(profile)),
+      _secret(std::move(tokenSecret)),
+      _now(now ? std::move(now) : TimeSource(SystemSeconds)) {}
 
 std::string LocalSocial::SignToken(const std::string& userId, int64_t issuedAt) const {
     const std::string time = std::to_string(issuedAt);
@@ -42,7 +45,7 @@ bool LocalSocial::IsOwnToken(const std::string& token) const {
     if (dot == std::string::npos) return false;
     const std::string issuedAt = token.substr(0, dot);
     return !issuedAt.empty() && issuedAt.find_first_not_of("0123456789") == std::string::npos &&
-           token == SignToken(_profile.userId, std::stoll(issuedAt));
+        token == SignToken(_profile.userId, std::stoll(issuedAt));
 }
 
 void LocalSocial::Init(const std::optional<std::string>& accessToken, std::function<void()> done) {

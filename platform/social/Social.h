@@ -15,7 +15,7 @@ struct SocialAccessToken {
 };
 
 struct SocialLoginResult {
-    std::string error;       // empty unless the login failed
+    std::string error;  // empty unless the login failed
     bool cancelled = false;  // the player closed the dialog
 };
 

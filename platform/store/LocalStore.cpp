@@ -20,9 +20,12 @@ int64_t SystemSeconds() {
 // 499 cents reads "4.99$", 100 cents "1$".
 std::string PriceText(int64_t cents) {
     char text[32];
-    if (cents % 100 == 0) std::snprintf(text, sizeof text, "%lld$", static_cast<long long>(cents / 100));
-    else if (cents % 10 == 0) std::snprintf(text, sizeof text, "%.1f$", static_cast<double>(cents) / 100.0);
-    else std::snprintf(text, sizeof text, "%.2f$", static_cast<double>(cents) / 100.0);
+    if (cents % 100 == 0)
+        std::snprintf(text, sizeof text, "%lld$", static_cast<long long>(cents / 100));
+    else if (cents % 10 == 0)
+        std::snprintf(text, sizeof text, "%.1f$", static_cast<double>(cents) / 100.0);
+    else
+        std::snprintf(text, sizeof text, "%.2f$", static_cast<double>(cents) / 100.0);
     return text;
 }
 
@@ -59,15 +62,15 @@ void LocalStore::InitiatePurchase(const std::string& id) {
     if (known == _products.end()) {
         StoreProduct product;
         product.id = id;
-        _pending.emplace_back([this, product] {
-            _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
-        });
+        _pending.emplace_back(
+            [this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable); });
         return;
     }
     if (_nextFailure) {
         const PurchaseFailureReason reason = *_nextFailure;
         _nextFailure.reset();
-        _pending.emplace_back([this, product = known->second, reason] { _listener->OnPurchaseFailed(product, reason); });
+        _pending.emplace_back(
+            [this, product = known->second, reason] { _listener->OnPurchaseFailed(product, reason); });
         return;
     }
     StoreProduct purchased = SignedPurchase(known->second);

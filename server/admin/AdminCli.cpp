@@ -60,11 +60,16 @@ void Run(const AdminRequest& request, std::ostream& out) {
     AdminCommands admin(db);
     RequireArguments(words, command == "show" ? 2 : command == "force" ? 4 : 3);
     const int64_t player = admin.ResolvePlayer(words[1]);
-    if (command == "set-balance") admin.SetBalance(player, ParseNumber(words[2], "COINS"));
-    else if (command == "set-gems") admin.SetGems(player, ParseNumber(words[2], "GEMS"));
-    else if (command == "set-level") admin.SetLevel(player, static_cast<int>(ParseNumber(words[2], "LEVEL")));
-    else if (command == "show") out << admin.Show(player) << "\n";
-    else admin.Force(player, words[2], words[3]);
+    if (command == "set-balance")
+        admin.SetBalance(player, ParseNumber(words[2], "COINS"));
+    else if (command == "set-gems")
+        admin.SetGems(player, ParseNumber(words[2], "GEMS"));
+    else if (command == "set-level")
+        admin.SetLevel(player, static_cast<int>(ParseNumber(words[2], "LEVEL")));
+    else if (command == "show")
+        out << admin.Show(player) << "\n";
+    else
+        admin.Force(player, words[2], words[3]);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "server/core/MachineKinds.h"
 #include "server/core/UtcTime.h"
 #include "server/game/LevelRule.h"
-#include "server/storage/Accounts.h"
 #include "server/math/Feature.h"
+#include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/MachineStates.h"
 

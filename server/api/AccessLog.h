@@ -19,8 +19,7 @@ public:
     AccessLog(const AccessLog&) = delete;
     AccessLog& operator=(const AccessLog&) = delete;
 
-    void Request(uint64_t requestId, std::string_view method, std::string_view path, int status,
-                 double milliseconds);
+    void Request(uint64_t requestId, std::string_view method, std::string_view path, int status, double milliseconds);
     // A server-side fault or notice; `message` must hold no secret.
     void Note(std::string_view message);
 

@@ -58,10 +58,9 @@ void HttpApi::Register(httplib::Server& server) {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        const double milliseconds =
-            currentRequest.id == 0
-                ? 0.0
-                : std::chrono::duration<double, std::milli>(SteadyClock::now() - currentRequest.start).count();
+        const double milliseconds = currentRequest.id == 0
+            ? 0.0
+            : std::chrono::duration<double, std::milli>(SteadyClock::now() - currentRequest.start).count();
         _log.Request(currentRequest.id, request.method, request.path, response.status, milliseconds);
         currentRequest = {};
     });
@@ -89,8 +88,10 @@ void HttpApi::Route(httplib::Server& server, const char* method, const std::stri
         Serve(request, response, endpoint);
     };
     const std::string pattern = std::string(BASE_PATH) + path;
-    if (std::string_view(method) == "GET") server.Get(pattern, handler);
-    else server.Post(pattern, handler);
+    if (std::string_view(method) == "GET")
+        server.Get(pattern, handler);
+    else
+        server.Post(pattern, handler);
 }
 
 void HttpApi::Serve(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
@@ -156,8 +157,9 @@ Answer HttpApi::Purchase(const httplib::Request& request) {
     const RequestBody body = RequestBody::Parse(request.body);
     const std::string& productId = body.Required("purchaseId");
     if (body.Has("receipt") || body.Has("transactionID")) {
-        return {200, _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
-                                                 body.Required("transactionID"))};
+        return {200,
+                _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
+                                            body.Required("transactionID"))};
     }
     return {200, _services.shop.BuyWithGems(accountId, productId)};
 }
@@ -172,8 +174,9 @@ Answer HttpApi::SocialLink(const httplib::Request& request) {
 Answer HttpApi::SocialDecide(const httplib::Request& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
-    return {200, _services.social.Decide(accountId, body.Required("userId"), body.Required("token"),
-                                         body.Required("choice"))};
+    return {
+        200,
+        _services.social.Decide(accountId, body.Required("userId"), body.Required("token"), body.Required("choice"))};
 }
 
 Answer HttpApi::SlotList(const httplib::Request& request) {

@@ -14,9 +14,8 @@ bool ReceiptVerifier::Verify(std::string_view receipt, std::string_view productI
     const auto transaction = parsed.find("transactionId");
     const auto time = parsed.find("purchaseTime");
     const auto signature = parsed.find("signature");
-    if (product == parsed.end() || !product->is_string() || transaction == parsed.end() ||
-        !transaction->is_string() || time == parsed.end() || !time->is_number_integer() ||
-        signature == parsed.end() || !signature->is_string()) {
+    if (product == parsed.end() || !product->is_string() || transaction == parsed.end() || !transaction->is_string() ||
+        time == parsed.end() || !time->is_number_integer() || signature == parsed.end() || !signature->is_string()) {
         return false;
     }
     if (product->get_ref<const std::string&>() != productId ||

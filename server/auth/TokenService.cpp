@@ -34,14 +34,11 @@ std::optional<std::string> BearerTokenId(std::string_view authorization) {
     return id->get<std::string>();
 }
 
-nlohmann::json TokenJson(const std::string& id, int64_t expires) {
-    return {{"id", id}, {"valid", FormatUtc(expires)}};
-}
+nlohmann::json TokenJson(const std::string& id, int64_t expires) { return {{"id", id}, {"valid", FormatUtc(expires)}}; }
 
 }  // namespace
 
-TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock,
-                           WorkTokenCache& sessions)
+TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& sessions)
     : _db(db), _settings(settings), _clock(clock), _sessions(sessions) {}
 
 std::string TokenService::IssueForNewAccount(std::string_view authorization) {
@@ -82,8 +79,7 @@ int64_t TokenService::Authenticate(std::string_view authorization) {
     std::optional<WorkTokenCache::Entry> session = _sessions.Find(hash);
     if (!session) {
         const uint64_t generation = _sessions.Generation();
-        const std::optional<TokenPairs::Holder> holder =
-            _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
+        const std::optional<TokenPairs::Holder> holder = _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
         if (holder) {
             session = WorkTokenCache::Entry{holder->accountId, holder->expires};
             _sessions.Remember(hash, *session, generation);

@@ -19,9 +19,9 @@ public:
 // The server's settings (config/server.json). Every scalar has a default;
 // the secrets have none, so a server never runs on a key nobody chose.
 struct ServerSettings {
-    std::string clientCredentials;   // the value after "Basic " that /auth/tokens accepts
+    std::string clientCredentials;  // the value after "Basic " that /auth/tokens accepts
     std::string storeReceiptSecret;  // HMAC key shared with the store stand-in
-    std::string socialTokenSecret;   // HMAC key shared with the social stand-in
+    std::string socialTokenSecret;  // HMAC key shared with the social stand-in
     int64_t workTokenSeconds = 3600;
     int64_t refreshTokenSeconds = 30 * 24 * 3600;
     int64_t timedRewardSeconds = 4 * 3600;

@@ -11,9 +11,7 @@ namespace slotserver {
 // their ids share a stripe, which only costs a wait).
 class AccountLocks {
 public:
-    std::mutex& For(int64_t accountId) {
-        return _stripes[static_cast<uint64_t>(accountId) % _stripes.size()];
-    }
+    std::mutex& For(int64_t accountId) { return _stripes[static_cast<uint64_t>(accountId) % _stripes.size()]; }
 
 private:
     std::array<std::mutex, 256> _stripes;

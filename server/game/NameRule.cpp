@@ -42,10 +42,10 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& positi
 bool IsAllowed(char32_t c) {
     if (c < 0x80) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
-               c == '_' || c == '.' || c == '\'';
+            c == '_' || c == '.' || c == '\'';
     }
-    const bool invisibleOrControl = c < 0xC0 || (c >= 0x2000 && c <= 0x206F) || c == 0xFEFF ||
-                                    (c >= 0xFFF0 && c <= 0xFFFF) || (c >= 0xE0000);
+    const bool invisibleOrControl =
+        c < 0xC0 || (c >= 0x2000 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF) || (c >= 0xE0000);
     return !invisibleOrControl;
 }
 

@@ -27,8 +27,8 @@ std::string WithPlayerFields(std::string result, const Account& account, std::op
     result.pop_back();
     if (result.size() > 1) result += ',';
     result += "\"balance\":" + std::to_string(account.balance) + ",\"playerLevel\":" + std::to_string(account.level) +
-              ",\"exp\":" + std::to_string(account.experience) +
-              ",\"newSlotId\":" + (newSlotId ? std::to_string(*newSlotId) : "null") + "}";
+        ",\"exp\":" + std::to_string(account.experience) +
+        ",\"newSlotId\":" + (newSlotId ? std::to_string(*newSlotId) : "null") + "}";
     return result;
 }
 

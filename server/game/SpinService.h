@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/core/Clock.h"
@@ -32,8 +32,8 @@ class Database;
 // between (a purchase, an operator) are kept.
 class SpinService {
 public:
-    SpinService(Database& db, const ServerSettings& settings, const Clock& clock,
-                const math::MachineCatalog& catalog, math::Random& random);
+    SpinService(Database& db, const ServerSettings& settings, const Clock& clock, const math::MachineCatalog& catalog,
+                math::Random& random);
 
     std::string SlotList() const;
     // ApiError 404 for an unknown machine or one without a model.

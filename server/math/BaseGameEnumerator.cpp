@@ -12,8 +12,7 @@ namespace {
 
 // Walks every offset of reels 1.. for the given offset of reel 0.
 void EnumerateFrom(uint16_t firstOffset, const ReelSet& reels, const LineEvaluator& evaluator,
-                   BaseGameFigures& figures)
-{
+                   BaseGameFigures& figures) {
     const int reelCount = reels.ReelCount();
     std::array<uint16_t, MAX_REELS> offsets{};
     offsets[0] = firstOffset;
@@ -38,8 +37,7 @@ void EnumerateFrom(uint16_t firstOffset, const ReelSet& reels, const LineEvaluat
     }
 }
 
-void Add(BaseGameFigures& total, const BaseGameFigures& part)
-{
+void Add(BaseGameFigures& total, const BaseGameFigures& part) {
     total.combinations += part.combinations;
     total.winningCombinations += part.winningCombinations;
     total.totalCoef += part.totalCoef;
@@ -49,10 +47,9 @@ void Add(BaseGameFigures& total, const BaseGameFigures& part)
     }
 }
 
-} // namespace
+}  // namespace
 
-BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int threads)
-{
+BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int threads) {
     const ReelSet reels(model, MODE_STANDARD);
     const LineEvaluator evaluator(model);
     const int firstLength = reels.Length(0);
@@ -76,4 +73,4 @@ BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int thr
     return total;
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

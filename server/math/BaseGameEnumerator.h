@@ -13,13 +13,12 @@ namespace slotserver::math {
 struct BaseGameFigures {
     uint64_t combinations = 0;
     uint64_t winningCombinations = 0;
-    uint64_t totalCoef = 0;                                  // summed over all combinations
-    std::array<uint64_t, MAX_REELS * MAX_ROWS + 1> scatters{};   // combinations by number of 55 in view
-    std::array<uint64_t, MAX_REELS * MAX_ROWS + 1> bonusIcons{}; // combinations by number of 77 in view
+    uint64_t totalCoef = 0;  // summed over all combinations
+    std::array<uint64_t, MAX_REELS * MAX_ROWS + 1> scatters{};  // combinations by number of 55 in view
+    std::array<uint64_t, MAX_REELS * MAX_ROWS + 1> bonusIcons{};  // combinations by number of 77 in view
 
     // Line wins returned per coin staked: coef is in units of the bet per line.
-    double LineRtp(int lineCount) const
-    {
+    double LineRtp(int lineCount) const {
         return static_cast<double>(totalCoef) / (static_cast<double>(combinations) * lineCount);
     }
 };
@@ -29,4 +28,4 @@ public:
     static BaseGameFigures Enumerate(const MachineModel& model, int threads);
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -13,10 +13,9 @@ constexpr std::array<std::pair<Feature, std::string_view>, 4> NAMES{{
     {Feature::BigWin, "big-win"},
 }};
 
-} // namespace
+}  // namespace
 
-std::optional<Feature> ParseFeature(std::string_view name)
-{
+std::optional<Feature> ParseFeature(std::string_view name) {
     for (const auto& [feature, text] : NAMES) {
         if (text == name) {
             return feature;
@@ -25,8 +24,7 @@ std::optional<Feature> ParseFeature(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view FeatureName(Feature feature)
-{
+std::string_view FeatureName(Feature feature) {
     for (const auto& [candidate, text] : NAMES) {
         if (candidate == feature) {
             return text;
@@ -35,4 +33,4 @@ std::string_view FeatureName(Feature feature)
     return {};
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

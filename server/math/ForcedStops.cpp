@@ -11,11 +11,10 @@ constexpr uint64_t MAX_SCANNED = 1u << 21;
 constexpr size_t WANTED_PER_FEATURE = 512;
 constexpr std::array<Feature, 4> FEATURES{Feature::FreeSpins, Feature::Respin, Feature::Bonus, Feature::BigWin};
 
-} // namespace
+}  // namespace
 
 ForcedStops::ForcedStops(const ReelSet& reels, const std::function<unsigned(const View&)>& classify,
-                         const std::string& fileName)
-{
+                         const std::string& fileName) {
     Random scan(SCAN_SEED);
     View view;
     bool quietFound = false;
@@ -52,10 +51,9 @@ ForcedStops::ForcedStops(const ReelSet& reels, const std::function<unsigned(cons
     }
 }
 
-const ForcedStops::Offsets& ForcedStops::Pick(Feature feature, Random& random) const
-{
+const ForcedStops::Offsets& ForcedStops::Pick(Feature feature, Random& random) const {
     const auto& list = _byFeature[static_cast<size_t>(feature)];
     return list[random.Below(static_cast<uint32_t>(list.size()))];
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

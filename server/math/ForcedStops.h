@@ -18,7 +18,7 @@ namespace slotserver::math {
 class ForcedStops {
 public:
     using Offsets = std::array<uint16_t, MAX_REELS>;
-    static constexpr unsigned QUIET = 1u << 4;   // no win, no feature
+    static constexpr unsigned QUIET = 1u << 4;  // no win, no feature
     static constexpr unsigned Bit(Feature feature) { return 1u << static_cast<unsigned>(feature); }
 
     // `classify` answers the Bit()s of the features a view produces, or QUIET.
@@ -34,4 +34,4 @@ private:
     Offsets _quiet{};
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -5,18 +5,14 @@
 namespace slotserver::math {
 namespace {
 
-bool TakesWild(int icon)
-{
-    return icon != SCATTER_ICON && icon != BONUS_ICON;
-}
+bool TakesWild(int icon) { return icon != SCATTER_ICON && icon != BONUS_ICON; }
 
-} // namespace
+}  // namespace
 
 LineEvaluator::LineEvaluator(const MachineModel& model)
     : _reelCount(model.ReelCount()),
       _lineCount(static_cast<int>(model.lines.size())),
-      _allLines(_lineCount == 64 ? ~0ULL : (1ULL << _lineCount) - 1)
-{
+      _allLines(_lineCount == 64 ? ~0ULL : (1ULL << _lineCount) - 1) {
     for (int line = 0; line < _lineCount; ++line) {
         for (int reel = 0; reel < _reelCount; ++reel) {
             _lineCells[line][reel] = static_cast<uint8_t>(View::Cell(reel, model.lines[line][reel]));
@@ -24,7 +20,7 @@ LineEvaluator::LineEvaluator(const MachineModel& model)
     }
     for (const auto& [icon, row] : model.pays) {
         if (!TakesWild(icon)) {
-            continue;   // counted anywhere in view by the machine, never along a line
+            continue;  // counted anywhere in view by the machine, never along a line
         }
         for (size_t i = 0; i < row.size(); ++i) {
             _pays[icon][i + 1] = row[i];
@@ -32,8 +28,7 @@ LineEvaluator::LineEvaluator(const MachineModel& model)
     }
 }
 
-LineEvaluator::Run LineEvaluator::BestRun(const std::array<uint8_t, MAX_REELS>& icons) const
-{
+LineEvaluator::Run LineEvaluator::BestRun(const std::array<uint8_t, MAX_REELS>& icons) const {
     int wilds = 0;
     while (wilds < _reelCount && icons[wilds] == WILD_ICON) {
         ++wilds;
@@ -51,8 +46,7 @@ LineEvaluator::Run LineEvaluator::BestRun(const std::array<uint8_t, MAX_REELS>& 
     return wildRun.coef > iconRun.coef ? wildRun : iconRun;
 }
 
-bool LineEvaluator::PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const
-{
+bool LineEvaluator::PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const {
     int wilds = 0;
     while (wilds < depth && prefix[wilds] == WILD_ICON) {
         ++wilds;
@@ -71,8 +65,7 @@ bool LineEvaluator::PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, i
     return count == depth || _pays[icon][count] > 0;
 }
 
-void LineEvaluator::Evaluate(const View& view, LineWins& wins) const
-{
+void LineEvaluator::Evaluate(const View& view, LineWins& wins) const {
     wins.Clear();
     const uint64_t fromLeft = view.leftCandidates & _allLines;
     const uint64_t fromRight = view.rightCandidates & _allLines;
@@ -94,8 +87,8 @@ void LineEvaluator::Evaluate(const View& view, LineWins& wins) const
         const auto lineIndex = static_cast<uint8_t>(line);
         const LineWin leftWin{lineIndex, static_cast<uint8_t>(left.icon), static_cast<uint8_t>(left.count), true,
                               left.coef};
-        const LineWin rightWin{lineIndex, static_cast<uint8_t>(right.icon), static_cast<uint8_t>(right.count),
-                               false, right.coef};
+        const LineWin rightWin{lineIndex, static_cast<uint8_t>(right.icon), static_cast<uint8_t>(right.count), false,
+                               right.coef};
         if (left.coef > 0 && right.coef > 0 && left.count + right.count <= _reelCount) {
             wins.Add(leftWin);
             wins.Add(rightWin);
@@ -107,4 +100,4 @@ void LineEvaluator::Evaluate(const View& view, LineWins& wins) const
     }
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

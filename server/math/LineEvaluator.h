@@ -45,7 +45,7 @@ private:
     int _lineCount = 0;
     uint64_t _allLines = 0;
     std::array<std::array<uint8_t, MAX_REELS>, MAX_LINES> _lineCells{};
-    std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};   // line pays only
+    std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};  // line pays only
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -6,13 +6,9 @@ namespace slotserver::math {
 
 Machine::Machine(MachineModel model) : _model(std::move(model)) {}
 
-const MachineModel& Machine::Model() const
-{
-    return _model;
-}
+const MachineModel& Machine::Model() const { return _model; }
 
-std::string Machine::SlotDtoJson(int id, const std::string& name) const
-{
+std::string Machine::SlotDtoJson(int id, const std::string& name) const {
     nlohmann::json pays = nlohmann::json::object();
     for (const auto& [icon, row] : _model.pays) {
         pays[std::to_string(icon)] = row;
@@ -39,14 +35,10 @@ std::string Machine::SlotDtoJson(int id, const std::string& name) const
     return dto.dump();
 }
 
-std::string Machine::NeverPlayedLastSpinJson() const
-{
-    return NeverPlayedResultJson();
-}
+std::string Machine::NeverPlayedLastSpinJson() const { return NeverPlayedResultJson(); }
 
-Machine::NextSpin Machine::PlanNextSpin(const std::string& state, int requestedBet) const
-{
+Machine::NextSpin Machine::PlanNextSpin(const std::string& state, int requestedBet) const {
     return StateNextSpin(state, requestedBet);
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -16,11 +16,11 @@ namespace slotserver::math {
 class Machine {
 public:
     virtual ~Machine() = default;
-    const MachineModel& Model() const;            // type ("AFRICA"), bets, lines, pays, reels, ...
+    const MachineModel& Model() const;  // type ("AFRICA"), bets, lines, pays, reels, ...
     virtual SpinOutput Spin(const SpinInput& input, Random& random) const = 0;
     std::string SlotDtoJson(int id, const std::string& name) const;  // the /slots/<id> answer (SlotDto)
     std::string NeverPlayedLastSpinJson() const;  // a complete standard SpinResult for /lastspin of a machine
-                                                   // never played (no win, nextModes present), no balance fields
+                                                  // never played (no win, nextModes present), no balance fields
     // What the next spin from `state` will be: a standard one charges its bet;
     // feature spins play the bet of the spin that triggered them.
     struct NextSpin {
@@ -44,4 +44,4 @@ private:
     MachineModel _model;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -10,8 +10,7 @@
 namespace slotserver::math {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw ModelError(path.filename().string() + ": cannot be read");
@@ -21,16 +20,14 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-std::string LowerCase(std::string text)
-{
+std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-} // namespace
+}  // namespace
 
-MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder)
-{
+MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder) {
     std::error_code error;
     if (!std::filesystem::is_directory(modelsFolder, error)) {
         throw ModelError(modelsFolder.string() + ": not a folder of machine models");
@@ -57,16 +54,14 @@ MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder)
     return catalog;
 }
 
-std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model)
-{
+std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model) {
     if (model.type == "AFRICA") {
         return std::make_unique<AfricaMachine>(std::move(model));
     }
     throw ModelError(model.fileName + ": type: no rules for a machine of kind " + model.type);
 }
 
-const Machine* MachineCatalog::Find(std::string_view type) const
-{
+const Machine* MachineCatalog::Find(std::string_view type) const {
     for (const auto& machine : _machines) {
         if (machine->Model().type == type) {
             return machine.get();
@@ -75,8 +70,7 @@ const Machine* MachineCatalog::Find(std::string_view type) const
     return nullptr;
 }
 
-std::vector<std::string> MachineCatalog::Types() const
-{
+std::vector<std::string> MachineCatalog::Types() const {
     std::vector<std::string> types;
     for (const auto& machine : _machines) {
         types.push_back(machine->Model().type);
@@ -84,4 +78,4 @@ std::vector<std::string> MachineCatalog::Types() const
     return types;
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -18,7 +18,7 @@ public:
     // Throws ModelError (derives std::runtime_error) whose what() names the file and the offending field,
     // e.g. "africa.json: reels.STANDARD[2]: empty strip".
     static MachineCatalog Load(const std::filesystem::path& modelsFolder);
-    const Machine* Find(std::string_view type) const;   // nullptr when no model of that kind
+    const Machine* Find(std::string_view type) const;  // nullptr when no model of that kind
     std::vector<std::string> Types() const;
 
     // Builds the machine of a model's kind; throws ModelError for a kind without rules.
@@ -28,4 +28,4 @@ private:
     std::vector<std::unique_ptr<Machine>> _machines;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -19,13 +19,11 @@ class ModelReader {
 public:
     ModelReader(const json& root, const std::string& fileName) : _root(root), _fileName(fileName) {}
 
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const
-    {
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         throw ModelError(_fileName + ": " + field + ": " + problem);
     }
 
-    const json& Member(const std::string& name, bool required) const
-    {
+    const json& Member(const std::string& name, bool required) const {
         static const json absent;
         const auto found = _root.find(name);
         if (found == _root.end()) {
@@ -37,8 +35,7 @@ public:
         return *found;
     }
 
-    int Int(const json& value, const std::string& field, int min, int max) const
-    {
+    int Int(const json& value, const std::string& field, int min, int max) const {
         if (!value.is_number_integer()) {
             Fail(field, "not a whole number");
         }
@@ -49,8 +46,7 @@ public:
         return static_cast<int>(number);
     }
 
-    std::vector<int> IntList(const json& value, const std::string& field, int min, int max, bool allowEmpty) const
-    {
+    std::vector<int> IntList(const json& value, const std::string& field, int min, int max, bool allowEmpty) const {
         if (!value.is_array()) {
             Fail(field, "not a list");
         }
@@ -65,8 +61,7 @@ public:
         return numbers;
     }
 
-    std::string Text(const std::string& name, bool required) const
-    {
+    std::string Text(const std::string& name, bool required) const {
         const json& value = Member(name, required);
         if (value.is_null()) {
             return {};
@@ -82,8 +77,7 @@ private:
     const std::string& _fileName;
 };
 
-std::vector<std::vector<int>> ReadLines(const ModelReader& reader, const std::vector<int>& rows)
-{
+std::vector<std::vector<int>> ReadLines(const ModelReader& reader, const std::vector<int>& rows) {
     const json& value = reader.Member("lines", true);
     if (!value.is_array() || value.empty() || value.size() > MAX_LINES) {
         reader.Fail("lines", "not a list of 1 to " + std::to_string(MAX_LINES) + " lines");
@@ -93,13 +87,13 @@ std::vector<std::vector<int>> ReadLines(const ModelReader& reader, const std::ve
         const std::string field = "lines[" + std::to_string(i) + "]";
         auto line = reader.IntList(value[i], field, 0, MAX_ROWS - 1, false);
         if (line.size() != rows.size()) {
-            reader.Fail(field, "has " + std::to_string(line.size()) + " rows for " + std::to_string(rows.size()) +
-                                   " reels");
+            reader.Fail(field,
+                        "has " + std::to_string(line.size()) + " rows for " + std::to_string(rows.size()) + " reels");
         }
         for (size_t reel = 0; reel < line.size(); ++reel) {
             if (line[reel] >= rows[reel]) {
-                reader.Fail(field + "[" + std::to_string(reel) + "]", "row " + std::to_string(line[reel]) +
-                                                                         " beyond the reel's rows");
+                reader.Fail(field + "[" + std::to_string(reel) + "]",
+                            "row " + std::to_string(line[reel]) + " beyond the reel's rows");
             }
         }
         lines.push_back(std::move(line));
@@ -107,8 +101,7 @@ std::vector<std::vector<int>> ReadLines(const ModelReader& reader, const std::ve
     return lines;
 }
 
-std::map<int, std::vector<int>> ReadPays(const ModelReader& reader, int reelCount)
-{
+std::map<int, std::vector<int>> ReadPays(const ModelReader& reader, int reelCount) {
     const json& value = reader.Member("pays", true);
     if (!value.is_object()) {
         reader.Fail("pays", "not a map");
@@ -138,8 +131,7 @@ std::map<int, std::vector<int>> ReadPays(const ModelReader& reader, int reelCoun
     return pays;
 }
 
-std::map<std::string, ReelStrips> ReadReels(const ModelReader& reader, const std::vector<int>& rows)
-{
+std::map<std::string, ReelStrips> ReadReels(const ModelReader& reader, const std::vector<int>& rows) {
     const json& value = reader.Member("reels", true);
     if (!value.is_object()) {
         reader.Fail("reels", "not a map of modes");
@@ -177,26 +169,23 @@ std::map<std::string, ReelStrips> ReadReels(const ModelReader& reader, const std
     return reels;
 }
 
-void CheckBets(const ModelReader& reader, const std::vector<int>& bets, size_t lineCount)
-{
+void CheckBets(const ModelReader& reader, const std::vector<int>& bets, size_t lineCount) {
     for (size_t i = 0; i < bets.size(); ++i) {
         if (bets[i] % static_cast<int>(lineCount) != 0) {
-            reader.Fail("bets[" + std::to_string(i) + "]", std::to_string(bets[i]) + " is not a multiple of the " +
-                                                                std::to_string(lineCount) + " lines");
+            reader.Fail("bets[" + std::to_string(i) + "]",
+                        std::to_string(bets[i]) + " is not a multiple of the " + std::to_string(lineCount) + " lines");
         }
     }
 }
 
-} // namespace
+}  // namespace
 
-const ReelStrips& MachineModel::Strips(std::string_view mode) const
-{
+const ReelStrips& MachineModel::Strips(std::string_view mode) const {
     const auto found = reels.find(std::string(mode));
     return found != reels.end() ? found->second : reels.at(std::string(MODE_STANDARD));
 }
 
-MachineModel MachineModel::Parse(const std::string& text, const std::string& fileName)
-{
+MachineModel MachineModel::Parse(const std::string& text, const std::string& fileName) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         throw ModelError(fileName + ": not a JSON object");
@@ -246,4 +235,4 @@ MachineModel MachineModel::Parse(const std::string& text, const std::string& fil
     return model;
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -18,7 +18,7 @@ inline constexpr std::string_view MODE_BONUS = "BONUS";
 inline constexpr int WILD_ICON = 99;
 inline constexpr int SCATTER_ICON = 55;
 inline constexpr int BONUS_ICON = 77;
-inline constexpr int MAX_ICON_ID = 99;      // icon ids run from 1 to 99
+inline constexpr int MAX_ICON_ID = 99;  // icon ids run from 1 to 99
 inline constexpr int MAX_REELS = 6;
 inline constexpr int MAX_ROWS = 8;
 inline constexpr int MAX_LINES = 64;
@@ -31,21 +31,21 @@ using ReelStrips = std::vector<Strip>;
 // load. Machine-specific parameters stay as JSON text for the machine's own
 // class to read and check.
 struct MachineModel {
-    std::string fileName;                         // "africa.json": named in every load error
-    std::string type;                             // "AFRICA"
+    std::string fileName;  // "africa.json": named in every load error
+    std::string type;  // "AFRICA"
     int version = 1;
     std::string side;
     std::string description;
-    double declaredRtp = 0;                       // per cent, as the machine's sheet states it; 0 = none
-    std::vector<int> rows;                        // rows shown per reel
-    std::vector<int> bets;                        // offered bets; the first is the starting bet
-    std::vector<std::vector<int>> lines;          // per line, the row taken on each reel
-    std::map<int, std::vector<int>> pays;         // icon -> coefficient for 1, 2, ... matching icons
-    std::map<std::string, ReelStrips> reels;      // mode name -> one strip per reel (BONUS: the machine's
-                                                  // bonus-game material, any number of strips)
+    double declaredRtp = 0;  // per cent, as the machine's sheet states it; 0 = none
+    std::vector<int> rows;  // rows shown per reel
+    std::vector<int> bets;  // offered bets; the first is the starting bet
+    std::vector<std::vector<int>> lines;  // per line, the row taken on each reel
+    std::map<int, std::vector<int>> pays;  // icon -> coefficient for 1, 2, ... matching icons
+    std::map<std::string, ReelStrips> reels;  // mode name -> one strip per reel (BONUS: the machine's
+                                              // bonus-game material, any number of strips)
     std::vector<int> field;
     std::vector<int> bonusLineNumbers;
-    std::string featuresJson = "{}";              // the "features" object, as text
+    std::string featuresJson = "{}";  // the "features" object, as text
 
     int ReelCount() const { return static_cast<int>(rows.size()); }
     const ReelStrips& Strips(std::string_view mode) const;
@@ -54,4 +54,4 @@ struct MachineModel {
     static MachineModel Parse(const std::string& text, const std::string& fileName);
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

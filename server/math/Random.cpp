@@ -6,30 +6,24 @@
 namespace slotserver::math {
 namespace {
 
-uint64_t SplitMix64(uint64_t& x)
-{
+uint64_t SplitMix64(uint64_t& x) {
     uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
+uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-} // namespace
+}  // namespace
 
-Random::Random(uint64_t seed)
-{
+Random::Random(uint64_t seed) {
     for (auto& word : _state) {
         word = SplitMix64(seed);
     }
 }
 
-Random Random::FromEntropy()
-{
+Random Random::FromEntropy() {
     uint64_t seed = 0;
     auto* bytes = reinterpret_cast<unsigned char*>(&seed);
     size_t filled = 0;
@@ -43,8 +37,7 @@ Random Random::FromEntropy()
     return Random(seed);
 }
 
-uint64_t Random::Next()
-{
+uint64_t Random::Next() {
     const uint64_t result = RotateLeft(_state[1] * 5, 7) * 9;
     const uint64_t t = _state[1] << 17;
     _state[2] ^= _state[0];
@@ -59,8 +52,7 @@ uint64_t Random::Next()
 // Lemire's multiply-and-reject: the product's low word tells when the draw
 // falls into the short interval that would bias the result; only then is the
 // threshold computed and the draw repeated.
-uint32_t Random::Below(uint32_t bound)
-{
+uint32_t Random::Below(uint32_t bound) {
     uint64_t product = (Next() >> 32) * bound;
     auto low = static_cast<uint32_t>(product);
     if (low < bound) {
@@ -73,4 +65,4 @@ uint32_t Random::Below(uint32_t bound)
     return static_cast<uint32_t>(product >> 32);
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

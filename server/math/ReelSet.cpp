@@ -9,10 +9,9 @@ namespace {
 
 constexpr size_t MAX_TABLE_ENTRIES = 1u << 17;
 
-} // namespace
+}  // namespace
 
-ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(model.ReelCount())
-{
+ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(model.ReelCount()) {
     const ReelStrips& strips = model.Strips(mode);
     for (int reel = 0; reel < _reelCount; ++reel) {
         const Strip& strip = strips[reel];
@@ -51,8 +50,7 @@ ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(
     }
 }
 
-size_t ReelSet::PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, const std::vector<int>& reels) const
-{
+size_t ReelSet::PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, const std::vector<int>& reels) const {
     size_t index = 0;
     for (const int reel : reels) {
         index = index * _lengths[reel] + offsets[reel];
@@ -60,8 +58,7 @@ size_t ReelSet::PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, cons
     return index;
 }
 
-std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std::vector<int>& reels) const
-{
+std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std::vector<int>& reels) const {
     const LineEvaluator evaluator(model);
     size_t entries = 1;
     for (const int reel : reels) {
@@ -90,8 +87,7 @@ std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std:
     return table;
 }
 
-void ReelSet::Spin(Random& random, View& view) const
-{
+void ReelSet::Spin(Random& random, View& view) const {
     std::array<uint16_t, MAX_REELS> offsets{};
     for (int reel = 0; reel < _reelCount; ++reel) {
         offsets[reel] = static_cast<uint16_t>(random.Below(_lengths[reel]));
@@ -99,8 +95,7 @@ void ReelSet::Spin(Random& random, View& view) const
     Stop(offsets, view);
 }
 
-void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const
-{
+void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const {
     view.offsets = offsets;
     view.scatters = 0;
     view.bonusIcons = 0;
@@ -121,4 +116,4 @@ void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) c
     view.rightCandidates = _rightTable[PrefixIndex(offsets, _rightReels)];
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

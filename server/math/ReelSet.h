@@ -44,10 +44,10 @@ private:
     // Each strip followed by its first rows again, so a view never wraps.
     std::array<std::vector<uint8_t>, MAX_REELS> _unrolled;
     std::array<std::vector<Window>, MAX_REELS> _windows;
-    std::vector<int> _leftReels;         // the reels the left table is indexed by, outermost first
+    std::vector<int> _leftReels;  // the reels the left table is indexed by, outermost first
     std::vector<int> _rightReels;
     std::vector<uint64_t> _leftTable;
     std::vector<uint64_t> _rightTable;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

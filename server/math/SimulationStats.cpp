@@ -4,8 +4,7 @@
 
 namespace slotserver::math {
 
-void SimulationStats::Merge(const SimulationStats& other)
-{
+void SimulationStats::Merge(const SimulationStats& other) {
     rounds += other.rounds;
     totalBet += other.totalBet;
     hits += other.hits;
@@ -29,4 +28,4 @@ void SimulationStats::Merge(const SimulationStats& other)
     }
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

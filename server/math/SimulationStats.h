@@ -7,30 +7,30 @@
 
 namespace slotserver::math {
 
-inline constexpr int MAX_RUN = MAX_REELS + 1;   // index = count of a pay row
+inline constexpr int MAX_RUN = MAX_REELS + 1;  // index = count of a pay row
 
 enum class WinSource { Base, FreeSpins, Respins, Bonus, Count };
 
 // Figures of a simulation run, kept in fixed arrays so that a spin adds to
 // them without allocating. One per thread; merged at the end.
 struct SimulationStats {
-    uint64_t rounds = 0;                     // paid standard spins
-    uint64_t totalBet = 0;                   // coins staked
-    uint64_t hits = 0;                       // rounds whose standard spin won
-    uint64_t roundsWithWin = 0;              // rounds that won anything, features included
-    double sumRoundWin = 0;                  // per round, in units of the bet
+    uint64_t rounds = 0;  // paid standard spins
+    uint64_t totalBet = 0;  // coins staked
+    uint64_t hits = 0;  // rounds whose standard spin won
+    uint64_t roundsWithWin = 0;  // rounds that won anything, features included
+    double sumRoundWin = 0;  // per round, in units of the bet
     double sumRoundWinSquared = 0;
     double maxRoundWin = 0;
-    std::array<uint64_t, static_cast<int>(WinSource::Count)> win{};       // coins by source
-    std::array<uint64_t, static_cast<int>(WinSource::Count)> spins{};     // spins played by source
-    uint64_t freeSpinsTriggers = 0;          // standard spins that awarded free spins
+    std::array<uint64_t, static_cast<int>(WinSource::Count)> win{};  // coins by source
+    std::array<uint64_t, static_cast<int>(WinSource::Count)> spins{};  // spins played by source
+    uint64_t freeSpinsTriggers = 0;  // standard spins that awarded free spins
     uint64_t freeSpinsRetriggers = 0;
     uint64_t respinTriggers = 0;
     uint64_t bonusTriggers = 0;
-    uint64_t bigWins = 0;                    // rounds whose standard spin won more than the big-win factor
+    uint64_t bigWins = 0;  // rounds whose standard spin won more than the big-win factor
     std::array<std::array<uint64_t, MAX_RUN>, MAX_ICON_ID + 1> payHits{};  // [icon][count]
 
     void Merge(const SimulationStats& other);
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

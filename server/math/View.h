@@ -14,7 +14,7 @@ namespace slotserver::math {
 struct View {
     std::array<uint8_t, MAX_REELS * MAX_ROWS> cells{};
     std::array<uint16_t, MAX_REELS> offsets{};
-    uint64_t leftCandidates = ~0ULL;   // a line whose bit is clear pays nothing from the left
+    uint64_t leftCandidates = ~0ULL;  // a line whose bit is clear pays nothing from the left
     uint64_t rightCandidates = ~0ULL;  // ... nor from the right
     int scatters = 0;
     int bonusIcons = 0;
@@ -23,8 +23,7 @@ struct View {
     int At(int reel, int row) const { return cells[Cell(reel, row)]; }
 
     // Replaces one icon; every line becomes a candidate again.
-    void Set(int reel, int row, int icon)
-    {
+    void Set(int reel, int row, int icon) {
         uint8_t& cell = cells[Cell(reel, row)];
         scatters += (icon == SCATTER_ICON) - (cell == SCATTER_ICON);
         bonusIcons += (icon == BONUS_ICON) - (cell == BONUS_ICON);
@@ -34,4 +33,4 @@ struct View {
     }
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

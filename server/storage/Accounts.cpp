@@ -42,8 +42,10 @@ void BindFields(Statement& statement, const Account& account) {
         .Bind(8, account.nextReward)
         .Bind(9, account.realPriceType)
         .Bind(10, account.hardPriceType);
-    if (account.firstPurchase) statement.Bind(11, *account.firstPurchase);
-    else statement.BindNull(11);
+    if (account.firstPurchase)
+        statement.Bind(11, *account.firstPurchase);
+    else
+        statement.BindNull(11);
     statement.Bind(12, account.lastAction).BindOptional(13, account.socialUserId).Bind(14, account.socialToken);
 }
 
@@ -69,8 +71,8 @@ std::optional<Account> Accounts::Find(int64_t id) {
 }
 
 std::optional<Account> Accounts::FindBySocialUser(const std::string& socialUserId) {
-    return FirstAccount(
-        _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1").Bind(1, socialUserId));
+    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1")
+                            .Bind(1, socialUserId));
 }
 
 std::optional<int64_t> Accounts::LatestId() {
@@ -88,11 +90,10 @@ void Accounts::Save(const Account& account) {
     update.Bind(15, account.id).Run();
 }
 
-std::optional<Accounts::Progress> Accounts::ApplySpin(int64_t accountId, int64_t charged, int64_t win,
-                                                      int64_t now) {
-    Statement& update = _db.Prepare(
-        "UPDATE accounts SET balance = balance + ?2 - ?3, experience = experience + ?3, last_action = ?4 "
-        "WHERE id = ?1 AND balance >= ?3 RETURNING balance, experience, level");
+std::optional<Accounts::Progress> Accounts::ApplySpin(int64_t accountId, int64_t charged, int64_t win, int64_t now) {
+    Statement& update =
+        _db.Prepare("UPDATE accounts SET balance = balance + ?2 - ?3, experience = experience + ?3, last_action = ?4 "
+                    "WHERE id = ?1 AND balance >= ?3 RETURNING balance, experience, level");
     update.Bind(1, accountId).Bind(2, win).Bind(3, charged).Bind(4, now);
     if (!update.Step()) return std::nullopt;
     return Progress{update.Int(0), update.Int(1), static_cast<int>(update.Int(2))};

@@ -35,12 +35,11 @@ void MachineStates::Save(int64_t accountId, const std::string& machine, const Ma
 }
 
 void MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin) {
-    _db.Prepare(
-           "INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending, spins, "
-           "charged_total, win_total) VALUES(?1, ?2, ?3, NULL, ?4, ?5, 1, ?7, ?8) "
-           "ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, last_result = ?4, bonus_pending = ?5, "
-           "forced = CASE WHEN ?6 THEN NULL ELSE forced END, spins = spins + 1, "
-           "charged_total = charged_total + ?7, win_total = win_total + ?8")
+    _db.Prepare("INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending, spins, "
+                "charged_total, win_total) VALUES(?1, ?2, ?3, NULL, ?4, ?5, 1, ?7, ?8) "
+                "ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, last_result = ?4, bonus_pending = ?5, "
+                "forced = CASE WHEN ?6 THEN NULL ELSE forced END, spins = spins + 1, "
+                "charged_total = charged_total + ?7, win_total = win_total + ?8")
         .Bind(1, accountId)
         .Bind(2, machine)
         .Bind(3, spin.state)
@@ -61,14 +60,14 @@ std::optional<std::string> MachineStates::PendingBonusMachine(int64_t accountId)
 }
 
 std::vector<MachineStates::Summary> MachineStates::Summaries(int64_t accountId) {
-    Statement& select = _db.Prepare(
-        "SELECT machine, forced, bonus_pending, spins, charged_total, win_total FROM machine_states "
-        "WHERE account_id = ?1 ORDER BY machine");
+    Statement& select =
+        _db.Prepare("SELECT machine, forced, bonus_pending, spins, charged_total, win_total FROM machine_states "
+                    "WHERE account_id = ?1 ORDER BY machine");
     select.Bind(1, accountId);
     std::vector<Summary> summaries;
     while (select.Step()) {
-        summaries.push_back({select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3),
-                             select.Int(4), select.Int(5)});
+        summaries.push_back(
+            {select.Text(0), select.OptionalText(1), select.Int(2) != 0, select.Int(3), select.Int(4), select.Int(5)});
     }
     return summaries;
 }

@@ -48,8 +48,7 @@ bool Statement::Step() {
 }
 
 void Statement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void Statement::Reset() {

@@ -6,9 +6,8 @@ namespace slotserver {
 
 void TokenPairs::Insert(int64_t accountId, const std::string& workHash, int64_t workExpires,
                         const std::string& refreshHash, int64_t refreshExpires) {
-    _db.Prepare(
-           "INSERT INTO token_pairs(account_id, work_hash, work_expires, refresh_hash, refresh_expires) "
-           "VALUES(?1, ?2, ?3, ?4, ?5)")
+    _db.Prepare("INSERT INTO token_pairs(account_id, work_hash, work_expires, refresh_hash, refresh_expires) "
+                "VALUES(?1, ?2, ?3, ?4, ?5)")
         .Bind(1, accountId)
         .Bind(2, workHash)
         .Bind(3, workExpires)

@@ -9,7 +9,9 @@ class RequestBodies {
 public:
     using Members = engine::JsonWriter::TextMembers;
 
-    static Members Spin(int slotId, int bet) { return {{"slotId", std::to_string(slotId)}, {"bet", std::to_string(bet)}}; }
+    static Members Spin(int slotId, int bet) {
+        return {{"slotId", std::to_string(slotId)}, {"bet", std::to_string(bet)}};
+    }
     static Members PurchaseForMoney(const std::string& purchaseId, const std::string& receipt,
                                     const std::string& transactionId) {
         return {{"purchaseId", purchaseId}, {"receipt", receipt}, {"transactionID", transactionId}};

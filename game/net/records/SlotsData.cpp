@@ -14,7 +14,8 @@ void NoMatch(std::string_view lookup, const std::string& key) {
 std::optional<SlotsData> SlotsData::FromSlotList(std::string_view text) {
     // Read as the array it is rather than spliced into an object's text, so
     // the answer cannot add members of its own.
-    std::optional<std::vector<SlotBaseData>> slots = RecordReader::ReadNamed<std::vector<SlotBaseData>>(text, RECORD_NAME);
+    std::optional<std::vector<SlotBaseData>> slots =
+        RecordReader::ReadNamed<std::vector<SlotBaseData>>(text, RECORD_NAME);
     if (!slots) return std::nullopt;
     SlotsData data;
     data.slotsArray = std::move(*slots);
@@ -67,7 +68,8 @@ std::vector<SlotBaseData> SlotsData::GetActiveSlots() const {
 }
 
 bool SlotsData::HasSlot(SlotsType type) const {
-    return std::any_of(slotsArray.begin(), slotsArray.end(), [type](const SlotBaseData& slot) { return slot.type == type; });
+    return std::any_of(slotsArray.begin(), slotsArray.end(),
+                       [type](const SlotBaseData& slot) { return slot.type == type; });
 }
 
 void SlotsData::Read(engine::JsonObjectView& json) { json.Get("slotsArray", slotsArray); }

@@ -29,7 +29,8 @@ bool ReadJson(const engine::JsonValueView& value, SlotsType& out) {
         type = SlotsTypes::FromName(name);
     } else if (value.Kind() == engine::JsonKind::Integer) {
         std::int64_t number = 0;
-        if (value.ReadInteger(number, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max())) {
+        if (value.ReadInteger(number, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max())) {
             type = SlotsTypes::FromNumber(number);
         }
     }

@@ -8,10 +8,10 @@
 struct WinningIconInfo {
     static constexpr std::string_view RECORD_NAME = "WinningIconInfo";
 
-    int line = 0;       // index of the win line
+    int line = 0;  // index of the win line
     int icon = 0;
-    int coef = 0;       // payout coefficient
-    int cnt = 0;        // matching icons
+    int coef = 0;  // payout coefficient
+    int cnt = 0;  // matching icons
     bool left = false;  // counted from the line's left end; false: from the right
 
     void Read(engine::JsonObjectView& json) {

@@ -12,27 +12,17 @@ constexpr int MAX_COIN_CARD = 10;
 constexpr int TAPS_BASE = 30;
 constexpr int MULTIPLIER_BASE = 50;
 
-bool IsCoins(int value)
-{
-    return value >= 1 && value <= MAX_COIN_CARD;
-}
+bool IsCoins(int value) { return value >= 1 && value <= MAX_COIN_CARD; }
 
-bool IsTaps(int value)
-{
-    return value > TAPS_BASE && value < TAPS_BASE + 10;
-}
+bool IsTaps(int value) { return value > TAPS_BASE && value < TAPS_BASE + 10; }
 
-bool IsMultiplier(int value)
-{
-    return value > MULTIPLIER_BASE && value < MULTIPLIER_BASE + 10;
-}
+bool IsMultiplier(int value) { return value > MULTIPLIER_BASE && value < MULTIPLIER_BASE + 10; }
 
-} // namespace
+}  // namespace
 
 AfricaBonusGame::AfricaBonusGame(const Strip& deck, int startTaps, int maxBet, const std::string& fileName,
                                  const std::string& field)
-    : _deck(deck), _startTaps(startTaps)
-{
+    : _deck(deck), _startTaps(startTaps) {
     const auto fail = [&](const std::string& where, const std::string& problem) {
         throw ModelError(fileName + ": " + where + ": " + problem);
     };
@@ -67,8 +57,7 @@ AfricaBonusGame::AfricaBonusGame(const Strip& deck, int startTaps, int maxBet, c
     }
 }
 
-void AfricaBonusGame::Play(Random& random, int bet, BonusRound& round) const
-{
+void AfricaBonusGame::Play(Random& random, int bet, BonusRound& round) const {
     const uint32_t offset = random.Below(static_cast<uint32_t>(_deck.size()));
     for (int i = 0; i < BONUS_CARDS; ++i) {
         round.cards[i] = static_cast<uint8_t>(_deck[(offset + i) % _deck.size()]);
@@ -96,4 +85,4 @@ void AfricaBonusGame::Play(Random& random, int bet, BonusRound& round) const
     round.win = coins * bet * multiplier;
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

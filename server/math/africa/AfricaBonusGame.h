@@ -15,7 +15,7 @@ inline constexpr int BONUS_CARDS = 12;
 struct BonusRound {
     std::array<uint8_t, BONUS_CARDS> cards{};
     std::array<uint8_t, BONUS_CARDS> sequence{};
-    int length = 0;               // entries of sequence in use
+    int length = 0;  // entries of sequence in use
     int64_t win = 0;
 };
 
@@ -39,4 +39,4 @@ private:
     int _startTaps = 3;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -17,8 +17,7 @@ constexpr int CENTRE_REEL = 2;
 constexpr int CENTRE_ROW = 1;
 constexpr std::string_view OUTCOME_TYPE = "OK";
 
-int ReadParameter(const json& features, const char* name, int min, int max, const std::string& fileName)
-{
+int ReadParameter(const json& features, const char* name, int min, int max, const std::string& fileName) {
     const auto found = features.find(name);
     if (found == features.end() || !found->is_number_integer()) {
         throw ModelError(fileName + ": features." + name + ": missing or not a whole number");
@@ -31,16 +30,14 @@ int ReadParameter(const json& features, const char* name, int min, int max, cons
     return static_cast<int>(value);
 }
 
-void RequireMode(const MachineModel& model, std::string_view mode)
-{
+void RequireMode(const MachineModel& model, std::string_view mode) {
     if (!model.reels.contains(std::string(mode))) {
         throw ModelError(model.fileName + ": reels." + std::string(mode) + ": missing");
     }
 }
 
 // Free spins by the number of free-spin icons in view.
-std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& model)
-{
+std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& model) {
     std::array<int, MAX_REELS * MAX_ROWS + 1> awards{};
     const auto& row = model.pays.at(SCATTER_ICON);
     for (size_t i = 0; i < row.size(); ++i) {
@@ -49,8 +46,7 @@ std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& mode
     return awards;
 }
 
-json ViewJson(const View& view)
-{
+json ViewJson(const View& view) {
     json reels = json::array();
     for (int reel = 0; reel < REELS; ++reel) {
         json rows = json::array();
@@ -62,8 +58,7 @@ json ViewJson(const View& view)
     return reels;
 }
 
-json RespinHolder(const AfricaState& state)
-{
+json RespinHolder(const AfricaState& state) {
     // The client places the lion cards from these: entry 1 set while they
     // stand on the outer reels, entry 0 once they stand next to the centre.
     json holder{nullptr, nullptr};
@@ -75,8 +70,7 @@ json RespinHolder(const AfricaState& state)
     return holder;
 }
 
-json CardCosts(const BonusRound& round, int bet)
-{
+json CardCosts(const BonusRound& round, int bet) {
     json costs = json::array();
     for (const uint8_t value : round.cards) {
         costs.push_back(value <= 10 ? static_cast<int64_t>(value) * bet : 0);
@@ -84,7 +78,7 @@ json CardCosts(const BonusRound& round, int bet)
     return costs;
 }
 
-} // namespace
+}  // namespace
 
 AfricaMachine::AfricaMachine(MachineModel model) : AfricaMachine(std::move(model), ReadParameters(model)) {}
 
@@ -98,12 +92,10 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
       _freeSpinsAwards(AwardsByCount(Model())),
-      _forced(_standard, [this](const View& view) { return Classify(view); }, Model().fileName)
-{
-}
+      _forced(
+          _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
-AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& model)
-{
+AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& model) {
     if (model.rows != std::vector<int>(REELS, ROWS)) {
         throw ModelError(model.fileName + ": rows: the machine plays five reels of three rows");
     }
@@ -127,8 +119,7 @@ AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& mode
     return parameters;
 }
 
-void AfricaMachine::StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome)
-{
+void AfricaMachine::StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome) {
     outcome.mode = mode;
     outcome.bet = bet;
     outcome.wins.Clear();
@@ -141,8 +132,7 @@ void AfricaMachine::StartOutcome(std::string_view mode, int bet, AfricaOutcome& 
 }
 
 void AfricaMachine::Play(AfricaState& state, int requestedBet, std::optional<Feature> forced, Random& random,
-                         AfricaOutcome& outcome) const
-{
+                         AfricaOutcome& outcome) const {
     const std::string_view mode = state.NextMode();
     if (mode == MODE_RESPINS) {
         PlayRespin(state, random, outcome);
@@ -156,8 +146,7 @@ void AfricaMachine::Play(AfricaState& state, int requestedBet, std::optional<Fea
 }
 
 void AfricaMachine::PlayStandard(AfricaState& state, int bet, std::optional<Feature> forced, Random& random,
-                                 AfricaOutcome& outcome) const
-{
+                                 AfricaOutcome& outcome) const {
     StartOutcome(MODE_STANDARD, bet, outcome);
     if (forced) {
         _standard.Stop(_forced.Pick(*forced, random), outcome.view);
@@ -171,12 +160,10 @@ void AfricaMachine::PlayStandard(AfricaState& state, int bet, std::optional<Feat
     state.freeSpinsLeft = outcome.freeSpinsAwarded = FreeSpinsFor(outcome.view);
     state.respinsLeft = RespinsFor(outcome.view, state.lionOnLeft);
     outcome.respinTriggered = state.respinsLeft > 0;
-    state.bonusPending = outcome.bonusTriggered =
-        outcome.view.bonusIcons >= _parameters.bonusIcons;
+    state.bonusPending = outcome.bonusTriggered = outcome.view.bonusIcons >= _parameters.bonusIcons;
 }
 
-void AfricaMachine::PlayFreeSpin(AfricaState& state, Random& random, AfricaOutcome& outcome) const
-{
+void AfricaMachine::PlayFreeSpin(AfricaState& state, Random& random, AfricaOutcome& outcome) const {
     StartOutcome(MODE_FREESPINS, state.bet, outcome);
     _freeSpins.Spin(random, outcome.view);
     PayLines(outcome);
@@ -186,8 +173,7 @@ void AfricaMachine::PlayFreeSpin(AfricaState& state, Random& random, AfricaOutco
     FinishFeatureSpin(state, outcome);
 }
 
-void AfricaMachine::PlayRespin(AfricaState& state, Random& random, AfricaOutcome& outcome) const
-{
+void AfricaMachine::PlayRespin(AfricaState& state, Random& random, AfricaOutcome& outcome) const {
     StartOutcome(MODE_RESPINS, state.bet, outcome);
     _respins.Spin(random, outcome.view);
     --state.respinsLeft;
@@ -200,8 +186,7 @@ void AfricaMachine::PlayRespin(AfricaState& state, Random& random, AfricaOutcome
     FinishFeatureSpin(state, outcome);
 }
 
-void AfricaMachine::PlayBonus(AfricaState& state, Random& random, AfricaOutcome& outcome) const
-{
+void AfricaMachine::PlayBonus(AfricaState& state, Random& random, AfricaOutcome& outcome) const {
     StartOutcome(MODE_BONUS, state.bet, outcome);
     outcome.view = state.lastView;
     outcome.bonusRound = true;
@@ -211,8 +196,7 @@ void AfricaMachine::PlayBonus(AfricaState& state, Random& random, AfricaOutcome&
     FinishFeatureSpin(state, outcome);
 }
 
-void AfricaMachine::FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome)
-{
+void AfricaMachine::FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome) {
     state.savedWin += outcome.win;
     outcome.savedWin = state.savedWin;
     if (state.IsStandard()) {
@@ -220,19 +204,14 @@ void AfricaMachine::FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome
     }
 }
 
-void AfricaMachine::PayLines(AfricaOutcome& outcome) const
-{
+void AfricaMachine::PayLines(AfricaOutcome& outcome) const {
     _evaluator.Evaluate(outcome.view, outcome.wins);
     outcome.win = outcome.wins.totalCoef * (outcome.bet / _evaluator.LineCount());
 }
 
-int AfricaMachine::FreeSpinsFor(const View& view) const
-{
-    return _freeSpinsAwards[view.scatters];
-}
+int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards[view.scatters]; }
 
-int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const
-{
+int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
     unsigned lions = 0;
     unsigned lionesses = 0;
     for (int reel = 0; reel < REELS; ++reel) {
@@ -255,8 +234,7 @@ int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const
     return 0;
 }
 
-unsigned AfricaMachine::Classify(const View& view) const
-{
+unsigned AfricaMachine::Classify(const View& view) const {
     unsigned kinds = 0;
     bool lionOnLeft = false;
     if (FreeSpinsFor(view) > 0) {
@@ -280,8 +258,7 @@ unsigned AfricaMachine::Classify(const View& view) const
     return big ? ForcedStops::Bit(Feature::BigWin) : 0u;
 }
 
-SpinOutput AfricaMachine::Spin(const SpinInput& input, Random& random) const
-{
+SpinOutput AfricaMachine::Spin(const SpinInput& input, Random& random) const {
     AfricaState state = AfricaState::Parse(input.state);
     const bool standard = state.IsStandard();
     AfricaOutcome outcome;
@@ -296,8 +273,7 @@ SpinOutput AfricaMachine::Spin(const SpinInput& input, Random& random) const
     return output;
 }
 
-std::string AfricaMachine::Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const
-{
+std::string AfricaMachine::Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const {
     json combinations = json::array();
     for (int i = 0; i < outcome.wins.size; ++i) {
         const LineWin& win = outcome.wins.items[i];
@@ -342,8 +318,7 @@ std::string AfricaMachine::Render(const AfricaOutcome& outcome, const AfricaStat
     return result.dump();
 }
 
-std::string AfricaMachine::NeverPlayedResultJson() const
-{
+std::string AfricaMachine::NeverPlayedResultJson() const {
     const int bet = Model().bets.front();
     AfricaOutcome outcome;
     StartOutcome(MODE_STANDARD, bet, outcome);
@@ -354,14 +329,12 @@ std::string AfricaMachine::NeverPlayedResultJson() const
     return Render(outcome, after, bet);
 }
 
-Machine::NextSpin AfricaMachine::StateNextSpin(const std::string& state, int requestedBet) const
-{
+Machine::NextSpin AfricaMachine::StateNextSpin(const std::string& state, int requestedBet) const {
     const AfricaState parsed = AfricaState::Parse(state);
     return parsed.IsStandard() ? NextSpin{true, requestedBet} : NextSpin{false, parsed.bet};
 }
 
-void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const
-{
+void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const {
     AfricaOutcome outcome;
     AfricaState state;
     const auto countWins = [&stats](const AfricaOutcome& played) {
@@ -388,7 +361,7 @@ void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, Simulatio
         while (!state.IsStandard()) {
             Play(state, bet, std::nullopt, random, outcome);
             const WinSource source = outcome.mode == MODE_FREESPINS ? WinSource::FreeSpins
-                                     : outcome.mode == MODE_RESPINS ? WinSource::Respins
+                : outcome.mode == MODE_RESPINS                      ? WinSource::Respins
                                                                     : WinSource::Bonus;
             ++stats.spins[static_cast<int>(source)];
             stats.win[static_cast<int>(source)] += static_cast<uint64_t>(outcome.win);
@@ -407,4 +380,4 @@ void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, Simulatio
     }
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -76,4 +76,4 @@ private:
     ForcedStops _forced;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

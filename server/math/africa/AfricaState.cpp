@@ -8,8 +8,7 @@ namespace {
 constexpr int VIEW_REELS = 5;
 constexpr int VIEW_ROWS = 3;
 
-bool ReadView(const nlohmann::json& root, View& view)
-{
+bool ReadView(const nlohmann::json& root, View& view) {
     const auto& cells = root.at("view");
     const auto& offsets = root.at("offsets");
     if (cells.size() != VIEW_REELS || offsets.size() != VIEW_REELS) {
@@ -31,10 +30,9 @@ bool ReadView(const nlohmann::json& root, View& view)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string_view AfricaState::NextMode() const
-{
+std::string_view AfricaState::NextMode() const {
     if (respinsLeft > 0) {
         return MODE_RESPINS;
     }
@@ -47,8 +45,7 @@ std::string_view AfricaState::NextMode() const
     return MODE_STANDARD;
 }
 
-AfricaState AfricaState::Parse(const std::string& text)
-{
+AfricaState AfricaState::Parse(const std::string& text) {
     if (text.empty()) {
         return {};
     }
@@ -65,15 +62,14 @@ AfricaState AfricaState::Parse(const std::string& text)
         state.bonusPending = root.at("bonusPending").get<bool>();
         state.savedWin = root.at("savedWin").get<int64_t>();
         const bool sane = state.bet >= 0 && state.freeSpinsLeft >= 0 && state.respinsLeft >= 0 &&
-                          state.respinsLeft <= 2 && state.savedWin >= 0 && ReadView(root, state.lastView);
+            state.respinsLeft <= 2 && state.savedWin >= 0 && ReadView(root, state.lastView);
         return sane ? state : AfricaState{};
     } catch (const nlohmann::json::exception&) {
         return {};
     }
 }
 
-std::string AfricaState::Serialize() const
-{
+std::string AfricaState::Serialize() const {
     nlohmann::json cells = nlohmann::json::array();
     nlohmann::json offsets = nlohmann::json::array();
     for (int reel = 0; reel < VIEW_REELS; ++reel) {
@@ -97,4 +93,4 @@ std::string AfricaState::Serialize() const
     return root.dump();
 }
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

@@ -11,13 +11,13 @@ namespace slotserver::math {
 // What an account has pending on the Africa machine between two spins.
 // Pending features play in the order respins, bonus round, free spins.
 struct AfricaState {
-    int bet = 0;                  // the bet of the standard spin that started the features
+    int bet = 0;  // the bet of the standard spin that started the features
     int freeSpinsLeft = 0;
-    int respinsLeft = 0;          // 2: the cards stand on the outer reels, 1: next to the centre
-    bool lionOnLeft = false;      // the lion card walks in from the left
+    int respinsLeft = 0;  // 2: the cards stand on the outer reels, 1: next to the centre
+    bool lionOnLeft = false;  // the lion card walks in from the left
     bool bonusPending = false;
-    int64_t savedWin = 0;         // won so far by the running features
-    View lastView;                // shown again by a bonus round, which spins no reels
+    int64_t savedWin = 0;  // won so far by the running features
+    View lastView;  // shown again by a bonus round, which spins no reels
 
     std::string_view NextMode() const;
     bool IsStandard() const { return NextMode() == MODE_STANDARD; }
@@ -28,4 +28,4 @@ struct AfricaState {
     std::string Serialize() const;
 };
 
-} // namespace slotserver::math
+}  // namespace slotserver::math

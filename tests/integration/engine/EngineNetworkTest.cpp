@@ -27,7 +27,8 @@ TEST(EngineNetwork, OnTheVirtualClockARequestCompletesWithinAFewFrames) {
         std::optional<long> status;
         engine::HttpRequest request;
         request.url = "http://127.0.0.1:" + std::to_string(port) + "/isalive";
-        driver.GetEngine().Http().Send(request, [&status](const engine::HttpResponse& response) { status = response.status; });
+        driver.GetEngine().Http().Send(request,
+                                       [&status](const engine::HttpResponse& response) { status = response.status; });
         EXPECT_FALSE(status);  // never inside Send
 
         int frames = 0;

@@ -95,7 +95,8 @@ TEST(HttpClientLoopback, GetDeliversStatusBodyAndHeadersBothWays) {
     });
     HttpClient client;
 
-    const auto answer = Exchange(client, {HttpMethod::Get, server.Url("/player"), {{"Authorization", "Bearer abc"}}, {}, 5s});
+    const auto answer =
+        Exchange(client, {HttpMethod::Get, server.Url("/player"), {{"Authorization", "Bearer abc"}}, {}, 5s});
 
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
@@ -120,8 +121,12 @@ TEST(HttpClientLoopback, PostSendsTheBodyByteForByte) {
     });
     HttpClient client;
 
-    const auto answer = Exchange(client, {HttpMethod::Post, server.Url("/auth/tokens"),
-                                          {{"Content-Type", "application/json"}}, std::string(1, '\0'), 5s});
+    const auto answer = Exchange(client,
+                                 {HttpMethod::Post,
+                                  server.Url("/auth/tokens"),
+                                  {{"Content-Type", "application/json"}},
+                                  std::string(1, '\0'),
+                                  5s});
 
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
@@ -146,7 +151,8 @@ TEST(HttpClientLoopback, ErrorStatusesArriveAsAnswersNotTransportErrors) {
     // 303 included: redirects are the caller's to handle, never followed.
     for (const int status : {201, 303, 400, 401, 426, 428, 500, 503, 504}) {
         SCOPED_TRACE(status);
-        const auto answer = Exchange(client, {HttpMethod::Get, server.Url("/status/" + std::to_string(status)), {}, {}, 5s});
+        const auto answer =
+            Exchange(client, {HttpMethod::Get, server.Url("/status/" + std::to_string(status)), {}, {}, 5s});
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, status);
         EXPECT_EQ(answer->body, "body of " + std::to_string(status));
@@ -199,7 +205,8 @@ TEST(HttpClientLoopback, CancelledRequestNeverCallsBack) {
     });
     HttpClient client;
     bool slowCalled = false;
-    auto slow = client.Send({HttpMethod::Get, server.Url("/slow"), {}, {}, 5s}, [&](const HttpResponse&) { slowCalled = true; });
+    auto slow = client.Send({HttpMethod::Get, server.Url("/slow"), {}, {}, 5s},
+                            [&](const HttpResponse&) { slowCalled = true; });
     ASSERT_TRUE(slow.IsPending());
 
     slow.Cancel();

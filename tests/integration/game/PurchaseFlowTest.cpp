@@ -43,8 +43,8 @@ protected:
         options.modelsDir = testsupport::SourceDir() / "assets" / "models";
         options.logPath = dir.File("access.log");
         server.Start(settings, options);
-        ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api",
-                               settings.clientCredentials, ""});
+        ServerInfo::Configure(
+            {"http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api", settings.clientCredentials, ""});
 
         auto local = std::make_unique<platform::LocalStore>(settings.storeReceiptSecret);
         store = local.get();
@@ -99,9 +99,7 @@ protected:
         return gems.value_or(-1);
     }
 
-    PurchaseDialog* Dialog() {
-        return InitUI::Instance()->Owner().GetComponentInChildren<PurchaseDialog>();
-    }
+    PurchaseDialog* Dialog() { return InitUI::Instance()->Owner().GetComponentInChildren<PurchaseDialog>(); }
 
     void Buy() {
         purchasing->BuyConsumable(PRODUCT);

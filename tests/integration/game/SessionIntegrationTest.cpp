@@ -115,8 +115,8 @@ TEST_F(SessionAgainstServer, FetchesTokensLoadsThePlayerAndRefreshesAnExpiredWor
 }
 
 TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAgain) {
-    ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(port) + "/slots-app/api", "bm90OnRoaXM=",
-                           "http://127.0.0.1:" + std::to_string(port) + "/isalive"});
+    ServerInfo::Configure({"http://127.0.0.1:" + std::to_string(port) + "/slots-app/api",
+                           "bm90OnRoaXM=", "http://127.0.0.1:" + std::to_string(port) + "/isalive"});
     ServerInfo& info = *ServerInfo::Instance();
     int failures = 0;
     info.Session().OnFailInit.Subscribe([&failures] { ++failures; });

@@ -84,7 +84,8 @@ protected:
         return driver->RunUntil(
             [this, scene] {
                 const auto* controller = driver->GetEngine().Scenes().FindObjectOfType<SceneController>();
-                return driver->GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading();
+                return driver->GetEngine().Scenes().ActiveSceneName() == scene && controller &&
+                    !controller->IsLoading();
             },
             20);
     }

@@ -16,7 +16,7 @@ class ApiClient {
 public:
     static constexpr const char* BASE = "/slots-app/api";
 
-    ApiClient(const std::string& host, int port) : _http(host, port) { 
+    ApiClient(const std::string& host, int port) : _http(host, port) {
         _http.set_keep_alive(true);
         _http.set_tcp_nodelay(true);
         _http.set_read_timeout(30);  // a commit can stall for seconds on a busy shared disk
@@ -66,10 +66,11 @@ private:
     }
 
     httplib::Result TokenRequest(const std::string& path, const std::string& authorization) {
-        httplib::Result result = _http.Post(BASE + path, Headers(authorization), std::string(1, '\0'),
-                                            "application/json");
+        httplib::Result result =
+            _http.Post(BASE + path, Headers(authorization), std::string(1, '\0'), "application/json");
         if (result && result->status == 200) {
-            const nlohmann::json pair = nlohmann::json::parse(slotserver::crypto::Base64Decode(result->body).value_or(""));
+            const nlohmann::json pair =
+                nlohmann::json::parse(slotserver::crypto::Base64Decode(result->body).value_or(""));
             _workToken = pair["workToken"];
             _refreshToken = pair["refreshToken"];
         }

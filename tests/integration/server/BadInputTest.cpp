@@ -26,8 +26,8 @@ protected:
         slotserver::Database db(DbPath());
         return db.Read([&] {
             std::string snapshot;
-            for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM machine_states",
-                                    "SELECT * FROM purchases", "SELECT id, account_id FROM token_pairs"}) {
+            for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM machine_states", "SELECT * FROM purchases",
+                                    "SELECT id, account_id FROM token_pairs"}) {
                 slotserver::Statement& select = db.Prepare(sql);
                 while (select.Step()) {
                     for (int column = 0; column < 16; ++column) snapshot += select.Text(column) + "|";
@@ -40,13 +40,20 @@ protected:
 
     std::string Authorization(ApiClient& player, BadRequest::Auth auth) {
         switch (auth) {
-            case BadRequest::Auth::Work: return player.WorkBearer();
-            case BadRequest::Auth::Refresh: return player.RefreshBearer();
-            case BadRequest::Auth::None: return "";
+            case BadRequest::Auth::Work:
+                return player.WorkBearer();
+            case BadRequest::Auth::Refresh:
+                return player.RefreshBearer();
+            case BadRequest::Auth::None:
+                return "";
             case BadRequest::Auth::Forged:
-                return "Bearer " + slotserver::crypto::Base64Encode(R"({"id":"00112233445566778899aabbccddeeff","valid":"2999-01-01T00:00:00Z"})");
-            case BadRequest::Auth::Credentials: return "Basic " + settings.clientCredentials;
-            case BadRequest::Auth::WrongCredentials: return "Basic " + slotserver::crypto::Base64Encode("guess:guess");
+                return "Bearer " +
+                    slotserver::crypto::Base64Encode(
+                           R"({"id":"00112233445566778899aabbccddeeff","valid":"2999-01-01T00:00:00Z"})");
+            case BadRequest::Auth::Credentials:
+                return "Basic " + settings.clientCredentials;
+            case BadRequest::Auth::WrongCredentials:
+                return "Basic " + slotserver::crypto::Base64Encode("guess:guess");
         }
         return "";
     }
@@ -90,7 +97,8 @@ TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
         {"an unknown product", "POST", "/purchase", R"({"purchaseId": "free_gems"})", 400},
         {"too few gems", "POST", "/purchase", R"({"purchaseId": "buy_coins_01"})", 400},
         {"a money product without receipt", "POST", "/purchase", R"({"purchaseId": "buy_gems_01"})", 400},
-        {"a receipt without transaction", "POST", "/purchase", R"({"purchaseId": "buy_gems_01", "receipt": "{}"})", 400},
+        {"a receipt without transaction", "POST", "/purchase", R"({"purchaseId": "buy_gems_01", "receipt": "{}"})",
+         400},
         {"a forged receipt", "POST", "/purchase",
          R"({"purchaseId": "buy_gems_01", "receipt": "{\"productId\":\"buy_gems_01\",\"transactionId\":\"T\",\"purchaseTime\":1,\"signature\":\"00\"}", "transactionID": "T"})",
          400},
@@ -100,7 +108,8 @@ TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
         {"a reward claim that is no object", "POST", "/gettimedreward", "[1]", 400},
         {"a forged social token", "POST", "/fbauth", R"({"userId": "555", "token": "1.00"})", 400},
         {"a social link without token", "POST", "/fbauth", R"({"userId": "555"})", 400},
-        {"an unknown merge choice", "POST", "/fbauthdeside", R"({"userId": "555", "token": "1.00", "choice": "2"})", 400},
+        {"an unknown merge choice", "POST", "/fbauthdeside", R"({"userId": "555", "token": "1.00", "choice": "2"})",
+         400},
         {"a body over 64 KiB", "POST", "/setname", R"({"name": ")" + std::string(70000, 'a') + R"("})", 413},
         {"an unknown path", "GET", "/somemoney", "", 404},
         {"the wrong method", "GET", "/spin", "", 404},

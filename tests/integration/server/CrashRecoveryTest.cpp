@@ -65,9 +65,9 @@ struct StoredSpins {
 
 StoredSpins StoredOf(slotserver::Database& db, int64_t accountId) {
     return db.Read([&] {
-        slotserver::Statement& select = db.Prepare(
-            "SELECT coalesce(sum(m.spins), 0), coalesce(sum(m.win_total - m.charged_total), 0), a.balance "
-            "FROM accounts a LEFT JOIN machine_states m ON m.account_id = a.id WHERE a.id = ?1");
+        slotserver::Statement& select =
+            db.Prepare("SELECT coalesce(sum(m.spins), 0), coalesce(sum(m.win_total - m.charged_total), 0), a.balance "
+                       "FROM accounts a LEFT JOIN machine_states m ON m.account_id = a.id WHERE a.id = ?1");
         select.Bind(1, accountId);
         select.Step();
         return StoredSpins{select.Int(0), select.Int(1), select.Int(2)};

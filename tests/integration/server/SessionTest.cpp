@@ -39,9 +39,12 @@ int64_t ClientBonusTally(const json& result, int64_t bet) {
         EXPECT_GT(taps, 0) << "a reveal without a tap left";
         --taps;
         const int value = cards.at(static_cast<std::size_t>(index));
-        if (value <= 10) collected += value * bet;
-        else if (value >= 31 && value <= 39) taps += value - 30;
-        else if (value >= 51 && value <= 59) multiplier *= value - 50;
+        if (value <= 10)
+            collected += value * bet;
+        else if (value >= 31 && value <= 39)
+            taps += value - 30;
+        else if (value >= 51 && value <= 59)
+            multiplier *= value - 50;
     }
     EXPECT_EQ(taps, 0) << "taps left when the sequence ended";
     return collected * multiplier;
@@ -117,8 +120,8 @@ TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
             const httplib::Headers headers = ApiClient::Headers(owner->WorkBearer());
             const std::string body = json{{"slotId", "0"}, {"bet", std::to_string(bet)}}.dump();
             for (int i = 0; i < SPINS; ++i) {
-                const json result = ApiClient::Json(
-                    device.Send("POST", std::string(ApiClient::BASE) + "/spin", headers, body));
+                const json result =
+                    ApiClient::Json(device.Send("POST", std::string(ApiClient::BASE) + "/spin", headers, body));
                 if (!result.is_object() || result["type"] == "SHORT_MONEY") continue;
                 net += result["win"].get<int64_t>() - (result["currMode"] == "STANDARD" ? bet : 0);
                 ++spun;
@@ -208,8 +211,8 @@ TEST_F(Session, TheAccessLogNamesRequestsButNoSecret) {
     EXPECT_NE(log.str().find("GET /slots-app/api/player 200"), std::string::npos);
     EXPECT_NE(log.str().find("POST /slots-app/api/purchase 400"), std::string::npos);
     EXPECT_EQ(log.str().find("\n2026-01-01T00:00:00Z req=1 GET /forged"), std::string::npos) << "a line from a path";
-    for (const std::string& secret : {settings.clientCredentials, player->WorkBearer().substr(7),
-                                      std::string("secret-receipt")}) {
+    for (const std::string& secret :
+         {settings.clientCredentials, player->WorkBearer().substr(7), std::string("secret-receipt")}) {
         EXPECT_EQ(log.str().find(secret), std::string::npos) << secret;
     }
 }

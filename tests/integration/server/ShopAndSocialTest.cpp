@@ -35,9 +35,9 @@ protected:
     }
 
     static httplib::Result Redeem(ApiClient& player, const platform::StoreProduct& product) {
-        return player.Post("/purchase", {{"purchaseId", product.id},
-                                         {"receipt", product.receipt},
-                                         {"transactionID", product.transactionId}});
+        return player.Post(
+            "/purchase",
+            {{"purchaseId", product.id}, {"receipt", product.receipt}, {"transactionID", product.transactionId}});
     }
 
     std::string SocialToken(const std::string& userId) {
@@ -53,7 +53,8 @@ TEST_F(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
     std::set<std::string> tiers;
     for (const json& item : items) tiers.insert(item["priceType"]);
     EXPECT_EQ(tiers, (std::set<std::string>{"STANDARD", "BONUS", "SALE", "PROPOSAL"}));
-    const auto proposal = std::find_if(items.begin(), items.end(), [](const json& i) { return i["id"] == "buy_proposal_01"; });
+    const auto proposal =
+        std::find_if(items.begin(), items.end(), [](const json& i) { return i["id"] == "buy_proposal_01"; });
     ASSERT_NE(proposal, items.end());
     EXPECT_EQ((*proposal)["cristalCost"], 0);
 }

@@ -26,8 +26,9 @@ TEST_F(ApplicationOpenUrl, HandsWebAndMailAddressesToTheOpener) {
     for (const char* url : {"https://example.org/store?id=1&x=$(id)", "http://a.b", "MAILTO:support@example.org"}) {
         EXPECT_TRUE(Application::OpenUrl(url)) << url;
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/store?id=1&x=$(id)", "http://a.b",
-                                                "MAILTO:support@example.org"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/store?id=1&x=$(id)", "http://a.b",
+                                        "MAILTO:support@example.org"}));
 }
 
 TEST_F(ApplicationOpenUrl, RefusesEverythingElse) {

@@ -29,7 +29,8 @@ float OnePole(float cutoff, int rate) { return 1 - std::exp(-2 * 3.14159265f * c
 template <std::size_t N>
 void NormaliseToMax(std::array<float, N>& values) {
     const float top = *std::max_element(values.begin(), values.end());
-    if (top > 0) for (float& v : values) v /= top;
+    if (top > 0)
+        for (float& v : values) v /= top;
 }
 
 Fingerprint Take(const AudioClip& clip) {
@@ -68,7 +69,7 @@ float L1(const std::array<float, N>& a, const std::array<float, N>& b) {
 
 float Distance(const Fingerprint& a, const Fingerprint& b) {
     return std::abs(std::log(a.seconds / b.seconds)) + L1(a.bands, b.bands) + 0.5f * L1(a.loudness, b.loudness) +
-           L1(a.crossings, b.crossings);
+        L1(a.crossings, b.crossings);
 }
 
 float Rms(const AudioClip& clip) {

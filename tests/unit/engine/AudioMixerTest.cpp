@@ -48,8 +48,8 @@ TEST_P(MixerLevels, DecibelsBecomeLinearGainAndMinus80IsSilence) {
 INSTANTIATE_TEST_SUITE_P(AudioMixer, MixerLevels,
                          ::testing::Values(LevelCase{0, 1, 0}, LevelCase{-6.0206f, 0.5f, -6.0206f},
                                            LevelCase{-15, 0.17783f, -15}, LevelCase{-20, 0.1f, -20},
-                                           LevelCase{-60, 0.001f, -60}, LevelCase{-80, 0, -80},
-                                           LevelCase{-200, 0, -80}, LevelCase{12, 1, 0},
+                                           LevelCase{-60, 0.001f, -60}, LevelCase{-80, 0, -80}, LevelCase{-200, 0, -80},
+                                           LevelCase{12, 1, 0},
                                            LevelCase{std::numeric_limits<float>::quiet_NaN(), 0, -80}));
 
 TEST(AudioMixer, UnknownParametersAreRefused) {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "VirtualDisplay.h"
 #include "engine/art/Gallery.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestDriver.h"
-#include "VirtualDisplay.h"
 
 using namespace engine;
 
@@ -47,8 +47,8 @@ TEST_F(GalleryFixture, TheHeadlessScreenshotIsWrittenAsAnArtifact) {
 namespace {
 
 struct Difference {
-    double meanChannel = 0;     // mean absolute difference per channel, 0..255
-    double shareOver32 = 0;     // share of pixels with a channel off by more than 32
+    double meanChannel = 0;  // mean absolute difference per channel, 0..255
+    double shareOver32 = 0;  // share of pixels with a channel off by more than 32
 };
 
 Difference Compare(const PixelBuffer& a, const PixelBuffer& b) {
@@ -57,7 +57,8 @@ Difference Compare(const PixelBuffer& a, const PixelBuffer& b) {
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
         int worst = 0;
         for (int shift : {0, 8, 16}) {
-            const int d = std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF));
+            const int d = std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                                   static_cast<int>((b.pixels[i] >> shift) & 0xFF));
             total += static_cast<std::uint64_t>(d);
             worst = std::max(worst, d);
         }

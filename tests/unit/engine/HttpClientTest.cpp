@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -46,13 +46,14 @@ TEST_P(HttpClientRefuses, AtTheNextPollNeverInsideSend) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadRequests, HttpClientRefuses,
-    testing::Values(
-        RefusedRequestCase{"HeaderInjection", {HttpMethod::Get, "http://127.0.0.1:1/", {{"X-A", "b\r\nX-Evil: 1"}}, {}, {}},
-                           "invalid request header"},
-        RefusedRequestCase{"HeaderNameWithColon", {HttpMethod::Get, "http://127.0.0.1:1/", {{"X-A: b", "c"}}, {}, {}},
-                           "invalid request header"},
-        RefusedRequestCase{"FileScheme", {HttpMethod::Get, "file:///etc/passwd", {}, {}, {}}, "file"},
-        RefusedRequestCase{"MalformedAddress", {HttpMethod::Post, "http://", {}, "x", {}}, "URL"}),
+    testing::Values(RefusedRequestCase{"HeaderInjection",
+                                       {HttpMethod::Get, "http://127.0.0.1:1/", {{"X-A", "b\r\nX-Evil: 1"}}, {}, {}},
+                                       "invalid request header"},
+                    RefusedRequestCase{"HeaderNameWithColon",
+                                       {HttpMethod::Get, "http://127.0.0.1:1/", {{"X-A: b", "c"}}, {}, {}},
+                                       "invalid request header"},
+                    RefusedRequestCase{"FileScheme", {HttpMethod::Get, "file:///etc/passwd", {}, {}, {}}, "file"},
+                    RefusedRequestCase{"MalformedAddress", {HttpMethod::Post, "http://", {}, "x", {}}, "URL"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(HttpClient, CallbackMayDestroyItsClient) {

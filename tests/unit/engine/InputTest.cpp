@@ -24,7 +24,8 @@ public:
     std::vector<InputEvent::Kind> kinds;
     void Handle(const InputEvent& event) override {
         kinds.push_back(event.kind);
-        if (event.kind == InputEvent::Kind::PointerDown) input->Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerUp, event.position));
+        if (event.kind == InputEvent::Kind::PointerDown)
+            input->Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerUp, event.position));
     }
     Input* input = nullptr;
 };
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{"wide window: bars left and right", {1920, 1080}, {656.25f, 0}, {0, 0}},
                       LetterboxCase{"wide window: far corner", {1920, 1080}, {1263.75f, 1080}, {1080, 1920}},
                       LetterboxCase{"tall window: bars top and bottom", {540, 1200}, {0, 120}, {0, 0}},
-                      LetterboxCase{"a point in a bar lies off the canvas", {1920, 1080}, {10, 540}, {-1148.8889f, 960}}));
+                      LetterboxCase{
+                          "a point in a bar lies off the canvas", {1920, 1080}, {10, 540}, {-1148.8889f, 960}}));
 
 TEST(Input, QueuedEventsAreDispatchedInOrderAndEventsQueuedMeanwhileWaitForTheNextFrame) {
     Input input(nullptr);

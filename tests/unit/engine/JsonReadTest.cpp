@@ -153,22 +153,21 @@ TEST_P(JsonBadInput, YieldsNoRecordAndNamesTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonBadInput,
-    testing::Values(BadCase{"", "not JSON"}, BadCase{"{", "not JSON"}, BadCase{R"({"balance": 1} x)", "not JSON"},
-                    BadCase{"\"\xff\"", "not JSON"}, BadCase{"[]", "expected an object, got a list"},
-                    BadCase{"null", "document"}, BadCase{R"({"balance": "5"})", "balance: expected an integer, got text"},
-                    BadCase{R"({"level": 2147483648})", "level: the number 2147483648 is outside"},
-                    BadCase{R"({"level": -2147483649})", "level"}, BadCase{R"({"level": 1.5})", "level"},
-                    BadCase{R"({"level": 1e300})", "level"}, BadCase{R"({"level": null})", "level: expected an integer, got null"},
-                    BadCase{R"({"balance": 9223372036854775808})", "balance"},
-                    BadCase{R"({"vip": 1})", "vip: expected a boolean"}, BadCase{R"({"name": 3})", "name: expected text"},
-                    BadCase{R"({"ratio": "0.5"})", "ratio: expected a number"},
-                    BadCase{R"({"lines": {"a": 1}})", "lines: expected a list"},
-                    BadCase{R"({"lines": [[1, "a"]]})", "lines[0][1]: expected an integer"},
-                    BadCase{R"({"pays": {"x": [1]}})", "pays.x: the key"},
-                    BadCase{R"({"pays": {"55": [1, true]}})", "pays.55[1]"},
-                    BadCase{R"({"nextModes": {"fsCnt": "x"}})", "nextModes.fsCnt"},
-                    BadCase{R"({"nextModes": {"rsHolder": 5}})", "nextModes.rsHolder: expected a list"},
-                    BadCase{R"({"nextModes": []})", "nextModes: expected an object"}));
+    testing::Values(
+        BadCase{"", "not JSON"}, BadCase{"{", "not JSON"}, BadCase{R"({"balance": 1} x)", "not JSON"},
+        BadCase{"\"\xff\"", "not JSON"}, BadCase{"[]", "expected an object, got a list"}, BadCase{"null", "document"},
+        BadCase{R"({"balance": "5"})", "balance: expected an integer, got text"},
+        BadCase{R"({"level": 2147483648})", "level: the number 2147483648 is outside"},
+        BadCase{R"({"level": -2147483649})", "level"}, BadCase{R"({"level": 1.5})", "level"},
+        BadCase{R"({"level": 1e300})", "level"}, BadCase{R"({"level": null})", "level: expected an integer, got null"},
+        BadCase{R"({"balance": 9223372036854775808})", "balance"}, BadCase{R"({"vip": 1})", "vip: expected a boolean"},
+        BadCase{R"({"name": 3})", "name: expected text"}, BadCase{R"({"ratio": "0.5"})", "ratio: expected a number"},
+        BadCase{R"({"lines": {"a": 1}})", "lines: expected a list"},
+        BadCase{R"({"lines": [[1, "a"]]})", "lines[0][1]: expected an integer"},
+        BadCase{R"({"pays": {"x": [1]}})", "pays.x: the key"}, BadCase{R"({"pays": {"55": [1, true]}})", "pays.55[1]"},
+        BadCase{R"({"nextModes": {"fsCnt": "x"}})", "nextModes.fsCnt"},
+        BadCase{R"({"nextModes": {"rsHolder": 5}})", "nextModes.rsHolder: expected a list"},
+        BadCase{R"({"nextModes": []})", "nextModes: expected an object"}));
 
 TEST(JsonRead, WholeNumbersWithAFractionPartAreIntegers) {
     EXPECT_EQ(ReadRecord(R"({"level": 5.0, "balance": -3.0})").level, 5);

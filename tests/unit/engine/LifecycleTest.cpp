@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -89,8 +89,9 @@ TEST_F(Lifecycle, DestroyRunsAtTheEndOfTheFrameDisablingThenDestroyingChildrenTo
     EXPECT_THAT(g_calls, IsEmpty());
     EXPECT_EQ(GameObject::Find("P"), nullptr);  // no longer found, though it runs to the end of the frame
     driver.RunFrames(1);
-    EXPECT_THAT(g_calls, ElementsAre("p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
-                                     "p.OnDestroy", "c.OnDisable", "c.OnDestroy"));
+    EXPECT_THAT(g_calls,
+                ElementsAre("p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "p.OnDestroy",
+                            "c.OnDisable", "c.OnDestroy"));
 }
 
 TEST_F(Lifecycle, RefsReadAsNullOnceTheirTargetIsFreed) {

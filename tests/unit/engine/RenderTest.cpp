@@ -86,12 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"ThirdFromTop", M::Vertical, O::Top, true, 0.3f, {{50, 5}, {50, 25}}, {{50, 35}, {50, 95}}},
         FillCase{"HalfFromBottom", M::Vertical, O::Bottom, true, 0.5f, {{50, 55}, {5, 95}}, {{50, 45}, {50, 5}}},
         FillCase{"NothingAtZero", M::Horizontal, O::Left, true, 0.0f, {}, {{1, 50}, {50, 50}}},
-        FillCase{"QuarterClockwiseFromTop", M::Radial360, O::Top, true, 0.25f, {{75, 25}, {55, 5}, {95, 45}},
+        FillCase{"QuarterClockwiseFromTop",
+                 M::Radial360,
+                 O::Top,
+                 true,
+                 0.25f,
+                 {{75, 25}, {55, 5}, {95, 45}},
                  {{25, 25}, {75, 75}, {25, 75}}},
-        FillCase{"QuarterAnticlockwiseFromTop", M::Radial360, O::Top, false, 0.25f, {{25, 25}, {45, 5}},
+        FillCase{"QuarterAnticlockwiseFromTop",
+                 M::Radial360,
+                 O::Top,
+                 false,
+                 0.25f,
+                 {{25, 25}, {45, 5}},
                  {{75, 25}, {75, 75}, {25, 75}}},
-        FillCase{"ThreeQuartersClockwiseFromTop", M::Radial360, O::Top, true, 0.75f,
-                 {{75, 25}, {75, 75}, {25, 75}}, {{25, 25}, {45, 5}}},
+        FillCase{"ThreeQuartersClockwiseFromTop",
+                 M::Radial360,
+                 O::Top,
+                 true,
+                 0.75f,
+                 {{75, 25}, {75, 75}, {25, 75}},
+                 {{25, 25}, {45, 5}}},
         FillCase{"EighthClockwiseFromLeft", M::Radial360, O::Left, true, 0.125f, {{5, 30}}, {{5, 70}, {40, 5}}},
         FillCase{"WholeCircle", M::Radial360, O::Bottom, true, 1.0f, {{2, 2}, {97, 2}, {2, 97}, {97, 97}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -107,11 +122,11 @@ TEST_F(RenderFixture, MasksClipDescendantsToTheirRectAndNest) {
     AddImage("Symbol", BLUE, {100, 100}, &inner);
 
     PixelBuffer pixels = Draw();
-    EXPECT_TRUE(IsRed(pixels, 30, 32));         // reel inside the window
-    EXPECT_TRUE(IsBlack(pixels, 30, 25));       // reel above the window is clipped
-    EXPECT_TRUE(IsBlack(pixels, 30, 75));       // and below it
+    EXPECT_TRUE(IsRed(pixels, 30, 32));  // reel inside the window
+    EXPECT_TRUE(IsBlack(pixels, 30, 25));  // reel above the window is clipped
+    EXPECT_TRUE(IsBlack(pixels, 30, 75));  // and below it
     EXPECT_EQ(pixels.At(30, 50), 0xFF0000FFu);  // the inner mask: its rect within the window
-    EXPECT_TRUE(IsBlack(pixels, 45, 50));       // the symbol outside the inner mask
+    EXPECT_TRUE(IsBlack(pixels, 45, 50));  // the symbol outside the inner mask
 
     window.GetComponent<Mask>()->SetEnabled(false);
     pixels = Draw();
@@ -169,10 +184,10 @@ TEST_F(RenderFixture, TheCanvasIsScaledAndLetterBoxedIntoATallerTarget) {
     const PixelBuffer pixels = Draw();
     ASSERT_EQ(pixels.width, 50);
     ASSERT_EQ(pixels.height, 100);
-    EXPECT_TRUE(IsBlack(pixels, 25, 10));        // bar above the canvas
-    EXPECT_EQ(pixels.At(5, 30), 0xFF0000FFu);    // canvas background
-    EXPECT_TRUE(IsRed(pixels, 25, 50));          // the centre stays the centre
-    EXPECT_TRUE(IsBlack(pixels, 25, 90));        // bar below
+    EXPECT_TRUE(IsBlack(pixels, 25, 10));  // bar above the canvas
+    EXPECT_EQ(pixels.At(5, 30), 0xFF0000FFu);  // canvas background
+    EXPECT_TRUE(IsRed(pixels, 25, 50));  // the centre stays the centre
+    EXPECT_TRUE(IsBlack(pixels, 25, 90));  // bar below
 }
 
 TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
@@ -192,7 +207,8 @@ TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
 
 TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
     AddImage("Centre", RED, {20, 20});
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("SLOTS_BINARY_DIR") ? std::getenv("SLOTS_BINARY_DIR") : ".") / "artifacts";
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("SLOTS_BINARY_DIR") ? std::getenv("SLOTS_BINARY_DIR") : ".") / "artifacts";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "render_test_screenshot.png").string();
     ASSERT_TRUE(renderer->Screenshot(driver.GetEngine().Scenes(), path));
@@ -200,9 +216,7 @@ TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    const auto pixel = [&](int x, int y) {
-        return static_cast<std::uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
-    };
+    const auto pixel = [&](int x, int y) { return static_cast<std::uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x]; };
     EXPECT_EQ(argb->w, 100);
     EXPECT_EQ(pixel(50, 50), 0xFFFF0000u);
     EXPECT_EQ(pixel(5, 5), 0xFF000000u);

@@ -22,9 +22,8 @@ protected:
     void SetUp() override {
         g_awakened = g_destroyed = 0;
         for (const char* name : {"Lobby", "AFRICA"}) {
-            scenes().Register(name, [name](Scene& scene) {
-                scene.CreateObject(std::string(name) + "Root").AddComponent<Counter>();
-            });
+            scenes().Register(
+                name, [name](Scene& scene) { scene.CreateObject(std::string(name) + "Root").AddComponent<Counter>(); });
         }
     }
     SceneManager& scenes() { return driver.GetEngine().Scenes(); }

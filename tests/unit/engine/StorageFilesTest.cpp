@@ -51,7 +51,8 @@ public:
     }
     ~ScopedEnvironment() {
         for (auto saved = _saved.rbegin(); saved != _saved.rend(); ++saved) {
-            saved->second ? ::setenv(saved->first.c_str(), saved->second->c_str(), 1) : ::unsetenv(saved->first.c_str());
+            saved->second ? ::setenv(saved->first.c_str(), saved->second->c_str(), 1)
+                          : ::unsetenv(saved->first.c_str());
         }
     }
 

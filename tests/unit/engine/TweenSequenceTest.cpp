@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -31,9 +31,9 @@ protected:
 TEST_F(Sequences, AppendJoinInsertAndIntervalsPlaceTweensOnOneTimeline) {
     int called = 0;
     Tweens::NewSequence()
-        .Append(Tweens::MoveX(a, 100, 1))    // 0 .. 1
-        .Join(Tweens::MoveX(b, 100, 0.5f))   // 0 .. 0.5
-        .Append(Tweens::MoveX(c, 100, 1))    // 1 .. 2
+        .Append(Tweens::MoveX(a, 100, 1))  // 0 .. 1
+        .Join(Tweens::MoveX(b, 100, 0.5f))  // 0 .. 0.5
+        .Append(Tweens::MoveX(c, 100, 1))  // 1 .. 2
         .Insert(1.5f, Tweens::MoveY(a, 100, 0.5f))
         .AppendInterval(0.5f)
         .AppendCallback([&] { ++called; });  // 2.5
@@ -90,19 +90,21 @@ TEST_P(SequenceLoops, PlayTheWholeTimelineAgainOrBackwards) {
     EXPECT_EQ(callbacks, loop.callbacks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, SequenceLoops, ::testing::Values(
-    SequenceLoopCase{"YoyoRewindsTheSecondMoveFirst", LoopType::Yoyo, 1.25, 150, 1},
-    SequenceLoopCase{"YoyoRewindsToTheVeryStart", LoopType::Yoyo, 2, 0, 1},
-    SequenceLoopCase{"YoyoCallsBackOnForwardLoopsOnly", LoopType::Yoyo, 3.5, 200, 2},
-    SequenceLoopCase{"RestartReplaysFromTheStart", LoopType::Restart, 1.25, 50, 1},
-    SequenceLoopCase{"RestartCallsBackEveryLoop", LoopType::Restart, 3.5, 200, 3}),
+INSTANTIATE_TEST_SUITE_P(
+    Loops, SequenceLoops,
+    ::testing::Values(SequenceLoopCase{"YoyoRewindsTheSecondMoveFirst", LoopType::Yoyo, 1.25, 150, 1},
+                      SequenceLoopCase{"YoyoRewindsToTheVeryStart", LoopType::Yoyo, 2, 0, 1},
+                      SequenceLoopCase{"YoyoCallsBackOnForwardLoopsOnly", LoopType::Yoyo, 3.5, 200, 2},
+                      SequenceLoopCase{"RestartReplaysFromTheStart", LoopType::Restart, 1.25, 50, 1},
+                      SequenceLoopCase{"RestartCallsBackEveryLoop", LoopType::Restart, 3.5, 200, 3}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Sequences, CallbacksOfTweensInsideRunInTimelineOrder) {
     std::vector<std::string> calls;
     Tweens::NewSequence()
-        .Append(Tweens::MoveX(a, 100, 0.5f).OnStart([&] { calls.push_back("a start"); })
-                    .OnComplete([&] { calls.push_back("a complete"); }))
+        .Append(Tweens::MoveX(a, 100, 0.5f).OnStart([&] { calls.push_back("a start"); }).OnComplete([&] {
+            calls.push_back("a complete");
+        }))
         .AppendCallback([&] { calls.push_back("between"); })
         .Append(Tweens::MoveX(b, 100, 0.5f).SetDelay(0.25f).OnStart([&] { calls.push_back("b start"); }))
         .OnStart([&] { calls.push_back("sequence start"); })
@@ -110,8 +112,8 @@ TEST_F(Sequences, CallbacksOfTweensInsideRunInTimelineOrder) {
     driver.RunFor(0.6);
     EXPECT_THAT(calls, ElementsAre("sequence start", "a start", "a complete", "between"));
     driver.RunFor(1);
-    EXPECT_THAT(calls, ElementsAre("sequence start", "a start", "a complete", "between", "b start",
-                                   "sequence complete"));
+    EXPECT_THAT(calls,
+                ElementsAre("sequence start", "a start", "a complete", "between", "b start", "sequence complete"));
 }
 
 TEST_F(Sequences, KillingTheTweensOfOneObjectEndsTheSequenceHoldingThem) {
@@ -136,10 +138,9 @@ TEST_F(Sequences, AStartedSequenceTakesNoMoreEntries) {
 
 TEST_F(Sequences, AnEntryWhoseTargetWasDestroyedIsSkippedAndTheRestPlaysOn) {
     int completed = 0;
-    Tweens::NewSequence()
-        .Append(Tweens::MoveX(a, 100, 0.5f))
-        .Append(Tweens::MoveX(b, 100, 0.5f))
-        .OnComplete([&] { ++completed; });
+    Tweens::NewSequence().Append(Tweens::MoveX(a, 100, 0.5f)).Append(Tweens::MoveX(b, 100, 0.5f)).OnComplete([&] {
+        ++completed;
+    });
     driver.RunFor(0.25);
     GameObject::Destroy(a);
     driver.RunFor(1);
@@ -149,8 +150,7 @@ TEST_F(Sequences, AnEntryWhoseTargetWasDestroyedIsSkippedAndTheRestPlaysOn) {
 
 TEST_F(Sequences, ASequenceTiedToAnObjectEndsQuietlyWithIt) {
     int completed = 0;
-    const Sequence sequence =
-        Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { ++completed; }).SetTarget(c);
+    const Sequence sequence = Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { ++completed; }).SetTarget(c);
     GameObject::Destroy(c);
     driver.RunFor(2);
     EXPECT_FALSE(sequence.IsActive());

@@ -66,20 +66,34 @@ TEST_P(ShakesAndPunches, MoveWithinTheirReachAndEndExactlyAtTheStart) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ShakesAndPunches, ::testing::Values(
-    WobbleCase{"ShakePosition", [](GameObject& o) { return Tweens::ShakePosition(o, {10, 20}, 0.5f); }, Position,
-               std::hypot(10.0f, 20.0f)},
-    WobbleCase{"ShakeRotation", [](GameObject& o) { return Tweens::ShakeRotation(o, 15, 0.5f, 20, 0, false); },
-               Rotation, 15},
-    WobbleCase{"ShakeScale", [](GameObject& o) { return Tweens::ShakeScale(o, {0.2f, 0.2f}, 0.5f); }, Scale,
-               std::hypot(0.2f, 0.2f)},
-    WobbleCase{"PunchPosition", [](GameObject& o) { return Tweens::PunchPosition(o, {30, -40}, 0.5f); }, Position,
-               50},
-    WobbleCase{"PunchRotation", [](GameObject& o) { return Tweens::PunchRotation(o, 20, 0.5f, 4, 0.5f); },
-               Rotation, 20},
-    WobbleCase{"PunchScale",
-               [](GameObject& o) { return Tweens::PunchScale(o, {0.3f, 0.3f}, 0.5f).SetEase(EaseType::OutQuad); },
-               Scale, std::hypot(0.3f, 0.3f)}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShakesAndPunches,
+    ::testing::Values(WobbleCase{"ShakePosition",
+                                 [](GameObject& o) {
+                                     return Tweens::ShakePosition(o, {10, 20}, 0.5f);
+                                 },
+                                 Position, std::hypot(10.0f, 20.0f)},
+                      WobbleCase{"ShakeRotation",
+                                 [](GameObject& o) { return Tweens::ShakeRotation(o, 15, 0.5f, 20, 0, false); },
+                                 Rotation, 15},
+                      WobbleCase{"ShakeScale",
+                                 [](GameObject& o) {
+                                     return Tweens::ShakeScale(o, {0.2f, 0.2f}, 0.5f);
+                                 },
+                                 Scale, std::hypot(0.2f, 0.2f)},
+                      WobbleCase{"PunchPosition",
+                                 [](GameObject& o) {
+                                     return Tweens::PunchPosition(o, {30, -40}, 0.5f);
+                                 },
+                                 Position, 50},
+                      WobbleCase{"PunchRotation",
+                                 [](GameObject& o) { return Tweens::PunchRotation(o, 20, 0.5f, 4, 0.5f); }, Rotation,
+                                 20},
+                      WobbleCase{"PunchScale",
+                                 [](GameObject& o) {
+                                     return Tweens::PunchScale(o, {0.3f, 0.3f}, 0.5f).SetEase(EaseType::OutQuad);
+                                 },
+                                 Scale, std::hypot(0.3f, 0.3f)}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Wobble, APunchWithoutElasticityNeverSwingsBackPastTheStart) {
@@ -92,8 +106,10 @@ TEST_F(Wobble, APunchWithoutElasticityNeverSwingsBackPastTheStart) {
             driver.RunFrames(1);
             lowest = std::min(lowest, box.transform.localPosition.x);
         }
-        if (elasticity == 0) EXPECT_EQ(lowest, start);
-        else EXPECT_LT(lowest, start - 10);
+        if (elasticity == 0)
+            EXPECT_EQ(lowest, start);
+        else
+            EXPECT_LT(lowest, start - 10);
     }
 }
 

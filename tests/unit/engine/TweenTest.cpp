@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
@@ -96,36 +96,49 @@ TEST_P(TweenAdapter, DrivesItsProperty) {
     EXPECT_NEAR(GetParam().read(box, backing), 50, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, TweenAdapter, ::testing::Values(
-    AdapterCase{"MoveX", [](GameObject& o, Backing&) { Tweens::MoveX(o, 100, 1); },
-                [](const GameObject& o, const Backing&) { return o.transform.localPosition.x; }},
-    AdapterCase{"MoveY", [](GameObject& o, Backing&) { Tweens::MoveY(o, 100, 1); },
-                [](const GameObject& o, const Backing&) { return o.transform.localPosition.y; }},
-    AdapterCase{"Move", [](GameObject& o, Backing&) { Tweens::Move(o, {100, 300}, 1); },
-                [](const GameObject& o, const Backing&) { return o.transform.localPosition.y - o.transform.localPosition.x * 2; }},
-    AdapterCase{"MoveWorld",
-                [](GameObject& o, Backing&) {
-                    o.transform.SetWorldPosition({0, 0});
-                    Tweens::MoveWorld(o, {100, 0}, 1);
-                },
-                [](const GameObject& o, const Backing&) { return o.transform.WorldPosition().x; }},
-    AdapterCase{"Scale", [](GameObject& o, Backing&) { Tweens::Scale(o, {101, 201}, 1); },
-                [](const GameObject& o, const Backing&) { return o.transform.localScale.y - o.transform.localScale.x; }},
-    AdapterCase{"Rotate", [](GameObject& o, Backing&) { Tweens::Rotate(o, 100, 1); },
-                [](const GameObject& o, const Backing&) { return o.transform.localRotation; }},
-    AdapterCase{"FloatTo",
-                [](GameObject& o, Backing& b) {
-                    Tweens::FloatTo(o, [&b] { return b.value; }, [&b](float v) { b.value = v; }, 100, 1);
-                },
-                [](const GameObject&, const Backing& b) { return b.value; }},
-    AdapterCase{"ColorTo",
-                [](GameObject& o, Backing& b) {
-                    Tweens::ColorTo(o, [&b] { return b.color; }, [&b](Color c) { b.color = c; }, {1, 0, 1, 0}, 1);
-                },
-                // From opaque black to clear magenta: every channel halfway.
-                [](const GameObject&, const Backing& b) {
-                    return (b.color.r + (1 - b.color.a) + b.color.b) * 100 / 3 + b.color.g;
-                }}),
+INSTANTIATE_TEST_SUITE_P(
+    Adapters, TweenAdapter,
+    ::testing::Values(AdapterCase{"MoveX", [](GameObject& o, Backing&) { Tweens::MoveX(o, 100, 1); },
+                                  [](const GameObject& o, const Backing&) { return o.transform.localPosition.x; }},
+                      AdapterCase{"MoveY", [](GameObject& o, Backing&) { Tweens::MoveY(o, 100, 1); },
+                                  [](const GameObject& o, const Backing&) { return o.transform.localPosition.y; }},
+                      AdapterCase{"Move",
+                                  [](GameObject& o, Backing&) {
+                                      Tweens::Move(o, {100, 300}, 1);
+                                  },
+                                  [](const GameObject& o, const Backing&) {
+                                      return o.transform.localPosition.y - o.transform.localPosition.x * 2;
+                                  }},
+                      AdapterCase{"MoveWorld",
+                                  [](GameObject& o, Backing&) {
+                                      o.transform.SetWorldPosition({0, 0});
+                                      Tweens::MoveWorld(o, {100, 0}, 1);
+                                  },
+                                  [](const GameObject& o, const Backing&) { return o.transform.WorldPosition().x; }},
+                      AdapterCase{"Scale",
+                                  [](GameObject& o, Backing&) {
+                                      Tweens::Scale(o, {101, 201}, 1);
+                                  },
+                                  [](const GameObject& o, const Backing&) {
+                                      return o.transform.localScale.y - o.transform.localScale.x;
+                                  }},
+                      AdapterCase{"Rotate", [](GameObject& o, Backing&) { Tweens::Rotate(o, 100, 1); },
+                                  [](const GameObject& o, const Backing&) { return o.transform.localRotation; }},
+                      AdapterCase{"FloatTo",
+                                  [](GameObject& o, Backing& b) {
+                                      Tweens::FloatTo(
+                                          o, [&b] { return b.value; }, [&b](float v) { b.value = v; }, 100, 1);
+                                  },
+                                  [](const GameObject&, const Backing& b) { return b.value; }},
+                      AdapterCase{"ColorTo",
+                                  [](GameObject& o, Backing& b) {
+                                      Tweens::ColorTo(
+                                          o, [&b] { return b.color; }, [&b](Color c) { b.color = c; }, {1, 0, 1, 0}, 1);
+                                  },
+                                  // From opaque black to clear magenta: every channel halfway.
+                                  [](const GameObject&, const Backing& b) {
+                                      return (b.color.r + (1 - b.color.a) + b.color.b) * 100 / 3 + b.color.g;
+                                  }}),
     [](const auto& info) { return info.param.name; });
 
 namespace {
@@ -154,14 +167,14 @@ TEST_P(TweenLoops, EndWhereTheirCountSays) {
     EXPECT_EQ(tween.IsActive(), loop.stillActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops, ::testing::Values(
-    LoopCase{"YoyoSecondPassRunsBack", 2, LoopType::Yoyo, 1.25, 75, true},
-    LoopCase{"RestartSecondPassRunsAgain", 2, LoopType::Restart, 1.25, 25, true},
-    LoopCase{"YoyoEvenCountEndsAtTheStart", 2, LoopType::Yoyo, 3, 0, false},
-    LoopCase{"YoyoOddCountEndsAtTheEnd", 3, LoopType::Yoyo, 4, 100, false},
-    LoopCase{"RestartEndsAtTheEnd", 2, LoopType::Restart, 3, 100, false},
-    LoopCase{"EndlessYoyoGoesOn", -1, LoopType::Yoyo, 11.25, 75, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
+                         ::testing::Values(LoopCase{"YoyoSecondPassRunsBack", 2, LoopType::Yoyo, 1.25, 75, true},
+                                           LoopCase{"RestartSecondPassRunsAgain", 2, LoopType::Restart, 1.25, 25, true},
+                                           LoopCase{"YoyoEvenCountEndsAtTheStart", 2, LoopType::Yoyo, 3, 0, false},
+                                           LoopCase{"YoyoOddCountEndsAtTheEnd", 3, LoopType::Yoyo, 4, 100, false},
+                                           LoopCase{"RestartEndsAtTheEnd", 2, LoopType::Restart, 3, 100, false},
+                                           LoopCase{"EndlessYoyoGoesOn", -1, LoopType::Yoyo, 11.25, 75, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Tweening, StartIsCalledOnceAfterTheDelayAndCompleteOnceAfterTheLastLoop) {
     std::vector<std::string> calls;

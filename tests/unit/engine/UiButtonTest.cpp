@@ -13,8 +13,7 @@ namespace {
 
 class ButtonTest : public ::testing::Test {
 public:
-    ButtonTest()
-        : object(ui.Box("Spin", {{100, 100}, {200, 100}})), button(object.AddComponent<Button>()) {
+    ButtonTest() : object(ui.Box("Spin", {{100, 100}, {200, 100}})), button(object.AddComponent<Button>()) {
         button.onClick.Subscribe([this] { ++clicks; });
     }
 
@@ -56,9 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"not interactable", [](ButtonTest& t) { t.button.interactable = false; }, {150, 150}, {150, 150}, 0},
         PressCase{"component disabled", [](ButtonTest& t) { t.button.SetEnabled(false); }, {150, 150}, {150, 150}, 0},
         PressCase{"a label child takes the hit for its button",
-                  [](ButtonTest& t) { t.ui.Box("Label", {{10, 10}, {50, 20}}, &t.object); }, {115, 115}, {115, 115}, 1},
+                  [](ButtonTest& t) {
+                      t.ui.Box("Label", {{10, 10}, {50, 20}}, &t.object);
+                  },
+                  {115, 115},
+                  {115, 115},
+                  1},
         PressCase{"an overlay drawn above takes the press",
-                  [](ButtonTest& t) { t.ui.Box("Overlay", {{0, 0}, {1080, 1920}}); }, {150, 150}, {150, 150}, 0}));
+                  [](ButtonTest& t) {
+                      t.ui.Box("Overlay", {{0, 0}, {1080, 1920}});
+                  },
+                  {150, 150},
+                  {150, 150},
+                  0}));
 
 TEST_F(ButtonTest, ClickObjectPressesTheCentreThroughTheHitTest) {
     EXPECT_TRUE(EventSystem::ClickObject(object));

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"depth puts a later sibling beneath", {10, 10}, "Back"},
                       HitCase{"non-targets, inactive, disabled and flat graphics let it through", {420, 420}, "Back"},
                       HitCase{"a rotated rect is hit where it now is", {700, 730}, "Turned"},
-                      HitCase{"and not where it was", {790, 640}, ""},
-                      HitCase{"nothing there", {900, 100}, ""}));
+                      HitCase{"and not where it was", {790, 640}, ""}, HitCase{"nothing there", {900, 100}, ""}));
 
 TEST(UiHitTest, AMaskHidesItsDescendantsOutsideItsRectAndLetsThePointThrough) {
     uitest::UiScene ui;

@@ -133,15 +133,14 @@ TEST_P(ScrollViewPaging, AReleaseSnapsToTheNearestPageOrTheNextOneOnAFlick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UiScrollView, ScrollViewPaging,
-    ::testing::Values(PageCase{"slow drag past half a page", -20, 30, 30, 0, 1},
-                      PageCase{"slow drag short of half a page", -20, 15, 30, 0, 0},
-                      PageCase{"short quick flick", -25, 4, 0, 0, 1},
-                      PageCase{"quick flick back", 25, 4, 0, 2, 1},
-                      PageCase{"flick past the last page", -25, 4, 0, 2, 2},
-                      PageCase{"slow drag of more than a page", -40, 40, 30, 0, 1},
-                      PageCase{"slow drag of nearly two pages", -50, 40, 30, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(UiScrollView, ScrollViewPaging,
+                         ::testing::Values(PageCase{"slow drag past half a page", -20, 30, 30, 0, 1},
+                                           PageCase{"slow drag short of half a page", -20, 15, 30, 0, 0},
+                                           PageCase{"short quick flick", -25, 4, 0, 0, 1},
+                                           PageCase{"quick flick back", 25, 4, 0, 2, 1},
+                                           PageCase{"flick past the last page", -25, 4, 0, 2, 2},
+                                           PageCase{"slow drag of more than a page", -40, 40, 30, 0, 1},
+                                           PageCase{"slow drag of nearly two pages", -50, 40, 30, 0, 2}));
 
 TEST_F(ScrollViewTest, SetPageGlidesToTheClampedPageAndReportsOnlyChanges) {
     scroll.paging = true;

@@ -79,8 +79,10 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(const std::string& screen)
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    if (_hadPrevious) setenv("DISPLAY", _previous.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (_hadPrevious)
+        setenv("DISPLAY", _previous.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
     kill(_pid, SIGTERM);
     waitpid(_pid, nullptr, 0);
 }

@@ -31,12 +31,14 @@ TEST(XmlDocument, ReadsLanguageEntriesInDocumentOrder) {
     EXPECT_EQ(root.Attribute("Missing"), std::nullopt);
 
     std::vector<std::pair<std::string, std::string>> entries;
-    for (const XmlElement& entry : root.Children()) entries.emplace_back(entry.Attribute("key").value_or("?"), entry.Text());
-    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{
-                           {"POPUP_TEMP_UNAVAILABLE", "Server is busy & will be back"},
-                           {"FREE_SPINS", "<b>5</b> free spins"},
-                           {"NESTED", "Win big now"},
-                           {"EMPTY", ""}}));
+    for (const XmlElement& entry : root.Children())
+        entries.emplace_back(entry.Attribute("key").value_or("?"), entry.Text());
+    EXPECT_EQ(
+        entries,
+        (std::vector<std::pair<std::string, std::string>>{{"POPUP_TEMP_UNAVAILABLE", "Server is busy & will be back"},
+                                                          {"FREE_SPINS", "<b>5</b> free spins"},
+                                                          {"NESTED", "Win big now"},
+                                                          {"EMPTY", ""}}));
     EXPECT_EQ(root.Children("string").size(), 3u);
 }
 

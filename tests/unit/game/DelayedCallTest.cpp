@@ -21,9 +21,8 @@ class Requester : public engine::Component {};
 class DelayedCall : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.GetEngine().Scenes().Register("Lobby", [](engine::Scene& scene) {
-            scene.CreateObject("Requester").AddComponent<Requester>();
-        });
+        driver.GetEngine().Scenes().Register(
+            "Lobby", [](engine::Scene& scene) { scene.CreateObject("Requester").AddComponent<Requester>(); });
         driver.GetEngine().Scenes().LoadSceneAsync("Lobby");
         driver.RunFrames(2);
         requester = driver.GetEngine().Scenes().FindObjectOfType<Requester>();
@@ -58,7 +57,8 @@ TEST_F(DelayedCall, GoesOnWhileTheGameIsPausedAndHonoursTheFraction) {
 
 TEST_F(DelayedCall, IsNotStoppedByItsRequesterBeingDisabled) {
     int calls = 0;
-    Tarvotween::OnDelayEnd(*requester, [&calls] { ++calls; }, 2.9);
+    Tarvotween::OnDelayEnd(
+        *requester, [&calls] { ++calls; }, 2.9);
     requester->SetEnabled(false);
     EXPECT_NEAR(RunUntilCalled(calls), 2.9, 1.0 / 60 + 1e-9);
 }
@@ -74,7 +74,8 @@ TEST_F(DelayedCall, OutlivesASceneLoad) {
 
 TEST_F(DelayedCall, DoesNothingWhenItsOwnerIsGone) {
     int calls = 0;
-    Tarvotween::OnDelayEnd(*requester, [&calls] { ++calls; }, 1);
+    Tarvotween::OnDelayEnd(
+        *requester, [&calls] { ++calls; }, 1);
     engine::GameObject::Destroy(requester->Owner());
     driver.RunFor(2);
     EXPECT_EQ(calls, 0);

@@ -45,7 +45,7 @@ protected:
 Json Design(const std::string& id) { return {{"kind", "design"}, {"id", id}}; }
 Json Design(const std::string& id, int value) { return {{"kind", "design"}, {"id", id}, {"value", value}}; }
 Json Resource(const char* flow, const char* currency, long amount, const char* itemType, const char* itemId) {
-    return {{"kind", "resource"}, {"flow", flow}, {"currency", currency},
+    return {{"kind", "resource"}, {"flow", flow},         {"currency", currency},
             {"amount", amount},   {"itemType", itemType}, {"itemId", itemId}};
 }
 
@@ -79,32 +79,44 @@ TEST_F(AnalyticsEvents, EachOperationWritesItsExactIdentifierAndValues) {
         {"Connect", [] { GARequests::Connect(true); }, {Design("Social:Connect:Enable")}},
         {"Disconnect", [] { GARequests::Connect(false); }, {Design("Social:Connect:Disable")}},
         {"ProfileSelect", [] { GARequests::ProfileSelect(); }, {Design("Alert:ProfileSelect")}},
-        {"InteractProfileSelect", [] { GARequests::InteractProfileSelect("ToFBAcc"); },
+        {"InteractProfileSelect",
+         [] { GARequests::InteractProfileSelect("ToFBAcc"); },
          {Design("Interact:ProfileSelect:ToFBAcc")}},
-        {"ProfileSelectButton", [] { GARequests::ProfileSelectButton("CloseProfile"); },
+        {"ProfileSelectButton",
+         [] { GARequests::ProfileSelectButton("CloseProfile"); },
          {Design("Interact:ProfileSelect:CloseProfile")}},
-        {"UnlockSlotButton", [] { GARequests::UnlockSlotButton("PlayNow_VIKINGS"); },
+        {"UnlockSlotButton",
+         [] { GARequests::UnlockSlotButton("PlayNow_VIKINGS"); },
          {Design("Interact:UnlockSlot:Press:PlayNow_VIKINGS")}},
         {"LobbyPress", [] { GARequests::LobbyPress("OpenShop_Gems"); }, {Design("Interact:Lobby:Press:OpenShop_Gems")}},
         {"LobbySwipe", [] { GARequests::LobbySwipe("right"); }, {Design("Interact:Lobby:Swipe:right")}},
-        {"SettingsPress", [] { GARequests::SettingsPress("SetOffMusic"); },
+        {"SettingsPress",
+         [] { GARequests::SettingsPress("SetOffMusic"); },
          {Design("Interact:Settings:Press:SetOffMusic")}},
-        {"ShopPress", [] { GARequests::ShopPress("TryBuy_ProductHard"); },
+        {"ShopPress",
+         [] { GARequests::ShopPress("TryBuy_ProductHard"); },
          {Design("Interact:Shop:Press:TryBuy_ProductHard")}},
         {"InteractSlots", [] { GARequests::InteractSlots("BetUp"); }, {Design("Interact:Slots:3:BetUp")}},
-        {"CoinsBetLoose", [] { GARequests::CoinsBetLoose(500); },
+        {"CoinsBetLoose",
+         [] { GARequests::CoinsBetLoose(500); },
          {Resource("sink", "Coins", 500, "Play", "CoinsBetLoose")}},
-        {"CoinsBetWin", [] { GARequests::CoinsBetWin(1200); },
+        {"CoinsBetWin",
+         [] { GARequests::CoinsBetWin(1200); },
          {Resource("source", "Coins", 1200, "Play", "CoinsBetWin")}},
         {"GemsCoins", [] { GARequests::GemsCoins(40); }, {Resource("sink", "Gems", 40, "Shop", "GemsCoins")}},
-        {"CoinsGems", [] { GARequests::CoinsGems(3000000); },
+        {"CoinsGems",
+         [] { GARequests::CoinsGems(3000000); },
          {Resource("source", "Coins", 3000000, "Shop", "CoinsGems")}},
-        {"AdRequest", [] { GARequests::Ad(platform::AdAction::Request, platform::AdType::RewardedVideo); },
-         {{{"kind", "ad"}, {"action", "request"}, {"adType", "rewarded video"}, {"network", "admob"},
+        {"AdRequest",
+         [] { GARequests::Ad(platform::AdAction::Request, platform::AdType::RewardedVideo); },
+         {{{"kind", "ad"},
+           {"action", "request"},
+           {"adType", "rewarded video"},
+           {"network", "admob"},
            {"placement", ""}}}},
-        {"AdLoaded", [] { GARequests::Ad(platform::AdAction::Loaded, platform::AdType::Interstitial); },
-         {{{"kind", "ad"}, {"action", "loaded"}, {"adType", "interstitial"}, {"network", "admob"},
-           {"placement", ""}}}},
+        {"AdLoaded",
+         [] { GARequests::Ad(platform::AdAction::Loaded, platform::AdType::Interstitial); },
+         {{{"kind", "ad"}, {"action", "loaded"}, {"adType", "interstitial"}, {"network", "admob"}, {"placement", ""}}}},
     };
     for (const EventCase& c : cases) c.report();
     const std::vector<Json> lines = Events();
@@ -131,13 +143,16 @@ TEST_P(WinClassification, ReportsTheCoinsThenHowTheWinComparesWithTheBet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spins, WinClassification,
-    ::testing::Values(
-        WinCase{"Nothing", 0, 100, {Design("Slot:AFRICA:Loose")}},
-        WinCase{"MoreThanTheBet", 250, 100,
-                {Resource("source", "Coins", 250, "Play", "CoinsBetWin"), Design("Slot:AFRICA:Win")}},
-        WinCase{"LessThanTheBet", 40, 100,
-                {Resource("source", "Coins", 40, "Play", "CoinsBetWin"), Design("Slot:AFRICA:FakeWin")}},
-        WinCase{"TheBetBack", 100, 100, {Resource("source", "Coins", 100, "Play", "CoinsBetWin")}}),
+    ::testing::Values(WinCase{"Nothing", 0, 100, {Design("Slot:AFRICA:Loose")}},
+                      WinCase{"MoreThanTheBet",
+                              250,
+                              100,
+                              {Resource("source", "Coins", 250, "Play", "CoinsBetWin"), Design("Slot:AFRICA:Win")}},
+                      WinCase{"LessThanTheBet",
+                              40,
+                              100,
+                              {Resource("source", "Coins", 40, "Play", "CoinsBetWin"), Design("Slot:AFRICA:FakeWin")}},
+                      WinCase{"TheBetBack", 100, 100, {Resource("source", "Coins", 100, "Play", "CoinsBetWin")}}),
     [](const auto& info) { return info.param.name; });
 
 struct BuyCase {
@@ -151,9 +166,14 @@ class Purchases : public AnalyticsEvents, public ::testing::WithParamInterface<B
 
 TEST_P(Purchases, ReportTheConfirmedPurchaseInCentsWithThePriceListsItemType) {
     GARequests::Buy("buy_gems_02", GetParam().priceType, GetParam().price);
-    const Json expected = {{"kind", "business"}, {"currency", "USD"},    {"amount", GetParam().cents},
-                           {"itemType", GetParam().itemType}, {"itemId", "buy_gems_02"}, {"cartType", "Shop"},
-                           {"receipt", ""},      {"signature", ""}};
+    const Json expected = {{"kind", "business"},
+                           {"currency", "USD"},
+                           {"amount", GetParam().cents},
+                           {"itemType", GetParam().itemType},
+                           {"itemId", "buy_gems_02"},
+                           {"cartType", "Shop"},
+                           {"receipt", ""},
+                           {"signature", ""}};
     EXPECT_EQ(Events(), std::vector<Json>{expected});
 }
 

@@ -40,7 +40,8 @@ protected:
         return scene.CreateObject("Localization").AddComponent<LocalizationManager>(languageId, std::move(files));
     }
     LocalizationUIText& Label(const std::string& key, std::string& shown) {
-        auto& label = driver.GetEngine().Scenes().ActiveScene().CreateObject("Label").AddComponent<LocalizationUIText>();
+        auto& label =
+            driver.GetEngine().Scenes().ActiveScene().CreateObject("Label").AddComponent<LocalizationUIText>();
         label.key = key;
         label.target = [&shown](const std::string& text) { shown = text; };
         return label;
@@ -58,10 +59,10 @@ TEST_F(Localization, LooksUpTheFirstEntryOfTheKeyInTheChosenLanguage) {
         const char* key;
         const char* text;
     };
-    for (const Case& c : {Case{0, "GREETING", "Hello"}, Case{2, "GREETING", "Hallo"},
-                          Case{0, "POPUP_TEMP_UNAVAILABLE", "Try again later"},
-                          Case{2, "POPUP_TEMP_UNAVAILABLE", "Undefined"}, Case{0, "greeting", "Undefined"},
-                          Case{0, "MISSING", "Undefined"}, Case{7, "GREETING", "Undefined"}}) {
+    for (const Case& c :
+         {Case{0, "GREETING", "Hello"}, Case{2, "GREETING", "Hallo"},
+          Case{0, "POPUP_TEMP_UNAVAILABLE", "Try again later"}, Case{2, "POPUP_TEMP_UNAVAILABLE", "Undefined"},
+          Case{0, "greeting", "Undefined"}, Case{0, "MISSING", "Undefined"}, Case{7, "GREETING", "Undefined"}}) {
         const LocalizationManager& manager = Create(c.languageId, {english, german});
         EXPECT_EQ(manager.GetText(c.key), c.text) << c.languageId << " " << c.key;
     }
@@ -75,9 +76,9 @@ TEST_F(Localization, TheLanguageSettingNamesALanguageByIdCodeOrName) {
         const char* greeting;
         std::size_t warnings;
     };
-    for (const Case& c : {Case{"0", "Hello", 0}, Case{"2", "Hallo", 0}, Case{"de", "Hallo", 0},
-                          Case{"DE", "Hallo", 0}, Case{"deutsch", "Hallo", 0}, Case{"english", "Hello", 0},
-                          Case{"fr", "Hello", 1}, Case{"9", "Undefined", 1}}) {
+    for (const Case& c : {Case{"0", "Hello", 0}, Case{"2", "Hallo", 0}, Case{"de", "Hallo", 0}, Case{"DE", "Hallo", 0},
+                          Case{"deutsch", "Hallo", 0}, Case{"english", "Hello", 0}, Case{"fr", "Hello", 1},
+                          Case{"9", "Undefined", 1}}) {
         testsupport::LogCapture log;
         const LocalizationManager& manager = Create(std::string(c.setting), {english, german});
         EXPECT_EQ(manager.GetText("GREETING"), c.greeting) << c.setting;
@@ -102,12 +103,11 @@ TEST_F(Localization, ADamagedOrMissingDocumentIsLoggedAndTheOthersStillServe) {
         const char* text;  // nullptr: the file does not exist
         const char* logged;
     };
-    for (const Case& c : {Case{"broken.xml", "<Language ID=\"1\"><Text key=\"A\">", "broken.xml"},
-                          Case{"empty.xml", "", "empty.xml"},
-                          Case{"other.xml", "<Texts ID=\"1\"/>", "not <Language>"},
-                          Case{"badid.xml", "<Language ID=\"one\" LANG=\"X\"/>", "is not an integer"},
-                          Case{"noid.xml", "<Language LANG=\"X\"/>", "is not an integer"},
-                          Case{"gone.xml", nullptr, "gone.xml"}}) {
+    for (const Case& c :
+         {Case{"broken.xml", "<Language ID=\"1\"><Text key=\"A\">", "broken.xml"}, Case{"empty.xml", "", "empty.xml"},
+          Case{"other.xml", "<Texts ID=\"1\"/>", "not <Language>"},
+          Case{"badid.xml", "<Language ID=\"one\" LANG=\"X\"/>", "is not an integer"},
+          Case{"noid.xml", "<Language LANG=\"X\"/>", "is not an integer"}, Case{"gone.xml", nullptr, "gone.xml"}}) {
         const auto bad = c.text ? Document(c.name, c.text) : folder / c.name;
         testsupport::LogCapture log;
         const LocalizationManager& manager = Create(0, {bad, Document("en.xml", ENGLISH)});

@@ -49,15 +49,14 @@ TEST_P(PopupQueueSequences, ShowsOneAtATimeInOrder) {
     EXPECT_EQ(fixture.queue.Count(), GetParam().waiting);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PopupQueue, PopupQueueSequences,
-    ::testing::Values(Sequence{"ThreeAddedShowOnlyTheFirst", "abc", "a", 3},
-                      Sequence{"CompletingTheHeadShowsTheNextInTheSameCall", "abc0", "ab", 2},
-                      Sequence{"CompletingAllEmptiesTheQueue", "abc012", "abc", 0},
-                      Sequence{"AnEntryAddedToAnEmptyQueueShowsAtOnce", "ab01c", "abc", 1},
-                      Sequence{"CompletingAWaitingEntryDoesNothing", "abc2", "a", 3},
-                      Sequence{"CompletingTheHeadTwiceMovesOnOnce", "abc00", "ab", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PopupQueue, PopupQueueSequences,
+                         ::testing::Values(Sequence{"ThreeAddedShowOnlyTheFirst", "abc", "a", 3},
+                                           Sequence{"CompletingTheHeadShowsTheNextInTheSameCall", "abc0", "ab", 2},
+                                           Sequence{"CompletingAllEmptiesTheQueue", "abc012", "abc", 0},
+                                           Sequence{"AnEntryAddedToAnEmptyQueueShowsAtOnce", "ab01c", "abc", 1},
+                                           Sequence{"CompletingAWaitingEntryDoesNothing", "abc2", "a", 3},
+                                           Sequence{"CompletingTheHeadTwiceMovesOnOnce", "abc00", "ab", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PopupQueue, AnEntryWithoutAShowStaysAtTheHeadUntilItCompletes) {
     QueueFixture fixture;

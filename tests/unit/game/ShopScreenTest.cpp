@@ -199,7 +199,8 @@ class ShopLayout : public ShopScreen, public ::testing::WithParamInterface<int> 
 
 TEST_P(ShopLayout, CellsFillThePanel) {
     std::vector<ShopItemData> items;
-    for (int i = 0; i < GetParam(); ++i) items.push_back(Item("buy_gems_bonus_0" + std::to_string(i), 10, 0, 0, 99, "BONUS"));
+    for (int i = 0; i < GetParam(); ++i)
+        items.push_back(Item("buy_gems_bonus_0" + std::to_string(i), 10, 0, 0, 99, "BONUS"));
     Purchasing::Instance()->ShopItems = items;
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(1);
@@ -231,7 +232,8 @@ TEST_F(ShopScreen, Screenshots) {
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(3);
     Screenshot("shop.png");
-    for (const auto& [tab, name] : {std::pair{ShopTab::Coins, "shop_coins.png"}, {ShopTab::Offers, "shop_offers.png"}}) {
+    for (const auto& [tab, name] :
+         {std::pair{ShopTab::Coins, "shop_coins.png"}, {ShopTab::Offers, "shop_offers.png"}}) {
         TheShop().OpenPanel(static_cast<int>(tab));
         driver.RunFrames(2);
         Screenshot(name);

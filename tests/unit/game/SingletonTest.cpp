@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/MonoSinglton.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/SingletonCrossScene.h"
+#include "tests/support/LogCapture.h"
 
 using engine::GameObject;
 using engine::TestDriver;

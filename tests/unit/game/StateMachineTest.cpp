@@ -56,9 +56,10 @@ TEST_F(StateMachineTest, LeavesTheOldStateBeforeEnteringTheNewAndReentersOnRetur
     machine.ChangeState(&spin);
     machine.ChangeState(&free);
     machine.ChangeState(&spin);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Spin.Active current=Spin", "Spin.Deactive current=Spin",
-                                               "Free.Active current=Free", "Free.Deactive current=Free",
-                                               "Spin.Active current=Spin"}));
+    EXPECT_EQ(
+        calls,
+        (std::vector<std::string>{"Spin.Active current=Spin", "Spin.Deactive current=Spin", "Free.Active current=Free",
+                                  "Free.Deactive current=Free", "Spin.Active current=Spin"}));
 }
 
 TEST_F(StateMachineTest, ChangingToNoneOnlyLeaves) {

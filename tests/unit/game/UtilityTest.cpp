@@ -53,17 +53,15 @@ TEST_P(LevelBar, FillsWithTheExperienceGainedInTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, LevelBar,
-    ::testing::Values(LevelCase{"LevelOneFromZero", 1, 0, 0.0f}, LevelCase{"LevelOneHalfway", 1, 500000, 0.5f},
-                      LevelCase{"LevelOneLastPoint", 1, 999999, 0.999999f},
-                      LevelCase{"LevelTwoStart", 2, 1000000, 0.0f},
-                      LevelCase{"LevelTwoHalfway", 2, 1000000 + 645774, 0.5f},
-                      LevelCase{"LevelTenStart", 10, LevelStart(10), 0.0f},
-                      LevelCase{"LevelTenAlmostDone", 10, LevelStart(11) - 10, 1.0f},
-                      LevelCase{"BigLevelStart", 80, LevelStart(80), 0.0f},
-                      LevelCase{"BigLevelHalfway", 80, (LevelStart(80) + LevelStart(81)) / 2, 0.5f},
-                      // Not clamped: what lies outside the level reads outside 0..1.
-                      LevelCase{"BelowTheLevelStart", 2, 0, -1.0f / 1.291549665f},
-                      LevelCase{"PastTheLevelEnd", 1, 1500000, 1.5f}),
+    ::testing::Values(
+        LevelCase{"LevelOneFromZero", 1, 0, 0.0f}, LevelCase{"LevelOneHalfway", 1, 500000, 0.5f},
+        LevelCase{"LevelOneLastPoint", 1, 999999, 0.999999f}, LevelCase{"LevelTwoStart", 2, 1000000, 0.0f},
+        LevelCase{"LevelTwoHalfway", 2, 1000000 + 645774, 0.5f}, LevelCase{"LevelTenStart", 10, LevelStart(10), 0.0f},
+        LevelCase{"LevelTenAlmostDone", 10, LevelStart(11) - 10, 1.0f},
+        LevelCase{"BigLevelStart", 80, LevelStart(80), 0.0f},
+        LevelCase{"BigLevelHalfway", 80, (LevelStart(80) + LevelStart(81)) / 2, 0.5f},
+        // Not clamped: what lies outside the level reads outside 0..1.
+        LevelCase{"BelowTheLevelStart", 2, 0, -1.0f / 1.291549665f}, LevelCase{"PastTheLevelEnd", 1, 1500000, 1.5f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LevelBarBadInput, ALevelWithoutABarReadsEmptyInsteadOfOverflowing) {
@@ -94,14 +92,14 @@ TEST_P(RepeatValues, FindsRunsOfTwoOrMoreTargetValues) {
     EXPECT_EQ(Tarvo_Utility::RepeatValues(GetParam().array, targets, -1), GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrays, RepeatValues,
-    ::testing::Values(RepeatCase{"MixedRuns", {1, 1, 5, 2, 2, 2, 1}, {{0, 1}, {3, 5}}},
-                      RepeatCase{"WholeArray", {2, 2}, {{0, 1}}}, RepeatCase{"NoRepeats", {1, 2, 1}, {}},
-                      RepeatCase{"OtherValuesIgnored", {5, 5, 5}, {}},
-                      RepeatCase{"AdjacentDifferentTargets", {1, 1, 2, 2}, {{0, 1}, {2, 3}}},
-                      RepeatCase{"RunAtTheEnd", {3, 2, 2}, {{1, 2}}}, RepeatCase{"Empty", {}, {}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Arrays, RepeatValues,
+                         ::testing::Values(RepeatCase{"MixedRuns", {1, 1, 5, 2, 2, 2, 1}, {{0, 1}, {3, 5}}},
+                                           RepeatCase{"WholeArray", {2, 2}, {{0, 1}}},
+                                           RepeatCase{"NoRepeats", {1, 2, 1}, {}},
+                                           RepeatCase{"OtherValuesIgnored", {5, 5, 5}, {}},
+                                           RepeatCase{"AdjacentDifferentTargets", {1, 1, 2, 2}, {{0, 1}, {2, 3}}},
+                                           RepeatCase{"RunAtTheEnd", {3, 2, 2}, {{1, 2}}}, RepeatCase{"Empty", {}, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RepeatValuesInRow, ALongerMinimumLeavesShorterRunsOut) {
     const std::vector<int> array{1, 1, 5, 2, 2, 2};

@@ -49,8 +49,9 @@ TEST_F(LocalAnalyticsFile, WritesEachKindAsOneLineInItsOwnForm) {
     EXPECT_TRUE(lines[2]["value"].is_number_integer()) << lines[2].dump();
     EXPECT_EQ(lines[2]["value"], 5000);
     EXPECT_EQ(lines[3]["value"], 2.5);
-    EXPECT_EQ(lines[4], nlohmann::ordered_json::parse(R"({"t":")" + lines[4]["t"].get<std::string>() +
-                                                      R"(","kind":"resource","flow":"sink","currency":"Coins",
+    EXPECT_EQ(lines[4],
+              nlohmann::ordered_json::parse(R"({"t":")" + lines[4]["t"].get<std::string>() +
+                                            R"(","kind":"resource","flow":"sink","currency":"Coins",
                           "amount":250,"itemType":"Play","itemId":"CoinsBetLoose"})"));
     EXPECT_EQ(Keys(lines[5]),
               (Keys_{"t", "kind", "currency", "amount", "itemType", "itemId", "cartType", "receipt", "signature"}));

@@ -30,12 +30,10 @@ TEST(LocalSocial, InitResumesOnlyWithItsOwnToken) {
         std::optional<std::string> token;
         bool loggedIn;
     };
-    const Case cases[] = {{signer.SignToken("42", NOW - 60), true},
-                          {std::nullopt, false},
-                          {signer.SignToken("43", NOW), false},
-                          {LocalSocial(Profile(), "other").SignToken("42", NOW), false},
-                          {"1700000000.deadbeef", false},
-                          {"garbage", false}};
+    const Case cases[] = {
+        {signer.SignToken("42", NOW - 60), true}, {std::nullopt, false},
+        {signer.SignToken("43", NOW), false},     {LocalSocial(Profile(), "other").SignToken("42", NOW), false},
+        {"1700000000.deadbeef", false},           {"garbage", false}};
     for (const Case& c : cases) {
         LocalSocial social(Profile(), "secret");
         bool done = false;
@@ -66,8 +64,10 @@ TEST(LocalSocial, TheGraphAnswersNameEmailAndFriendsOnlyWhenLoggedIn) {
     social.Login({}, [](const SocialLoginResult&) {});
     nlohmann::json me;
     nlohmann::json friends;
-    social.GraphRequest("/me?fields=first_name,email", [&](const auto& json, const auto&) { me = nlohmann::json::parse(*json); });
-    social.GraphRequest("/me/friends?fields=id,name", [&](const auto& json, const auto&) { friends = nlohmann::json::parse(*json); });
+    social.GraphRequest("/me?fields=first_name,email",
+                        [&](const auto& json, const auto&) { me = nlohmann::json::parse(*json); });
+    social.GraphRequest("/me/friends?fields=id,name",
+                        [&](const auto& json, const auto&) { friends = nlohmann::json::parse(*json); });
     social.Update();
     EXPECT_EQ(me["first_name"], "Anna");
     EXPECT_EQ(me["email"], "anna@example.com");

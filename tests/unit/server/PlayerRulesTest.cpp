@@ -19,22 +19,24 @@ TEST_P(NameRuleTest, AcceptsOnlyWellFormedNames) {
     EXPECT_EQ(NameRule::Problem(GetParam().name).empty(), GetParam().accepted) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameRuleTest,
-                         ::testing::Values(NameCase{"Anna", true}, NameCase{"J", true},
-                                           NameCase{"Mary-Jane O'Neil", true}, NameCase{"player_07.x", true},
-                                           NameCase{"Zoë Łukasz", true}, NameCase{"Ωmega", true},
-                                           NameCase{"abcdefghijklmnopqrst", true},  // 20 characters
-                                           NameCase{"ééééééééééééééééééé", true},   // 20, two bytes each
-                                           NameCase{"", false}, NameCase{"abcdefghijklmnopqrstu", false},
-                                           NameCase{" Anna", false}, NameCase{"Anna ", false},
-                                           NameCase{"An\nna", false}, NameCase{"An\tna", false},
-                                           NameCase{"<script>", false}, NameCase{"a;DROP", false},
-                                           NameCase{"\xC3", false},             // cut sequence
-                                           NameCase{"\xC0\xAF", false},         // overlong "/"
-                                           NameCase{"\xED\xA0\x80", false},     // surrogate
-                                           NameCase{"a\xE2\x80\xAE" "b", false},  // right-to-left override
-                                           NameCase{"a\xE2\x80\x8B" "b", false}   // zero-width space
-                                           ));
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameRuleTest,
+    ::testing::Values(NameCase{"Anna", true}, NameCase{"J", true}, NameCase{"Mary-Jane O'Neil", true},
+                      NameCase{"player_07.x", true}, NameCase{"Zoë Łukasz", true}, NameCase{"Ωmega", true},
+                      NameCase{"abcdefghijklmnopqrst", true},  // 20 characters
+                      NameCase{"ééééééééééééééééééé", true},  // 20, two bytes each
+                      NameCase{"", false}, NameCase{"abcdefghijklmnopqrstu", false}, NameCase{" Anna", false},
+                      NameCase{"Anna ", false}, NameCase{"An\nna", false}, NameCase{"An\tna", false},
+                      NameCase{"<script>", false}, NameCase{"a;DROP", false}, NameCase{"\xC3", false},  // cut sequence
+                      NameCase{"\xC0\xAF", false},  // overlong "/"
+                      NameCase{"\xED\xA0\x80", false},  // surrogate
+                      NameCase{"a\xE2\x80\xAE"
+                               "b",
+                               false},  // right-to-left override
+                      NameCase{"a\xE2\x80\x8B"
+                               "b",
+                               false}  // zero-width space
+                      ));
 
 // The client's level bar: fraction of the level done, from its own formula.
 double ClientLevelBar(int level, int64_t experience) {

@@ -11,9 +11,9 @@ TEST(ServerCommandLine, DefaultsToLoopbackAndTakesEveryOption) {
     EXPECT_EQ(defaults.options.port, 0);
     EXPECT_FALSE(defaults.options.seed);
 
-    const ServerCommandLine line = ServerCommandLine::Parse({"--settings", "s.json", "--bind", "0.0.0.0", "--port",
-                                                             "8080", "--db", "x.db", "--models", "m", "--seed", "7",
-                                                             "--log", "a.log"});
+    const ServerCommandLine line =
+        ServerCommandLine::Parse({"--settings", "s.json", "--bind", "0.0.0.0", "--port", "8080", "--db", "x.db",
+                                  "--models", "m", "--seed", "7", "--log", "a.log"});
     EXPECT_EQ(line.settingsPath, "s.json");
     EXPECT_EQ(line.options.bindAddress, "0.0.0.0");
     EXPECT_EQ(line.options.port, 8080);
@@ -24,9 +24,9 @@ TEST(ServerCommandLine, DefaultsToLoopbackAndTakesEveryOption) {
 }
 
 TEST(ServerCommandLine, RefusesWhatItCannotRead) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--port"}, {"--port", "http"}, {"--port", "70000"}, {"--port", "-1"}, {"--seed", "x"}, {"--verbose", "1"},
-        {"serve"}};
+    const std::vector<std::vector<std::string>> bad = {{"--port"},       {"--port", "http"}, {"--port", "70000"},
+                                                       {"--port", "-1"}, {"--seed", "x"},    {"--verbose", "1"},
+                                                       {"serve"}};
     for (const auto& args : bad) {
         EXPECT_THROW(ServerCommandLine::Parse(args), std::invalid_argument) << ::testing::PrintToString(args);
     }

@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(ShopServiceTest, AValidReceiptCreditsTheProductAndMarksTheFirstPurchase) {
-    const nlohmann::json record = nlohmann::json::parse(shop->BuyWithMoney(alice, "offer", Receipt("offer", "T1"), "T1"));
+    const nlohmann::json record =
+        nlohmann::json::parse(shop->BuyWithMoney(alice, "offer", Receipt("offer", "T1"), "T1"));
     EXPECT_EQ(record["cristalBalance"], 40);
     EXPECT_EQ(record["balance"], 301000);
     EXPECT_EQ(record["firstPurchase"], "2023-11-14T22:13:20Z");

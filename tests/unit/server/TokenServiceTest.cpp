@@ -63,15 +63,15 @@ TEST_F(TokenServiceTest, TheAnswerIsBase64OfBothTokensWithTheirServerExpiry) {
     const std::string answer = tokens.IssueForNewAccount("Basic " + settings.clientCredentials);
     const nlohmann::json pair = nlohmann::json::parse(*crypto::Base64Decode(answer));
     EXPECT_EQ(pair["workToken"]["id"].get<std::string>().size(), 32u);  // 128 bits in hex
-    EXPECT_EQ(pair["workToken"]["valid"], "2023-11-14T23:13:20Z");      // START + 1 h
-    EXPECT_EQ(pair["refreshToken"]["valid"], "2023-12-14T22:13:20Z");   // START + 30 days
+    EXPECT_EQ(pair["workToken"]["valid"], "2023-11-14T23:13:20Z");  // START + 1 h
+    EXPECT_EQ(pair["refreshToken"]["valid"], "2023-12-14T22:13:20Z");  // START + 30 days
     EXPECT_NE(pair["workToken"]["id"], pair["refreshToken"]["id"]);
 }
 
 TEST_F(TokenServiceTest, WrongClientCredentialsAreRefusedAndCreateNoAccount) {
-    for (const std::string& header : {std::string(), std::string("Basic"), std::string("Basic wrong"),
-                                      "Bearer " + settings.clientCredentials, "Basic " + settings.clientCredentials + "x",
-                                      "basic " + settings.clientCredentials}) {
+    for (const std::string& header :
+         {std::string(), std::string("Basic"), std::string("Basic wrong"), "Bearer " + settings.clientCredentials,
+          "Basic " + settings.clientCredentials + "x", "basic " + settings.clientCredentials}) {
         EXPECT_EQ(StatusOf([&] { tokens.IssueForNewAccount(header); }), 401) << header;
     }
     EXPECT_EQ(AccountCount(), 0);

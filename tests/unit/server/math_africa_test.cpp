@@ -13,8 +13,7 @@ using nlohmann::json;
 
 namespace {
 
-const Machine& Africa()
-{
+const Machine& Africa() {
     static const MachineCatalog catalog = [] {
         const char* dir = std::getenv("SLOTS_SOURCE_DIR");
         return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
@@ -23,8 +22,7 @@ const Machine& Africa()
 }
 
 // The client's next-mode rule: respins before the card game before free spins.
-std::string ClientNextMode(const json& nextModes)
-{
+std::string ClientNextMode(const json& nextModes) {
     if (nextModes.at("rsCnt").get<int>() > 0) {
         return "RESPINS";
     }
@@ -37,8 +35,7 @@ std::string ClientNextMode(const json& nextModes)
 // The client's tally of the card game: one tap per reveal, starting with
 // three; coin cards add value times bet, tap cards add taps, multiplier cards
 // multiply. Fails when the sequence outlasts the taps or leaves taps unused.
-int64_t ClientTally(const json& result, int bet)
-{
+int64_t ClientTally(const json& result, int bet) {
     const json& cards = result.at("bonusCards").at("array");
     EXPECT_EQ(cards.size(), 12u);
     int taps = 3;
@@ -62,8 +59,7 @@ int64_t ClientTally(const json& result, int bet)
     return collected * multiplier;
 }
 
-int FreeSpinsAwarded(const json& view)
-{
+int FreeSpinsAwarded(const json& view) {
     int scatters = 0;
     for (const json& reel : view) {
         for (const json& icon : reel) {
@@ -80,8 +76,7 @@ class Account {
 public:
     explicit Account(uint64_t seed) : _random(seed) {}
 
-    json Spin(int bet, std::optional<Feature> forced = std::nullopt)
-    {
+    json Spin(int bet, std::optional<Feature> forced = std::nullopt) {
         const SpinOutput output = Africa().Spin(SpinInput{bet, _state, forced}, _random);
         const json result = json::parse(output.resultJson);
         Check(output, result, bet);
@@ -91,8 +86,7 @@ public:
     }
 
     // Spins until the features of the last standard spin have played out.
-    void PlayOut(int bet)
-    {
+    void PlayOut(int bet) {
         for (int spins = 0; !Africa().PlanNextSpin(_state, bet).standard; ++spins) {
             ASSERT_LT(spins, 2000) << "a feature that does not end";
             Spin(bet);
@@ -103,8 +97,7 @@ public:
     int respinWalks[3] = {0, 0, 0};
 
 private:
-    void Check(const SpinOutput& output, const json& result, int requestedBet)
-    {
+    void Check(const SpinOutput& output, const json& result, int requestedBet) {
         const std::string expectedMode = _previous.is_null() ? "STANDARD" : ClientNextMode(_previous["nextModes"]);
         ASSERT_EQ(result.at("currMode"), expectedMode);
         EXPECT_EQ(output.currMode, expectedMode);
@@ -142,8 +135,7 @@ private:
         }
     }
 
-    static void CheckLineWins(const json& result, int bet)
-    {
+    static void CheckLineWins(const json& result, int bet) {
         int64_t coefficients = 0;
         for (const json& combination : result.at("icons").at("list")) {
             coefficients += combination.at("coef").get<int64_t>();
@@ -153,8 +145,7 @@ private:
     }
 
     // Entry 1 set: two respins, the cards on the outer reels; entry 0 alone: one.
-    void CheckRespinStart(const json& next)
-    {
+    void CheckRespinStart(const json& next) {
         const json& holder = next.at("rsHolder");
         const int respins = next.at("rsCnt").get<int>();
         ASSERT_TRUE(respins == 1 || respins == 2);
@@ -164,8 +155,7 @@ private:
         ++respinWalks[respins];
     }
 
-    void CheckRespinStep(const json& result)
-    {
+    void CheckRespinStep(const json& result) {
         const json& next = result.at("nextModes");
         const int left = next.at("rsCnt").get<int>();
         EXPECT_EQ(left, _previous["nextModes"]["rsCnt"].get<int>() - 1);
@@ -189,26 +179,25 @@ private:
 
 class ForcedFeature : public testing::TestWithParam<Feature> {};
 
-TEST_P(ForcedFeature, TheNextStandardSpinProducesItAndItPlaysToTheEnd)
-{
+TEST_P(ForcedFeature, TheNextStandardSpinProducesItAndItPlaysToTheEnd) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         Account account(seed);
         const json trigger = account.Spin(200, GetParam());
         const json& next = trigger["nextModes"];
         switch (GetParam()) {
-        case Feature::FreeSpins:
-            EXPECT_GT(next["fsCnt"].get<int>(), 0);
-            break;
-        case Feature::Respin:
-            EXPECT_GT(next["rsCnt"].get<int>(), 0);
-            break;
-        case Feature::Bonus:
-            EXPECT_TRUE(next["bonus"].get<bool>());
-            break;
-        case Feature::BigWin:
-            EXPECT_GT(trigger["win"].get<int64_t>(), 5 * 200);
-            EXPECT_EQ(ClientNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
-            break;
+            case Feature::FreeSpins:
+                EXPECT_GT(next["fsCnt"].get<int>(), 0);
+                break;
+            case Feature::Respin:
+                EXPECT_GT(next["rsCnt"].get<int>(), 0);
+                break;
+            case Feature::Bonus:
+                EXPECT_TRUE(next["bonus"].get<bool>());
+                break;
+            case Feature::BigWin:
+                EXPECT_GT(trigger["win"].get<int64_t>(), 5 * 200);
+                EXPECT_EQ(ClientNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
+                break;
         }
         account.PlayOut(500);
         if (HasFatalFailure()) {
@@ -225,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                              return name;
                          });
 
-TEST(AfricaMachine, ForcedRespinsWalkFromBothPairsOfReels)
-{
+TEST(AfricaMachine, ForcedRespinsWalkFromBothPairsOfReels) {
     Account account(7);
     for (int i = 0; i < 60; ++i) {
         account.Spin(100, Feature::Respin);
@@ -236,8 +224,7 @@ TEST(AfricaMachine, ForcedRespinsWalkFromBothPairsOfReels)
     EXPECT_GT(account.respinWalks[1], 0);
 }
 
-TEST(AfricaMachine, RandomPlayKeepsEveryAnswerConsistentWithTheClientsRules)
-{
+TEST(AfricaMachine, RandomPlayKeepsEveryAnswerConsistentWithTheClientsRules) {
     Account account(99);
     for (int round = 0; round < 4000 && !testing::Test::HasFatalFailure(); ++round) {
         account.Spin(1000);
@@ -246,8 +233,7 @@ TEST(AfricaMachine, RandomPlayKeepsEveryAnswerConsistentWithTheClientsRules)
     EXPECT_GT(account.respinWalks[1] + account.respinWalks[2], 0);
 }
 
-TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin)
-{
+TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin) {
     Account account(3);
     const json trigger = account.Spin(100, Feature::FreeSpins);
     ASSERT_EQ(ClientNextMode(trigger["nextModes"]), "FREESPINS");
@@ -256,16 +242,14 @@ TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin)
     EXPECT_FALSE(freeSpin["nextModes"]["bonus"].get<bool>());
 }
 
-TEST(AfricaMachine, APendingCardGameIsTheNextMode)
-{
+TEST(AfricaMachine, APendingCardGameIsTheNextMode) {
     Account account(8);
     const json trigger = account.Spin(100, Feature::Bonus);
     EXPECT_EQ(ClientNextMode(trigger["nextModes"]), "BONUS");
     account.PlayOut(100);
 }
 
-TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger)
-{
+TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger) {
     Account account(5);
     account.Spin(200, Feature::FreeSpins);
     const Machine::NextSpin feature = Africa().PlanNextSpin(account.State(), 1000);
@@ -276,8 +260,7 @@ TEST(AfricaMachine, FeatureSpinsKeepTheBetOfTheirTrigger)
     EXPECT_EQ(fresh.bet, 1000);
 }
 
-TEST(AfricaMachine, UnreadableStateGivesAStandardSpin)
-{
+TEST(AfricaMachine, UnreadableStateGivesAStandardSpin) {
     Random random(1);
     for (const std::string state : {"not json", "{\"bet\": 100}", "{\"respinsLeft\": 7}", "[]"}) {
         const SpinOutput output = Africa().Spin(SpinInput{100, state, std::nullopt}, random);
@@ -286,8 +269,7 @@ TEST(AfricaMachine, UnreadableStateGivesAStandardSpin)
     }
 }
 
-TEST(AfricaMachine, TheSameSeedGivesTheSameSpins)
-{
+TEST(AfricaMachine, TheSameSeedGivesTheSameSpins) {
     Random first(77);
     Random second(77);
     for (int i = 0; i < 50; ++i) {
@@ -296,8 +278,7 @@ TEST(AfricaMachine, TheSameSeedGivesTheSameSpins)
     }
 }
 
-TEST(AfricaMachine, NeverPlayedResultIsACompleteStandardSpinWithoutWin)
-{
+TEST(AfricaMachine, NeverPlayedResultIsACompleteStandardSpinWithoutWin) {
     const json result = json::parse(Africa().NeverPlayedLastSpinJson());
     EXPECT_EQ(result["currMode"], "STANDARD");
     EXPECT_EQ(result["win"], 0);
@@ -311,8 +292,7 @@ TEST(AfricaMachine, NeverPlayedResultIsACompleteStandardSpinWithoutWin)
     EXPECT_FALSE(result.contains("bonusSequence"));
 }
 
-TEST(AfricaMachine, SlotRecordCarriesEveryReelSetUnderTheClientsKeys)
-{
+TEST(AfricaMachine, SlotRecordCarriesEveryReelSetUnderTheClientsKeys) {
     const json dto = json::parse(Africa().SlotDtoJson(0, "Africa"));
     EXPECT_EQ(dto["id"], 0);
     EXPECT_EQ(dto["name"], "Africa");
@@ -326,4 +306,4 @@ TEST(AfricaMachine, SlotRecordCarriesEveryReelSetUnderTheClientsKeys)
     EXPECT_TRUE(dto["pays"].contains("55"));
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@ constexpr int W = WILD_ICON;
 constexpr int S = SCATTER_ICON;
 
 // Two lines, middle row and top row; icon 3 has no pay row.
-MachineModel SmallModel()
-{
+MachineModel SmallModel() {
     MachineModel model;
     model.fileName = "small.json";
     model.type = "SMALL";
@@ -30,8 +29,7 @@ MachineModel SmallModel()
     return model;
 }
 
-View MiddleRow(const std::vector<int>& icons)
-{
+View MiddleRow(const std::vector<int>& icons) {
     View view;
     for (int reel = 0; reel < 5; ++reel) {
         view.Set(reel, 0, 4);
@@ -56,8 +54,7 @@ struct LineCase {
 
 class LineEvaluatorCases : public testing::TestWithParam<LineCase> {};
 
-TEST_P(LineEvaluatorCases, PaysTheRunsOfTheMiddleLine)
-{
+TEST_P(LineEvaluatorCases, PaysTheRunsOfTheMiddleLine) {
     const LineEvaluator evaluator(SmallModel());
     LineWins wins;
     evaluator.Evaluate(MiddleRow(GetParam().middle), wins);
@@ -93,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"ShortRunPaysNothing", {1, 1, 3, 1, 4}, {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-TEST(LineEvaluator, ReportsTheIndexOfEachPayingLine)
-{
+TEST(LineEvaluator, ReportsTheIndexOfEachPayingLine) {
     const LineEvaluator evaluator(SmallModel());
     View view = MiddleRow({3, 4, 3, 4, 3});
     for (int reel = 0; reel < 3; ++reel) {
@@ -109,8 +105,7 @@ TEST(LineEvaluator, ReportsTheIndexOfEachPayingLine)
 
 // The reel set narrows the lines to evaluate; over every stop of a model
 // dense in short runs the narrowed evaluation must pay exactly as the full one.
-TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin)
-{
+TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin) {
     MachineModel model = SmallModel();
     model.lines = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}};
     model.reels["STANDARD"] = {{1, 2, W, 1, 3}, {2, 1, 1, S, W}, {W, 1, 2, 3}, {1, 1, 2, W, 3}, {2, 3, 1, W}};
@@ -141,8 +136,7 @@ TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin)
     EXPECT_EQ(compared, 2000);
 }
 
-TEST(ReelSet, ShowsTheStripFromTheOffsetWrappingAndCountsScattersAndBonusIcons)
-{
+TEST(ReelSet, ShowsTheStripFromTheOffsetWrappingAndCountsScattersAndBonusIcons) {
     MachineModel model = SmallModel();
     model.reels["STANDARD"] = ReelStrips(5, Strip{S, 1, BONUS_ICON, 2});
     const ReelSet reels(model, MODE_STANDARD);
@@ -161,8 +155,7 @@ TEST(ReelSet, ShowsTheStripFromTheOffsetWrappingAndCountsScattersAndBonusIcons)
 
 // Every stop combination counted once: the enumeration agrees with an
 // independent Monte-Carlo estimate of the same strips.
-TEST(BaseGameEnumerator, AgreesWithSampledStops)
-{
+TEST(BaseGameEnumerator, AgreesWithSampledStops) {
     MachineModel model = SmallModel();
     model.reels["STANDARD"] = {{1, 2, W, 1}, {2, 1, 1, 3, W}, {W, 1, 2}, {1, 1, 2, 3}, {2, 3, 1}};
     const BaseGameFigures figures = BaseGameEnumerator::Enumerate(model, 3);
@@ -187,4 +180,4 @@ TEST(BaseGameEnumerator, AgreesWithSampledStops)
     EXPECT_NEAR(mean, exact, 5 * error);
 }
 
-} // namespace
+}  // namespace

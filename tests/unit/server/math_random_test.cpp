@@ -11,8 +11,7 @@ using slotserver::math::Random;
 namespace {
 
 // Pearson's statistic of `counts` against equal expected counts.
-double ChiSquared(const std::vector<uint64_t>& counts, uint64_t draws)
-{
+double ChiSquared(const std::vector<uint64_t>& counts, uint64_t draws) {
     const double expected = static_cast<double>(draws) / static_cast<double>(counts.size());
     double statistic = 0;
     for (const uint64_t count : counts) {
@@ -23,8 +22,7 @@ double ChiSquared(const std::vector<uint64_t>& counts, uint64_t draws)
 }
 
 // Buckets `draws` values of Below(bound) by value * buckets / bound.
-std::vector<uint64_t> Histogram(Random& random, uint32_t bound, size_t buckets, uint64_t draws)
-{
+std::vector<uint64_t> Histogram(Random& random, uint32_t bound, size_t buckets, uint64_t draws) {
     std::vector<uint64_t> counts(buckets, 0);
     for (uint64_t i = 0; i < draws; ++i) {
         const uint32_t value = random.Below(bound);
@@ -38,16 +36,15 @@ struct BoundCase {
     uint32_t bound;
     size_t buckets;
     // Critical values of chi-squared with buckets - 1 degrees of freedom.
-    double strict;   // exceeded by chance with probability 0.001
-    double loose;    // ... 0.01
+    double strict;  // exceeded by chance with probability 0.001
+    double loose;  // ... 0.01
 };
 
 class BelowIsUniform : public testing::TestWithParam<BoundCase> {};
 
 // Two stages so that a fair generator fails only with probability 10^-5: a
 // strict first sample, and only when that fails a second at a looser level.
-TEST_P(BelowIsUniform, PassesAChiSquaredTestInTwoStages)
-{
+TEST_P(BelowIsUniform, PassesAChiSquaredTestInTwoStages) {
     const BoundCase& c = GetParam();
     constexpr uint64_t DRAWS = 600000;
     Random random(20240611);
@@ -67,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, BelowIsUniform,
                                          BoundCase{3u << 30, 3, 13.82, 9.21},
                                          BoundCase{0xffffffffu, 16, 37.70, 30.58}));
 
-TEST(Random, TheSameSeedGivesTheSameStream)
-{
+TEST(Random, TheSameSeedGivesTheSameStream) {
     Random first(42);
     Random second(42);
     Random other(43);
@@ -81,17 +77,13 @@ TEST(Random, TheSameSeedGivesTheSameStream)
     EXPECT_EQ(differences, 1000);
 }
 
-TEST(Random, BoundOfOneAlwaysGivesZero)
-{
+TEST(Random, BoundOfOneAlwaysGivesZero) {
     Random random(5);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(random.Below(1), 0u);
     }
 }
 
-TEST(Random, EntropySeededGeneratorsDiffer)
-{
-    EXPECT_NE(Random::FromEntropy().Next(), Random::FromEntropy().Next());
-}
+TEST(Random, EntropySeededGeneratorsDiffer) { EXPECT_NE(Random::FromEntropy().Next(), Random::FromEntropy().Next()); }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 // A short simulation must land within four standard errors of the declared
 // RTP, the error taken from the deviation the run itself measures.
-TEST(AfricaRtp, ShortSimulationLandsOnTheDeclaredRtp)
-{
+TEST(AfricaRtp, ShortSimulationLandsOnTheDeclaredRtp) {
     const char* dir = std::getenv("SLOTS_SOURCE_DIR");
     const MachineCatalog catalog =
         MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
@@ -41,4 +40,4 @@ TEST(AfricaRtp, ShortSimulationLandsOnTheDeclaredRtp)
     EXPECT_GT(stats.bonusTriggers, 0u);
 }
 
-} // namespace
+}  // namespace

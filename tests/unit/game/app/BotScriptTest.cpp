@@ -9,18 +9,17 @@ namespace {
 using Kind = BotCommand::Kind;
 
 TEST(BotScript, ReadsEveryCommandWithItsLineSkippingCommentsAndBlankLines) {
-    const char* text =
-        "# terms first\n"
-        "wait-object Accept 5\n"
-        "\n"
-        "click Accept\r\n"
-        "   wait 1.5\n"
-        "wait-scene AFRICA\n"
-        "wait-idle 12\n"
-        "wait-idle\n"
-        "expect-text Percent ^1?[0-9]{1,2}% $\n"
-        "screenshot shots/terms.png\n"
-        "log  reached   the lobby";
+    const char* text = "# terms first\n"
+                       "wait-object Accept 5\n"
+                       "\n"
+                       "click Accept\r\n"
+                       "   wait 1.5\n"
+                       "wait-scene AFRICA\n"
+                       "wait-idle 12\n"
+                       "wait-idle\n"
+                       "expect-text Percent ^1?[0-9]{1,2}% $\n"
+                       "screenshot shots/terms.png\n"
+                       "log  reached   the lobby";
     BotScript::Error error;
     const auto commands = BotScript::Parse(text, &error);
     ASSERT_TRUE(commands) << error.reason;
@@ -71,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon", "usage: wait SECONDS"}, BadLine{"wait -1", "usage: wait SECONDS"},
                       BadLine{"wait 2s", "usage: wait SECONDS"}, BadLine{"wait-scene", "usage: wait-scene"},
                       BadLine{"wait-object Accept later", "usage: wait-object"},
-                      BadLine{"wait-idle never", "usage: wait-idle"}, BadLine{"expect-text Percent", "usage: expect-text"},
+                      BadLine{"wait-idle never", "usage: wait-idle"},
+                      BadLine{"expect-text Percent", "usage: expect-text"},
                       BadLine{"expect-text Percent ([0-9]", "bad regular expression"},
                       BadLine{"screenshot", "usage: screenshot FILE"}));
 

@@ -9,9 +9,9 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     std::string error;
-    const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir", "/tmp/d",
-                                          "--headless", "--fast", "--script", "a.bot", "--screenshot-dir", "shots",
-                                          "--exit-after", "2.5", "--seed=42"},
+    const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir",
+                                          "/tmp/d", "--headless", "--fast", "--script", "a.bot", "--screenshot-dir",
+                                          "shots", "--exit-after", "2.5", "--seed=42"},
                                          &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->server, "http://127.0.0.1:8080/slots-app/api");
@@ -45,15 +45,15 @@ TEST_P(CommandLineRefuses, WithAOneLineReason) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineRefuses,
-    ::testing::Values(BadArguments{{"--windowed"}, "unknown option '--windowed'"},
-                      BadArguments{{"--seed"}, "--seed needs a value"},
-                      BadArguments{{"--seed", "-3"}, "bad value '-3' for --seed"},
-                      BadArguments{{"--exit-after", "soon"}, "bad value 'soon' for --exit-after"},
-                      BadArguments{{"--exit-after=-1"}, "bad value '-1' for --exit-after"},
-                      BadArguments{{"--server", "ftp://host"}, "bad value 'ftp://host' for --server"},
-                      BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
-                      BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses,
+                         ::testing::Values(BadArguments{{"--windowed"}, "unknown option '--windowed'"},
+                                           BadArguments{{"--seed"}, "--seed needs a value"},
+                                           BadArguments{{"--seed", "-3"}, "bad value '-3' for --seed"},
+                                           BadArguments{{"--exit-after", "soon"}, "bad value 'soon' for --exit-after"},
+                                           BadArguments{{"--exit-after=-1"}, "bad value '-1' for --exit-after"},
+                                           BadArguments{{"--server", "ftp://host"},
+                                                        "bad value 'ftp://host' for --server"},
+                                           BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
+                                           BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"}));
 
 }  // namespace

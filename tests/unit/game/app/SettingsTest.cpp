@@ -13,9 +13,10 @@ namespace {
 
 std::vector<std::string> WarningsWhile(const std::function<void()>& action) {
     std::vector<std::string> warnings;
-    const auto id = engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view message, std::string_view) {
-        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-    });
+    const auto id =
+        engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view message, std::string_view) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+        });
     action();
     engine::Log::RemoveListener(id);
     return warnings;
@@ -39,8 +40,9 @@ TEST(Settings, UnknownKeysAreLoggedOnceEachAndKnownOnesRead) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->serverUrl, "http://h/slots-app/api");
     EXPECT_EQ(settings->ads.appId, "a");
-    EXPECT_EQ(warnings, (std::vector<std::string>{"settings: unknown key colour is ignored",
-                                                  "settings: unknown key ads.size is ignored"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"settings: unknown key colour is ignored",
+                                        "settings: unknown key ads.size is ignored"}));
 }
 
 TEST(Settings, AFileThatIsNotASettingsObjectIsRefusedWithItsReason) {
@@ -82,14 +84,13 @@ TEST_P(ConnectivityCheck, UsesTheGameServersOwnPageWhenItIsLocal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ConnectivityCheck,
-    ::testing::Values(
-        CheckCase{"{}", "http://127.0.0.1:5123/slots-app/api", "http://127.0.0.1:5123/isalive"},
-        CheckCase{R"({"serverUrl":"http://localhost:80/slots-app/api"})", "http://localhost:80/slots-app/api",
-                  "http://localhost:80/isalive"},
-        CheckCase{R"({"serverUrl":"https://games.example.com/slots-app/api"})",
-                  "https://games.example.com/slots-app/api", Settings::PUBLIC_CHECK_URL},
-        CheckCase{R"({"connectivityCheckUrl":"http://probe/x"})", "http://127.0.0.1:1/slots-app/api",
-                  "http://probe/x"}));
+    ::testing::Values(CheckCase{"{}", "http://127.0.0.1:5123/slots-app/api", "http://127.0.0.1:5123/isalive"},
+                      CheckCase{R"({"serverUrl":"http://localhost:80/slots-app/api"})",
+                                "http://localhost:80/slots-app/api", "http://localhost:80/isalive"},
+                      CheckCase{R"({"serverUrl":"https://games.example.com/slots-app/api"})",
+                                "https://games.example.com/slots-app/api", Settings::PUBLIC_CHECK_URL},
+                      CheckCase{R"({"connectivityCheckUrl":"http://probe/x"})", "http://127.0.0.1:1/slots-app/api",
+                                "http://probe/x"}));
 
 TEST(Settings, TheDevelopmentSettingsShareTheReferenceServersSecrets) {
     const std::filesystem::path root = testsupport::SourceDir();
@@ -98,7 +99,8 @@ TEST(Settings, TheDevelopmentSettingsShareTheReferenceServersSecrets) {
     EXPECT_TRUE(client->IsEmbedded());
     const std::string server = testsupport::ReadAll(root / "config" / "server.json");
     if (server.empty()) GTEST_SKIP() << "no reference server settings in this tree";
-    for (const std::string& shared : {client->clientCredentials, client->storeReceiptSecret, client->socialTokenSecret}) {
+    for (const std::string& shared :
+         {client->clientCredentials, client->storeReceiptSecret, client->socialTokenSecret}) {
         ASSERT_FALSE(shared.empty());
         EXPECT_NE(server.find("\"" + shared + "\""), std::string::npos) << shared;
     }

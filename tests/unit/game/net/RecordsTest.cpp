@@ -125,17 +125,17 @@ TEST_P(RsHolder, ReadsEachElementAsAnOptionalFlag) {
     EXPECT_EQ(modes->HasRespinMarker(), GetParam().marker);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, RsHolder,
-                         ::testing::Values(RsHolderCase{R"([true, null, false, "x"])",
-                                                        {true, std::nullopt, false, std::nullopt}, true},
-                                           RsHolderCase{"[null, false]", {std::nullopt, false}, true},
-                                           RsHolderCase{"[null, null, true]", {std::nullopt, std::nullopt, true}, false},
-                                           RsHolderCase{R"(["True", "False", 1, {}])",
-                                                        {true, false, std::nullopt, std::nullopt}, true},
-                                           RsHolderCase{"[]", {}, false}, RsHolderCase{"null", {}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Records, RsHolder,
+    ::testing::Values(RsHolderCase{R"([true, null, false, "x"])", {true, std::nullopt, false, std::nullopt}, true},
+                      RsHolderCase{"[null, false]", {std::nullopt, false}, true},
+                      RsHolderCase{"[null, null, true]", {std::nullopt, std::nullopt, true}, false},
+                      RsHolderCase{R"(["True", "False", 1, {}])", {true, false, std::nullopt, std::nullopt}, true},
+                      RsHolderCase{"[]", {}, false}, RsHolderCase{"null", {}, false}));
 
 TEST(Records, MembersAreMatchedExactlyFirstThenWithoutCase) {
-    const auto player = RecordReader::Read<BaseResponsePlayer>(R"({"Balance":7,"CRISTALBALANCE":3,"level":2,"Level":9})");
+    const auto player =
+        RecordReader::Read<BaseResponsePlayer>(R"({"Balance":7,"CRISTALBALANCE":3,"level":2,"Level":9})");
     ASSERT_TRUE(player);
     EXPECT_EQ(player->balance, 7);
     EXPECT_EQ(player->cristalBalance, 3);
@@ -143,9 +143,11 @@ TEST(Records, MembersAreMatchedExactlyFirstThenWithoutCase) {
 }
 
 TEST(Records, AnUnfinishedBonusMachineIsNoneOnlyWhenNullOrMissing) {
-    for (const auto& [json, expected] : std::vector<std::pair<std::string, std::optional<int>>>{
-             {"{}", std::nullopt}, {R"({"unFinishedBonusSlotId":null})", std::nullopt},
-             {R"({"unFinishedBonusSlotId":0})", 0}, {R"({"unFinishedBonusSlotId":3})", 3}}) {
+    for (const auto& [json, expected] :
+         std::vector<std::pair<std::string, std::optional<int>>>{{"{}", std::nullopt},
+                                                                 {R"({"unFinishedBonusSlotId":null})", std::nullopt},
+                                                                 {R"({"unFinishedBonusSlotId":0})", 0},
+                                                                 {R"({"unFinishedBonusSlotId":3})", 3}}) {
         const auto player = RecordReader::Read<BaseResponsePlayer>(json);
         ASSERT_TRUE(player) << json;
         EXPECT_EQ(player->unFinishedBonusSlotId, expected) << json;

@@ -27,14 +27,15 @@ protected:
     Session()
         : host(driver.GetEngine().Scenes().ActiveScene().CreateObject("Host").AddComponent<Host>()),
           connection(transport, &host, CHECK_URL),
-          session(ServerSession::Services{transport, tokens, connection,
-                                          [this](std::string_view url, std::string_view post, std::string_view response,
-                                                 std::string_view error) {
-                                              log.push_back({std::string(url), std::string(post),
-                                                             std::string(response), std::string(error)});
-                                          },
-                                          [] { return NOW; }},
-                  SERVER, CREDENTIALS) {
+          session(
+              ServerSession::Services{
+                  transport, tokens, connection,
+                  [this](std::string_view url, std::string_view post, std::string_view response,
+                         std::string_view error) {
+                      log.push_back({std::string(url), std::string(post), std::string(response), std::string(error)});
+                  },
+                  [] { return NOW; }},
+              SERVER, CREDENTIALS) {
         session.BindUi(&ui);
         session.SetLocalize([](std::string_view key) { return "localised " + std::string(key); });
         failInitId = session.OnFailInit.Subscribe([this] { ++failInits; });
@@ -49,7 +50,8 @@ protected:
 
     // Issues GET /player and records what its callback receives.
     void GetPlayer() {
-        session.GET(ServerAction::PLAYER_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
+        session.GET(ServerAction::PLAYER_DATA,
+                    [this](const std::optional<std::string>& text) { answers.push_back(text); });
     }
 
     engine::TestDriver driver;

@@ -45,9 +45,8 @@ public:
         return nullptr;
     }
     int CountSent(const std::string& path) const {
-        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const Exchange& exchange) {
-            return exchange.request.url.ends_with(path);
-        }));
+        return static_cast<int>(std::count_if(
+            sent.begin(), sent.end(), [&](const Exchange& exchange) { return exchange.request.url.ends_with(path); }));
     }
     // Answers the first pending request to `path`; false when there is none.
     bool Answer(const std::string& path, long status, std::string body = "", std::string error = "",

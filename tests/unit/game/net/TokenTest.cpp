@@ -29,16 +29,13 @@ TEST_P(TokenValidity, HoldsUntilAndIncludingItsTime) {
     EXPECT_EQ(Token({"id", GetParam().valid}).IsValid(NOW), GetParam().expected) << GetParam().valid;
 }
 
-INSTANTIATE_TEST_SUITE_P(Token, TokenValidity,
-                         ::testing::Values(ValidityCase{"2030-01-01T00:00:00Z", true},
-                                           ValidityCase{"2030-01-01T00:00:00.999Z", true},
-                                           ValidityCase{"2029-12-31T23:59:59Z", false},
-                                           ValidityCase{"2030-01-01T01:00:00+01:00", true},
-                                           ValidityCase{"2030-01-01T00:00:01+00:01", false},
-                                           ValidityCase{"2030-01-01 00:00:00", true},
-                                           ValidityCase{"", false}, ValidityCase{"tomorrow", false},
-                                           ValidityCase{"2030-02-30T00:00:00Z", false},
-                                           ValidityCase{"2030-01-01T00:00:00Zjunk", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Token, TokenValidity,
+    ::testing::Values(ValidityCase{"2030-01-01T00:00:00Z", true}, ValidityCase{"2030-01-01T00:00:00.999Z", true},
+                      ValidityCase{"2029-12-31T23:59:59Z", false}, ValidityCase{"2030-01-01T01:00:00+01:00", true},
+                      ValidityCase{"2030-01-01T00:00:01+00:01", false}, ValidityCase{"2030-01-01 00:00:00", true},
+                      ValidityCase{"", false}, ValidityCase{"tomorrow", false},
+                      ValidityCase{"2030-02-30T00:00:00Z", false}, ValidityCase{"2030-01-01T00:00:00Zjunk", false}));
 
 TEST(Token, TravelsAsBase64OfItsTwoMembersInOrder) {
     const Token token{"abc", "2030-01-01T00:00:00Z"};
@@ -54,8 +51,8 @@ TEST(TokenHolder, ReadsATokenAnswerAndRefusesAnythingElse) {
     EXPECT_EQ(holder->refreshToken.valid, AT_NOW);
     EXPECT_EQ(holder->AddressServer, "");
     for (const std::string& bad : {std::string("%%%%"), Base64::Encode("{\"workToken\":"), Base64::Encode("[1,2]"),
-                                  Base64::Encode("{\"workToken\":{\"id\":\"w\"}}"),
-                                  Base64::Encode("{\"workToken\":{\"id\":5},\"refreshToken\":{\"id\":\"r\"}}")}) {
+                                   Base64::Encode("{\"workToken\":{\"id\":\"w\"}}"),
+                                   Base64::Encode("{\"workToken\":{\"id\":5},\"refreshToken\":{\"id\":\"r\"}}")}) {
         EXPECT_FALSE(TokenHolder::StringToTokenHolder(bad)) << bad;
     }
 }
@@ -101,7 +98,8 @@ TEST_F(TokenFileSession, ATokenFileThatCannotBeReadBackIsRemovedAndFreshTokensAr
 TEST_F(TokenFileSession, AKeptPairIsReusedOnTheNextStart) {
     session.InitServer();
     transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("first"));
-    ServerSession next(ServerSession::Services{transport, file, connection, {}, [] { return NOW; }}, SERVER, CREDENTIALS);
+    ServerSession next(ServerSession::Services{transport, file, connection, {}, [] { return NOW; }}, SERVER,
+                       CREDENTIALS);
     next.InitServer();
     EXPECT_TRUE(next.IsInit());
     EXPECT_FALSE(next.NewUserFirstGame());

@@ -173,7 +173,8 @@ protected:
         engine::SceneManager& scenes = driver.GetEngine().Scenes();
         scenes.Register("Lobby", [](engine::Scene&) {});
         for (const char* machine : {"AFRICA", "HEAVENHELL"}) {
-            scenes.Register(machine, [](engine::Scene& scene) { scene.CreateObject("Slots").AddComponent<FakeSetup>(); });
+            scenes.Register(machine,
+                            [](engine::Scene& scene) { scene.CreateObject("Slots").AddComponent<FakeSetup>(); });
         }
         GameObject& root = driver.GetEngine().Scenes().ActiveScene().CreateObject("SceneController");
         controller = &root.AddComponent<SceneController>();

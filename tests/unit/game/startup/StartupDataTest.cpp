@@ -82,9 +82,10 @@ TEST_P(SlotIdOfScene, MapsTheSceneToTheServersNameAndLooksItUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SlotIdOfScene,
-                         ::testing::Values(SlotIdCase{"AFRICA", 10}, SlotIdCase{"VIKINGS", 11}, SlotIdCase{"SISTERS", 12},
-                                           SlotIdCase{"CARNIVAL", 13}, SlotIdCase{"HEAVENHELL", 14},
-                                           SlotIdCase{"Lobby", 0}, SlotIdCase{"", 0}, SlotIdCase{"africa", 0}));
+                         ::testing::Values(SlotIdCase{"AFRICA", 10}, SlotIdCase{"VIKINGS", 11},
+                                           SlotIdCase{"SISTERS", 12}, SlotIdCase{"CARNIVAL", 13},
+                                           SlotIdCase{"HEAVENHELL", 14}, SlotIdCase{"Lobby", 0}, SlotIdCase{"", 0},
+                                           SlotIdCase{"africa", 0}));
 
 TEST(SlotIdOfScene, IsZeroWithoutAListOrWhenTheListLacksTheName) {
     EXPECT_EQ(GameData::SlotID("AFRICA", std::nullopt), 0);
