@@ -1,5 +1,6 @@
 #include "game/net/ServerInfo.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/foundation/Logger.h"
 #include "game/net/UtcTime.h"

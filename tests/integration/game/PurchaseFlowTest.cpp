@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "game/economy/DialogStore.h"
