@@ -1,10 +1,13 @@
 # Helpers shared by every area's CMakeLists.
 
-# Warnings are errors in our own code; third-party headers come in as SYSTEM.
-# g++ 12 reports std::string copies inlined at -O2 as out of bounds (a known
-# false positive, more frequent with precompiled headers); it stays a warning.
+# Our own code is built with every warning; third-party headers come in as
+# SYSTEM. The presets and CI make warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR);
+# a plain build only reports them, since another compiler or optimisation
+# level may warn where g++ 12 at -O2 does not. g++ 12 reports std::string
+# copies inlined at -O2 as out of bounds (a known false positive, more
+# frequent with precompiled headers); that one stays a warning.
 function(slots_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=array-bounds)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-error=array-bounds)
 endfunction()
 
 # slots_library(NAME DIR): a static library of every .cpp under DIR, with the
