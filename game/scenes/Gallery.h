@@ -3,9 +3,9 @@
 #include <string>
 
 namespace engine {
-
 class Scene;
 class SceneManager;
+}  // namespace engine
 
 struct GalleryOptions {
     bool spinning = false;  // reels scroll and the particles keep coming (the render bench's load)
@@ -21,8 +21,6 @@ public:
     // Frames after which the burst is spread out nicely for a screenshot.
     static constexpr int SETTLE_FRAMES = 14;
 
-    static void Build(Scene& scene, const GalleryOptions& options = {});
-    static void Register(SceneManager& scenes, const GalleryOptions& options = {});
+    static void Build(engine::Scene& scene, const GalleryOptions& options = {});
+    static void Register(engine::SceneManager& scenes, const GalleryOptions& options = {});
 };
-
-}  // namespace engine

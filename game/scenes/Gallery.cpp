@@ -1,4 +1,4 @@
-#include "engine/art/Gallery.h"
+#include "game/scenes/Gallery.h"
 
 #include <array>
 #include <cmath>
@@ -7,8 +7,6 @@
 
 #include "engine/art/ArtKit.h"
 #include "engine/art/Canvas.h"
-#include "engine/art/GalleryReel.h"
-#include "engine/art/SymbolArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Image.h"
@@ -17,8 +15,25 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
+#include "game/art/SymbolArt.h"
+#include "game/art/ThemeArt.h"
+#include "game/scenes/GalleryReel.h"
 
-namespace engine {
+using engine::ArtKit;
+using engine::Color;
+using engine::FontFace;
+using engine::GameObject;
+using engine::HorizontalAlign;
+using engine::Image;
+using engine::Mask;
+using engine::Palette;
+using engine::ParticleEmitter;
+using engine::Rect;
+using engine::Scene;
+using engine::SceneManager;
+using engine::Sprite;
+using engine::Text;
+using engine::Vec2;
 
 namespace {
 
@@ -89,18 +104,18 @@ void RoundButton(Scene& scene, GameObject* parent, const char* name, Rect rect, 
 }
 
 void BuildHud(Scene& scene) {
-    const Palette& palette = Palette::Of(Theme::Carnival);
+    const Palette& palette = ThemeArt::Of(Theme::Carnival).palette;
     GameObject& hud = Place(nullptr, scene, "Hud", {{20, 20}, {1040, 130}});
     AddImage(hud, ArtKit::Panel(palette, 40), Image::Type::Sliced);
     RoundButton(scene, &hud, "ToLobby", {{18, 15}, {100, 100}}, Color::Rgb(0x00BFA5), "\u2630", 50);
 
     GameObject& balance = Place(&hud, scene, "Balance", {{135, 22}, {360, 86}});
-    AddImage(balance, ArtKit::Panel(Palette::Of(Theme::NorthernSea), 28), Image::Type::Sliced);
+    AddImage(balance, ArtKit::Panel(ThemeArt::Of(Theme::NorthernSea).palette, 28), Image::Type::Sliced);
     AddImage(Place(&balance, scene, "Coin", {{8, 8}, {70, 70}}), ArtKit::Coin(70));
     Label(&balance, scene, "BalanceValue", {{80, 0}, {270, 86}}, "1 250 000", 50, GOLD, 3);
 
     GameObject& level = Place(&hud, scene, "Level", {{510, 22}, {350, 86}});
-    AddImage(level, ArtKit::Panel(Palette::Of(Theme::NorthernSea), 28), Image::Type::Sliced);
+    AddImage(level, ArtKit::Panel(ThemeArt::Of(Theme::NorthernSea).palette, 28), Image::Type::Sliced);
     Image& fill = AddImage(Place(&level, scene, "LevelBar", {{14, 48}, {322, 26}}),
                            ArtKit::Bar(Color::Rgb(0x00E676), 322, 26), Image::Type::Filled);
     fill.fillAmount = 0.62f;
@@ -116,7 +131,7 @@ void BuildHud(Scene& scene) {
     text.style.shadowOffset = {6, 8};
 }
 
-Color ReelColour(Theme theme) { return Color::Lerp(DEEP, Palette::Of(theme).backgroundBottom, 0.55f); }
+Color ReelColour(Theme theme) { return Color::Lerp(DEEP, ThemeArt::Of(theme).palette.backgroundBottom, 0.55f); }
 
 // Cells fill the reel's pitch and sit on its colour, so they draw opaque and
 // the reel needs no background of its own.
@@ -127,7 +142,7 @@ void BuildCell(Scene& scene, GameObject& strip, Theme theme, int id, int row) {
 }
 
 void BuildReels(Scene& scene, const GalleryOptions& options) {
-    const Palette& palette = Palette::Of(Theme::Carnival);
+    const Palette& palette = ThemeArt::Of(Theme::Carnival).palette;
     const float width = REELS * CELL, height = ROWS * CELL;
     GameObject& frame =
         Place(nullptr, scene, "ReelFrame", {{REELS_LEFT - 30, REELS_TOP - 30}, {width + 60, height + 60}});
@@ -175,7 +190,7 @@ void BuildReels(Scene& scene, const GalleryOptions& options) {
     for (int reel = 0; reel < REELS; ++reel) {
         Label(nullptr, scene, "ReelTitle",
               {{REELS_LEFT + static_cast<float>(reel * CELL), REELS_TOP + height + 32}, {CELL, 34}}, REEL_TITLES[reel],
-              26, Palette::Of(ALL_THEMES[static_cast<std::size_t>(reel)]).rimLight, 2);
+              26, ThemeArt::Of(ALL_THEMES[static_cast<std::size_t>(reel)]).palette.rimLight, 2);
     }
 }
 
@@ -186,7 +201,7 @@ void BuildSymbolSheet(Scene& scene) {
     GameObject& sheet =
         Place(nullptr, scene, "SymbolSheet",
               {{left - 12, top - 10}, {static_cast<float>(ids.size()) * (TILE + 2) + 22, 5 * (TILE + 6) + 16}});
-    AddImage(sheet, ArtKit::Panel(Palette::Of(Theme::Carnival), 24), Image::Type::Sliced);
+    AddImage(sheet, ArtKit::Panel(ThemeArt::Of(Theme::Carnival).palette, 24), Image::Type::Sliced);
     for (std::size_t row = 0; row < ALL_THEMES.size(); ++row) {
         for (std::size_t column = 0; column < ids.size(); ++column) {
             GameObject& tile =
@@ -200,7 +215,7 @@ void BuildSymbolSheet(Scene& scene) {
 
 void BuildTextSamples(Scene& scene) {
     GameObject& panel = Place(nullptr, scene, "TextSamples", {{30, 1478}, {1020, 150}});
-    AddImage(panel, ArtKit::Panel(Palette::Of(Theme::NorthernSea), 30), Image::Type::Sliced);
+    AddImage(panel, ArtKit::Panel(ThemeArt::Of(Theme::NorthernSea).palette, 30), Image::Type::Sliced);
     const struct {
         const char* text;
         HorizontalAlign align;
@@ -258,7 +273,7 @@ void BuildParticles(Scene& scene, const GalleryOptions& options) {
 
 void BuildControls(Scene& scene) {
     GameObject& bar = Place(nullptr, scene, "Controls", {{0, 1640}, {1080, 280}});
-    AddImage(bar, ArtKit::Panel(Palette::Of(Theme::Carnival), 40), Image::Type::Sliced);
+    AddImage(bar, ArtKit::Panel(ThemeArt::Of(Theme::Carnival).palette, 40), Image::Type::Sliced);
 
     GameObject& wheel = Place(&bar, scene, "Wheel", {{28, 22}, {236, 236}});
     wheel.transform.pivot = {0.5f, 0.5f};
@@ -291,7 +306,7 @@ void BuildControls(Scene& scene) {
 
 void Gallery::Build(Scene& scene, const GalleryOptions& options) {
     GameObject& background = Place(nullptr, scene, "Background", {{0, 0}, {1080, 1920}});
-    AddImage(background, ArtKit::Background(Theme::Carnival, 1080, 1920));
+    AddImage(background, ArtKit::Background(ThemeArt::Of(Theme::Carnival).palette, 1080, 1920));
     BuildHud(scene);
     BuildReels(scene, options);
     BuildSymbolSheet(scene);
@@ -303,5 +318,3 @@ void Gallery::Build(Scene& scene, const GalleryOptions& options) {
 void Gallery::Register(SceneManager& scenes, const GalleryOptions& options) {
     scenes.Register(SCENE_NAME, [options](Scene& scene) { Build(scene, options); });
 }
-
-}  // namespace engine

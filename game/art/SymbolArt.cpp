@@ -1,4 +1,4 @@
-#include "engine/art/SymbolArt.h"
+#include "game/art/SymbolArt.h"
 
 #include <algorithm>
 #include <array>
@@ -6,26 +6,21 @@
 
 #include "engine/art/ArtCache.h"
 #include "engine/art/Canvas.h"
-#include "engine/art/SymbolPainter.h"
+#include "game/art/SymbolPainter.h"
+#include "game/art/ThemeArt.h"
 
-namespace engine {
+using engine::ArtCache;
+using engine::Canvas;
+using engine::Color;
+using engine::Palette;
+using engine::Sprite;
+using engine::Vec2;
 
 namespace {
 
 constexpr int FIRST_PICTURE = 1;
 constexpr int FIRST_LETTER = 8;
 constexpr std::array<const char*, 5> LETTERS{"10", "J", "Q", "K", "A"};
-
-// Ids 1..7 of each theme: the two characters, then the five pictures.
-constexpr std::array<std::array<Motif, 7>, 5> PICTURES{{
-    {Motif::Lion, Motif::Lioness, Motif::Elephant, Motif::Acacia, Motif::TribalMask, Motif::Gem, Motif::Drum},
-    {Motif::Viking, Motif::Shieldmaiden, Motif::Helmet, Motif::Longship, Motif::Axes, Motif::Shield, Motif::Hammer},
-    {Motif::SummerSister, Motif::WinterSister, Motif::Sun, Motif::Snowflake, Motif::Flower, Motif::Leaf,
-     Motif::Snowman},
-    {Motif::Harlequin, Motif::Columbina, Motif::VenetianMask, Motif::JesterHat, Motif::FleurDeLis, Motif::Notes,
-     Motif::Star},
-    {Motif::Angel, Motif::Devil, Motif::Halo, Motif::Trident, Motif::Flame, Motif::Skull, Motif::Gem},
-}};
 
 std::string Key(const char* kind, Theme theme, int id, int width, int height, Color backdrop) {
     const auto byte = [](float c) { return std::to_string(Color::ToByte(c)); };
@@ -47,19 +42,18 @@ bool SymbolArt::Has(int id) {
 }
 
 SymbolDescription SymbolArt::Describe(Theme theme, int id) {
-    const Palette& palette = Palette::Of(theme);
+    const ThemeArt& art = ThemeArt::Of(theme);
     if (id == 55) return {Motif::FreeSpin, "FREE SPIN", Color::White()};
     if (id == 77) return {Motif::Bonus, "BONUS", Color::White()};
     if (id == 99) return {Motif::Wild, "WILD", Color::White()};
     if (id >= FIRST_PICTURE && id < FIRST_LETTER) {
-        return {PICTURES[static_cast<std::size_t>(theme)][static_cast<std::size_t>(id - FIRST_PICTURE)], "",
-                palette.accent};
+        return {art.pictures[static_cast<std::size_t>(id - FIRST_PICTURE)], "", art.palette.accent};
     }
     if (id >= FIRST_LETTER && id < FIRST_LETTER + static_cast<int>(LETTERS.size())) {
         const auto index = static_cast<std::size_t>(id - FIRST_LETTER);
-        return {Motif::Letter, LETTERS[index], palette.letters[index]};
+        return {Motif::Letter, LETTERS[index], art.letters[index]};
     }
-    return {Motif::Letter, std::to_string(id), palette.accent};
+    return {Motif::Letter, std::to_string(id), art.palette.accent};
 }
 
 std::shared_ptr<Sprite> SymbolArt::Draw(const Palette& palette, const SymbolDescription& symbol, int width, int height,
@@ -72,7 +66,7 @@ std::shared_ptr<Sprite> SymbolArt::Draw(const Palette& palette, const SymbolDesc
 
 std::shared_ptr<Sprite> SymbolArt::Card(Theme theme, int id, int size, Color backdrop) {
     return ArtCache::Get(Key("card", theme, id, size, size, backdrop),
-                         [=] { return Draw(Palette::Of(theme), Describe(theme, id), size, size, backdrop); });
+                         [=] { return Draw(ThemeArt::Of(theme).palette, Describe(theme, id), size, size, backdrop); });
 }
 
 std::shared_ptr<Sprite> SymbolArt::TallPicture(Theme theme, int id, int width, int rows, Color backdrop) {
@@ -80,7 +74,7 @@ std::shared_ptr<Sprite> SymbolArt::TallPicture(Theme theme, int id, int width, i
     return ArtCache::Get(Key("tall", theme, id, width, height, backdrop), [=] {
         Canvas canvas(width, height);
         canvas.Clear(backdrop);
-        const Palette& palette = Palette::Of(theme);
+        const Palette& palette = ThemeArt::Of(theme).palette;
         SymbolPainter::PaintCardFace(canvas, palette, palette.cardTop, palette.cardBottom);
         const float inset = static_cast<float>(width) * 0.08f;
         SymbolPainter::PaintMotif(canvas, {{inset, inset}, canvas.Size() - Vec2{inset, inset} * 2}, palette,
@@ -88,5 +82,3 @@ std::shared_ptr<Sprite> SymbolArt::TallPicture(Theme theme, int id, int width, i
         return canvas.ToSprite();
     });
 }
-
-}  // namespace engine

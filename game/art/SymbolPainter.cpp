@@ -1,11 +1,21 @@
-#include "engine/art/SymbolPainter.h"
+#include "game/art/SymbolPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/art/Shapes.h"
+#include "game/art/ThemeArt.h"
 
-namespace engine {
+using engine::Canvas;
+using engine::Color;
+using engine::Contour;
+using engine::FontFace;
+using engine::Paint;
+using engine::Palette;
+using engine::Path;
+using engine::Rect;
+using engine::Shapes;
+using engine::Vec2;
 
 namespace {
 
@@ -372,7 +382,7 @@ void Headgear(Canvas& k, const Frame& f, const CharacterLook& look) {
             k.Glyphs("\u2744", f.At(0, -1.05f), f.r * 0.6f, FontFace::Sans, Paint::Solid(C(0x29B6F6)), 2, WHITE);
             break;
         case Motif::Harlequin:
-            JesterHat(k, {f.At(0, -1.0f), f.r * 1.1f}, Palette::Of(Theme::Carnival));
+            JesterHat(k, {f.At(0, -1.0f), f.r * 1.1f}, ThemeArt::Of(Theme::Carnival).palette);
             break;
         case Motif::Columbina:
             for (int i = -2; i <= 2; ++i) {
@@ -608,5 +618,3 @@ void SymbolPainter::PaintMotif(Canvas& k, const Rect& area, const Palette& p, co
             break;
     }
 }
-
-}  // namespace engine

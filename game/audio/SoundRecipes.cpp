@@ -1,9 +1,12 @@
-#include "engine/audio/SoundRecipes.h"
+#include "game/audio/SoundRecipes.h"
 
 #include "engine/audio/Score.h"
 #include "engine/audio/Synth.h"
 
-namespace engine {
+using engine::AudioClip;
+using engine::Note;
+using engine::Score;
+using engine::Synth;
 
 namespace {
 
@@ -176,5 +179,3 @@ std::vector<AudioClip> SoundRecipes::Effects() {
             FreeSpins(), BonusFanfare(), BigWinFanfare(), Roar(),     CardFlip(), Reveal(),
             Summer(),    Winter(),       BonusRun(),      ShipHorn(), WarDrums()};
 }
-
-}  // namespace engine

@@ -2,11 +2,9 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
-
 // Scrolls a strip of cells downwards forever, wrapping every cell, so a
 // masked reel looks like it spins (the gallery's and the render bench's).
-class GalleryReel : public Component {
+class GalleryReel : public engine::Component {
 public:
     GalleryReel(float cellHeight, float speed) : _cellHeight(cellHeight), _speed(speed) {}
 
@@ -18,5 +16,3 @@ private:
     float _speed;
     float _offset = 0;
 };
-
-}  // namespace engine

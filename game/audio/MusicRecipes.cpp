@@ -1,4 +1,4 @@
-#include "engine/audio/MusicRecipes.h"
+#include "game/audio/MusicRecipes.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,10 @@
 #include "engine/audio/Score.h"
 #include "engine/audio/Synth.h"
 
-namespace engine {
+using engine::AudioClip;
+using engine::Note;
+using engine::Score;
+using engine::Synth;
 
 namespace {
 
@@ -141,5 +144,3 @@ std::vector<AudioClip> MusicRecipes::Loops() {
     for (const Style& style : Styles()) loops.push_back(Compose(style));
     return loops;
 }
-
-}  // namespace engine

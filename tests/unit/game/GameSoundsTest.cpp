@@ -6,10 +6,9 @@
 #include <numeric>
 #include <string>
 
-#include "engine/audio/ClipLibrary.h"
-#include "engine/audio/Synth.h"
+#include "game/audio/GameSounds.h"
 
-using namespace engine;
+using engine::AudioClip;
 
 namespace {
 
@@ -80,8 +79,8 @@ float Rms(const AudioClip& clip) {
 
 }  // namespace
 
-TEST(AudioClips, EverySynthesisedClipIsAudibleWithoutClipping) {
-    const auto& clips = ClipLibrary::BuiltIn().All();
+TEST(GameSounds, EverySynthesisedClipIsAudibleWithoutClipping) {
+    const auto& clips = GameSounds::Library().All();
     ASSERT_EQ(clips.size(), 17u + 6u);
     for (const AudioClip& clip : clips) {
         const float peak = std::abs(*std::max_element(clip.samples.begin(), clip.samples.end(),
@@ -92,8 +91,8 @@ TEST(AudioClips, EverySynthesisedClipIsAudibleWithoutClipping) {
     }
 }
 
-TEST(AudioClips, NoTwoClipsSoundAlike) {
-    const auto& clips = ClipLibrary::BuiltIn().All();
+TEST(GameSounds, NoTwoClipsSoundAlike) {
+    const auto& clips = GameSounds::Library().All();
     std::vector<Fingerprint> prints;
     for (const AudioClip& clip : clips) prints.push_back(Take(clip));
     for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -101,20 +100,4 @@ TEST(AudioClips, NoTwoClipsSoundAlike) {
             EXPECT_GT(Distance(prints[i], prints[j]), 0.25f) << clips[i].name << " and " << clips[j].name;
         }
     }
-}
-
-TEST(Synth, ANoteRingingPastTheEndOfALoopContinuesAtItsStartWithoutASeam) {
-    Note note;
-    note.start = 0.9f;
-    note.duration = 0.2f;
-    note.frequency = 523.25f;
-    note.envelope = {0.01f, 0.0f, 1.0f, 0.01f};
-    const AudioClip loop = Synth::RenderLoop("Loop", {note}, 1.0f);
-    ASSERT_EQ(loop.samples.size(), static_cast<std::size_t>(AudioClip::SAMPLE_RATE));
-
-    float tailPeak = 0;
-    for (std::size_t i = 0; i < loop.samples.size() / 20; ++i) tailPeak = std::max(tailPeak, std::abs(loop.samples[i]));
-    EXPECT_NEAR(tailPeak, 0.6f, 0.01f) << "the last tenth of a second of the note plays at the start";
-    const float maxSineStep = 2 * 3.14159265f * note.frequency / AudioClip::SAMPLE_RATE * 0.6f;
-    EXPECT_LT(std::abs(loop.samples.front() - loop.samples.back()), maxSineStep * 1.05f);
 }

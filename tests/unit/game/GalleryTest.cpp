@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <string>
 
-#include "VirtualDisplay.h"
-#include "engine/art/Gallery.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestDriver.h"
+#include "game/scenes/Gallery.h"
+#include "tests/support/VirtualDisplay.h"
 
-using namespace engine;
+using engine::GameObject;
+using engine::PixelBuffer;
+using engine::Renderer;
+using engine::SceneManager;
+using engine::TestDriver;
 
 namespace {
 

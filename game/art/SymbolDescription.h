@@ -4,9 +4,7 @@
 
 #include "engine/math/Color.h"
 
-namespace engine {
-
-// What a symbol shows; the art kit draws any of these in any palette.
+// What a symbol shows; the symbol painter draws any of these in any palette.
 enum class Motif {
     Lion,
     Lioness,
@@ -51,7 +49,5 @@ enum class Motif {
 struct SymbolDescription {
     Motif motif = Motif::Letter;
     std::string label;  // the letter of a low symbol, the word of a badge
-    Color color = Color::White();  // the letter's colour
+    engine::Color color = engine::Color::White();  // the letter's colour
 };
-
-}  // namespace engine
