@@ -62,8 +62,8 @@ public:
     // when it is disabled; unbinding a UI that is not the bound one (an old
     // scene's, after the new one bound) changes nothing. The localisation
     // binds its lookup.
-    void BindUi(ISessionUi* ui) { _session->BindUi(ui); }
-    void UnbindUi(ISessionUi* ui) { _session->UnbindUi(ui); }
+    void BindUI(ISessionUI* ui) { _session->BindUI(ui); }
+    void UnbindUI(ISessionUI* ui) { _session->UnbindUI(ui); }
     void SetLocalize(ServerSession::Localize localize) { _session->SetLocalize(std::move(localize)); }
 
     const std::string& ServerUrl() const { return _session->ServerUrl(); }

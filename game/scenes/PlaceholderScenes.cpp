@@ -8,7 +8,7 @@
 #include "game/scenes/PlaceholderUI.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/startup/FirstScene.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
@@ -38,7 +38,7 @@ void FinishScreen(GameObject& ui, const engine::Palette& palette) {
     engine::Button& shop = SceneKit::PressButton(ui, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
     shop.onClick.Subscribe([] { ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems)); });
     PlaceholderUI& root = ui.AddComponent<PlaceholderUI>();
-    root.shop = UiTemplates::BuildShop(ui);
+    root.shop = UITemplates::BuildShop(ui);
 }
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartArt.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/TermsWindow.h"
 #include "game/ui/InitUI.h"
@@ -120,7 +120,7 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     const ProgressParts progress = BuildProgress(ui);
     TermsWindow& terms = BuildTermsWindow(ui);
     InitUI& root = ui.AddComponent<InitUI>();
-    root.shop = UiTemplates::BuildShop(ui);
+    root.shop = UITemplates::BuildShop(ui);
     // No music in the start scene: the first scene's audio manager starts it.
     SceneKit::SceneServices(scene, false);
 

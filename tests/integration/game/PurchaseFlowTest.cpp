@@ -16,9 +16,8 @@
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
+#include "game/scenes/UITemplates.h"
 #include "game/ui/InitUI.h"
-#include "game/ui/PleaseWait.h"
-#include "game/ui/PopupTemplates.h"
 #include "platform/store/LocalStore.h"
 #include "server/GameServer.h"
 #include "tests/support/ServerTestSettings.h"
@@ -68,19 +67,7 @@ protected:
     }
 
     void RegisterScene() {
-        engine::Resources& resources = driver.GetEngine().GetResources();
-        resources.Register(UIRoot::PLEASE_WAIT_PATH, [](GameObject& root) { root.AddComponent<PleaseWait>(); });
-        PopupTemplates::Register<PurchaseDialog>(resources, "PurchaseDialog", [](GameObject& root) {
-            auto& dialog = root.AddComponent<PurchaseDialog>();
-            dialog.confirmButton = root.CreateChild("ConfirmPurchase").AddComponent<engine::Button>();
-            dialog.cancelButton = root.CreateChild("CancelPurchase").AddComponent<engine::Button>();
-        });
-        PopupTemplates::Register<RewardPopup>(resources, "Reward", [](GameObject& root) {
-            auto& popup = root.AddComponent<RewardPopup>();
-            popup._crystalSection = root.CreateChild("Gems");
-            popup._quantityCrystals = popup._crystalSection->CreateChild("Count").AddComponent<engine::Text>();
-            popup._crystalSection->SetActive(false);
-        });
+        UITemplates::Register(driver.GetEngine().GetResources());
         driver.GetEngine().Scenes().Register("StartScene", [](engine::Scene& scene) {
             GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<InitUI>();
@@ -129,7 +116,9 @@ TEST_F(PurchaseFlow, ConfirmingCreditsTheGemsOnceAndShowsTheReward) {
     EXPECT_EQ(shopUpdated, 1);
     auto* reward = InitUI::Instance()->Owner().GetComponentInChildren<RewardPopup>();
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->_quantityCrystals->text, std::to_string(GemsOfProduct()));
+    const GameObject* gems = reward->Owner().FindDescendant("Gems");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->FindChild("Count/Text")->GetComponent<engine::Text>()->text, std::to_string(GemsOfProduct()));
     EXPECT_EQ(Dialog(), nullptr);
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-class RecordingUi final : public ISessionUi {
+class RecordingUI final : public ISessionUI {
 public:
     void ShowError(const std::string& text, bool) override {
         shown.push_back(text);
@@ -130,8 +130,8 @@ TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAga
 
 TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaitingRequestIsSentOnceOnItsReturn) {
     ServerInfo& info = *ServerInfo::Instance();
-    RecordingUi ui;
-    info.BindUi(&ui);
+    RecordingUI ui;
+    info.BindUI(&ui);
     info.InitServer();
     ASSERT_TRUE(driver->RunUntil([&info] { return info.IsInit(); }, 10));
 
@@ -156,7 +156,7 @@ TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaiting
     driver->RunFor(1);
     EXPECT_EQ(playerAnswers.size(), 2u);
     EXPECT_FALSE(slotsAnswered);
-    info.BindUi(nullptr);
+    info.BindUI(nullptr);
 }
 
 }  // namespace

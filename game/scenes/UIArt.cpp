@@ -1,4 +1,4 @@
-#include "game/scenes/UiArt.h"
+#include "game/scenes/UIArt.h"
 
 #include <cstdio>
 
@@ -28,7 +28,7 @@ std::string ColorKey(Color color) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> UiArt::Panel(Color top, Color bottom, bool rim) {
+std::shared_ptr<engine::Sprite> UIArt::Panel(Color top, Color bottom, bool rim) {
     const std::string key = "ui/panel/" + ColorKey(top) + "/" + ColorKey(bottom) + (rim ? "/rim" : "");
     return engine::ArtCache::Get(key, [top, bottom, rim] {
         Canvas canvas(PANEL_SIZE, PANEL_SIZE);
@@ -50,7 +50,7 @@ std::shared_ptr<engine::Sprite> UiArt::Panel(Color top, Color bottom, bool rim) 
     });
 }
 
-std::shared_ptr<engine::Sprite> UiArt::Gem() {
+std::shared_ptr<engine::Sprite> UIArt::Gem() {
     return engine::ArtCache::Get("ui/gem", [] {
         Canvas canvas(128, 128);
         const Vec2 c = canvas.Centre();
@@ -63,7 +63,7 @@ std::shared_ptr<engine::Sprite> UiArt::Gem() {
     });
 }
 
-std::shared_ptr<engine::Sprite> UiArt::Coin() {
+std::shared_ptr<engine::Sprite> UIArt::Coin() {
     return engine::ArtCache::Get("ui/coin", [] {
         Canvas canvas(128, 128);
         const Vec2 c = canvas.Centre();
@@ -74,7 +74,7 @@ std::shared_ptr<engine::Sprite> UiArt::Coin() {
     });
 }
 
-engine::GameObject& UiArt::Place(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+engine::GameObject& UIArt::Place(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
                                  Vec2 offset) {
     engine::GameObject& child = parent.CreateChild(name);
     child.transform.SetAnchors(anchor);
@@ -83,7 +83,7 @@ engine::GameObject& UiArt::Place(engine::GameObject& parent, const std::string& 
     return child;
 }
 
-engine::GameObject& UiArt::Region(engine::GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax) {
+engine::GameObject& UIArt::Region(engine::GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax) {
     engine::GameObject& child = parent.CreateChild(name);
     child.transform.anchorMin = anchorMin;
     child.transform.anchorMax = anchorMax;
@@ -91,19 +91,19 @@ engine::GameObject& UiArt::Region(engine::GameObject& parent, const std::string&
     return child;
 }
 
-engine::GameObject& UiArt::Fill(engine::GameObject& parent, const std::string& name, float inset) {
+engine::GameObject& UIArt::Fill(engine::GameObject& parent, const std::string& name, float inset) {
     engine::GameObject& child = parent.CreateChild(name);
     child.transform.Stretch(inset, inset, inset, inset);
     return child;
 }
 
-engine::Image& UiArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim) {
+engine::Image& UIArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim) {
     auto& image = object.AddComponent<engine::Image>(Panel(top, bottom, rim));
     image.type = engine::Image::Type::Sliced;
     return image;
 }
 
-engine::Text& UiArt::Label(engine::GameObject& parent, const std::string& name, const std::string& value, int fontSize,
+engine::Text& UIArt::Label(engine::GameObject& parent, const std::string& name, const std::string& value, int fontSize,
                            Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
@@ -115,7 +115,7 @@ engine::Text& UiArt::Label(engine::GameObject& parent, const std::string& name, 
     return text;
 }
 
-engine::Button& UiArt::CandyButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                    Vec2 anchor, Vec2 size, Color top, Color bottom, Vec2 offset) {
     engine::GameObject& object = Place(parent, name, anchor, size, offset);
     PanelImage(object, top, bottom);
@@ -125,7 +125,7 @@ engine::Button& UiArt::CandyButton(engine::GameObject& parent, const std::string
     return button;
 }
 
-engine::GameObject& UiArt::Icon(engine::GameObject& parent, const std::string& name,
+engine::GameObject& UIArt::Icon(engine::GameObject& parent, const std::string& name,
                                 std::shared_ptr<engine::Sprite> sprite, Vec2 anchor, Vec2 size, Vec2 offset) {
     engine::GameObject& object = Place(parent, name, anchor, size, offset);
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
@@ -134,7 +134,7 @@ engine::GameObject& UiArt::Icon(engine::GameObject& parent, const std::string& n
     return object;
 }
 
-engine::GameObject& UiArt::RegionIcon(engine::GameObject& parent, const std::string& name,
+engine::GameObject& UIArt::RegionIcon(engine::GameObject& parent, const std::string& name,
                                       std::shared_ptr<engine::Sprite> sprite, Vec2 anchorMin, Vec2 anchorMax) {
     engine::GameObject& object = Region(parent, name, anchorMin, anchorMax);
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
@@ -143,7 +143,7 @@ engine::GameObject& UiArt::RegionIcon(engine::GameObject& parent, const std::str
     return object;
 }
 
-void UiArt::Strike(engine::Text& text, float width) {
+void UIArt::Strike(engine::Text& text, float width) {
     engine::GameObject& line = Place(text.Owner(), "Strike", {0.5f, 0.5f}, {width, 6});
     line.transform.localRotation = -8;
     auto& image = line.AddComponent<engine::Image>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
@@ -31,7 +31,7 @@ public:
         ui.driver.RunFrames(1);
     }
 
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     std::vector<std::string> changes;
 };
 
@@ -43,7 +43,7 @@ public:
         slider.onValueChanged.Subscribe([this](float v) { values.push_back(v); });
     }
 
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     GameObject& object;
     Slider& slider;
     std::vector<float> values;

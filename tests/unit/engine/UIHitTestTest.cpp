@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "UiTestScene.h"
+#include "UITestScene.h"
 #include "engine/render/Mask.h"
 #include "engine/ui/EventSystem.h"
 
@@ -35,7 +35,7 @@ class HitTesting : public ::testing::TestWithParam<HitCase> {};
 // later sibling pushed beneath Back by depth; Ghost, Hidden and Flat cover
 // (400,400) but cannot be hit.
 TEST_P(HitTesting, FindsTheTopmostGraphicThatTakesThePoint) {
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     ui.Box("Back", {{0, 0}, {500, 500}});
     GameObject& front = ui.Box("Front", {{100, 100}, {200, 200}});
     ui.Box("Child", {{50, 50}, {20, 20}}, &front);
@@ -53,7 +53,7 @@ TEST_P(HitTesting, FindsTheTopmostGraphicThatTakesThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UiHitTest, HitTesting,
+    UIHitTest, HitTesting,
     ::testing::Values(HitCase{"only the back covers it", {10, 300}, "Back"},
                       HitCase{"a later sibling is drawn over", {110, 110}, "Front"},
                       HitCase{"a child is drawn over its parent", {160, 160}, "Child"},
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"a rotated rect is hit where it now is", {700, 730}, "Turned"},
                       HitCase{"and not where it was", {790, 640}, ""}, HitCase{"nothing there", {900, 100}, ""}));
 
-TEST(UiHitTest, AMaskHidesItsDescendantsOutsideItsRectAndLetsThePointThrough) {
-    uitest::UiScene ui;
+TEST(UIHitTest, AMaskHidesItsDescendantsOutsideItsRectAndLetsThePointThrough) {
+    uitest::UIScene ui;
     ui.Box("Back", {{0, 0}, {500, 500}});
     GameObject& window = ui.Box("Window", {{100, 100}, {100, 100}});
     window.AddComponent<Mask>();
@@ -79,8 +79,8 @@ TEST(UiHitTest, AMaskHidesItsDescendantsOutsideItsRectAndLetsThePointThrough) {
     EXPECT_EQ(HitName({260, 160}), "Symbol");
 }
 
-TEST(UiHitTest, AnAlphaThresholdMakesTransparentPixelsLetThePointThrough) {
-    uitest::UiScene ui;
+TEST(UIHitTest, AnAlphaThresholdMakesTransparentPixelsLetThePointThrough) {
+    uitest::UIScene ui;
     ui.Box("Back", {{0, 0}, {500, 500}});
     GameObject& icon = ui.Object("Icon", {{100, 100}, {100, 100}});
     Graphic& graphic = icon.AddComponent<RightHalfOpaque>();

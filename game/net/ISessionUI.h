@@ -4,9 +4,9 @@
 
 // What the session shows, bound by the scene's UI shell. Without a binding
 // the session only logs.
-class ISessionUi {
+class ISessionUI {
 public:
-    virtual ~ISessionUi() = default;
+    virtual ~ISessionUI() = default;
 
     // The one error popup, header "Error"; `isSkip` shows its dismiss button.
     virtual void ShowError(const std::string& text, bool isSkip) = 0;

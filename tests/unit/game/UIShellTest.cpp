@@ -25,7 +25,7 @@ class OpeningPopup : public Popup {};
 
 // A start scene with its UI root, two windows and the popup templates the
 // root uses.
-class UiShell : public ::testing::Test {
+class UIShell : public ::testing::Test {
 protected:
     void SetUp() override {
         BaseWindow::SetOpenCurrently(0);
@@ -70,13 +70,13 @@ protected:
     engine::Text* balance = nullptr;
 };
 
-TEST_F(UiShell, TheRootIsTheToolBoxUiAndHoldsAHiddenOverlay) {
+TEST_F(UIShell, TheRootIsTheToolBoxUIAndHoldsAHiddenOverlay) {
     EXPECT_EQ(ToolBox::UI, ui);
     ASSERT_NE(ui->PleaseWaitOverlay(), nullptr);
     EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(UiShell, NestedWindowsPauseTimeUntilTheLastCloses) {
+TEST_F(UIShell, NestedWindowsPauseTimeUntilTheLastCloses) {
     first->Open();
     second->Open();
     first->Open();  // already open: counted once
@@ -92,7 +92,7 @@ TEST_F(UiShell, NestedWindowsPauseTimeUntilTheLastCloses) {
     EXPECT_EQ(BaseWindow::OpenCurrently(), 0);
 }
 
-TEST_F(UiShell, AWindowDestroyedWhileOpenGivesItsCountBack) {
+TEST_F(UIShell, AWindowDestroyedWhileOpenGivesItsCountBack) {
     first->Open();
     second->Open();
     GameObject::Destroy(first->Owner());
@@ -100,7 +100,7 @@ TEST_F(UiShell, AWindowDestroyedWhileOpenGivesItsCountBack) {
     EXPECT_EQ(BaseWindow::OpenCurrently(), 1);
 }
 
-TEST_F(UiShell, PleaseWaitShowsAfterItsDelayOfGameTime) {
+TEST_F(UIShell, PleaseWaitShowsAfterItsDelayOfGameTime) {
     ui->ShowPleaseWaitPopup(true, 2);
     driver.RunFor(1.9);
     EXPECT_FALSE(OverlayShown());
@@ -110,7 +110,7 @@ TEST_F(UiShell, PleaseWaitShowsAfterItsDelayOfGameTime) {
     EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(UiShell, PleaseWaitHiddenBeforeItsDelayNeverShows) {
+TEST_F(UIShell, PleaseWaitHiddenBeforeItsDelayNeverShows) {
     ui->ShowPleaseWaitPopup(true, 2);
     driver.RunFor(1);
     ui->ShowPleaseWaitPopup(false, 0);
@@ -118,7 +118,7 @@ TEST_F(UiShell, PleaseWaitHiddenBeforeItsDelayNeverShows) {
     EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(UiShell, ARepeatedShowDoesNotLeaveAnEarlierOneBehind) {
+TEST_F(UIShell, ARepeatedShowDoesNotLeaveAnEarlierOneBehind) {
     ui->ShowPleaseWaitPopup(true, 2);
     driver.RunFor(1);
     ui->ShowPleaseWaitPopup(true, 2);
@@ -127,7 +127,7 @@ TEST_F(UiShell, ARepeatedShowDoesNotLeaveAnEarlierOneBehind) {
     EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(UiShell, PleaseWaitDoesNotShowWhileAWindowHoldsTimeStill) {
+TEST_F(UIShell, PleaseWaitDoesNotShowWhileAWindowHoldsTimeStill) {
     first->Open();
     ui->ShowPleaseWaitPopup(true, 2);
     driver.RunFor(5);
@@ -137,7 +137,7 @@ TEST_F(UiShell, PleaseWaitDoesNotShowWhileAWindowHoldsTimeStill) {
     EXPECT_TRUE(OverlayShown());
 }
 
-TEST_F(UiShell, ShowPopupMakesANewHiddenPopupOfExactlyThatClass) {
+TEST_F(UIShell, ShowPopupMakesANewHiddenPopupOfExactlyThatClass) {
     auto* a = ToolBox::UI->ShowPopup<RewardPopup>();
     auto* b = ToolBox::UI->ShowPopup<RewardPopup>();
     ASSERT_NE(a, nullptr);
@@ -146,7 +146,7 @@ TEST_F(UiShell, ShowPopupMakesANewHiddenPopupOfExactlyThatClass) {
     EXPECT_EQ(ToolBox::UI->ShowPopup<Popup>(), nullptr);
 }
 
-TEST_F(UiShell, TheSessionErrorIsOnePopupWithItsButtonsOnlyWhenSkippable) {
+TEST_F(UIShell, TheSessionErrorIsOnePopupWithItsButtonsOnlyWhenSkippable) {
     ui->ShowError("Server is not available, please log in later", false);
     ui->ShowError("Unknown error, please try later", true);
     std::vector<ErrorPopup*> popups;
@@ -163,7 +163,7 @@ TEST_F(UiShell, TheSessionErrorIsOnePopupWithItsButtonsOnlyWhenSkippable) {
     EXPECT_TRUE(popups.empty());
 }
 
-TEST_F(UiShell, CountingTheBalanceUpStopsAtWhatThePlayerHas) {
+TEST_F(UIShell, CountingTheBalanceUpStopsAtWhatThePlayerHas) {
     BaseResponsePlayer record;
     record.balance = 3000;
     Player::Instance()->Model().SetPlayerData(record);
@@ -176,7 +176,7 @@ TEST_F(UiShell, CountingTheBalanceUpStopsAtWhatThePlayerHas) {
     EXPECT_TRUE(ui->instaUpdateBallance);
 }
 
-TEST_F(UiShell, AWinCountedDownToZeroLeavesAnEmptyText) {
+TEST_F(UIShell, AWinCountedDownToZeroLeavesAnEmptyText) {
     ui->StartRoutine(ui->ValueAnimation(balance, 2500, 0, 1, 0));
     driver.RunFor(0.5);
     EXPECT_NE(balance->text, "");
@@ -184,7 +184,7 @@ TEST_F(UiShell, AWinCountedDownToZeroLeavesAnEmptyText) {
     EXPECT_EQ(balance->text, "");
 }
 
-TEST_F(UiShell, APopupWithAnOkActionStaysOpenUnlessTheActionHides) {
+TEST_F(UIShell, APopupWithAnOkActionStaysOpenUnlessTheActionHides) {
     auto* popup = ToolBox::UI->ShowPopup<RewardPopup>();
     popup->Show();
     int pressed = 0;
@@ -194,7 +194,7 @@ TEST_F(UiShell, APopupWithAnOkActionStaysOpenUnlessTheActionHides) {
     EXPECT_TRUE(popup->IsShow());
 }
 
-TEST_F(UiShell, APopupOpensWithItsTriggerAndAShakeThatEndsAtRestWhileTimeStandsStill) {
+TEST_F(UIShell, APopupOpensWithItsTriggerAndAShakeThatEndsAtRestWhileTimeStandsStill) {
     first->Open();  // game time stands still: popups over windows still open lively
     auto* popup = ToolBox::UI->ShowPopup<OpeningPopup>();
     GameObject& frame = *popup->TargetOpenAnimation;

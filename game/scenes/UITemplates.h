@@ -7,7 +7,7 @@ class Shop;
 
 // The templates of the UI shell: the please-wait overlay and the popups
 // under "UI/Popups", the shop's cells under "UI/Shop".
-class UiTemplates {
+class UITemplates {
 public:
     static constexpr const char* REAL_CELL = "UI/Shop/ProductReal";
     static constexpr const char* HARD_CELL = "UI/Shop/ProductHard";
@@ -16,4 +16,12 @@ public:
     static void Register(engine::Resources& resources);
     // The shop window of a scene, built hidden under `parent`.
     static Shop& BuildShop(engine::GameObject& parent);
+
+private:
+    // The templates that wire parts private to their class.
+    static void BuildReward(engine::GameObject& root);
+    static void BuildNoMoney(engine::GameObject& root);
+    static void BuildFirstPurchase(engine::GameObject& root);
+    static void BuildRealCell(engine::GameObject& root);
+    static void BuildOfferCell(engine::GameObject& root);
 };

@@ -14,7 +14,7 @@
 // The casino look of the UI shell's screens, drawn by the art kit once and
 // cached: glossy rounded panels with a golden rim, candy buttons, gem and
 // coin icons, and the helpers that place them in a template.
-class UiArt {
+class UIArt {
 public:
     static constexpr engine::Color GOLD = engine::Color::Rgb(0xFFD54A);
     static constexpr engine::Color GOLD_DARK = engine::Color::Rgb(0xB8860B);

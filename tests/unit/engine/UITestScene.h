@@ -11,7 +11,7 @@ namespace uitest {
 
 // A scene of screen boxes for UI tests: every box is placed by its top-left
 // corner relative to its parent's top-left, so rects read as screen rects.
-class UiScene {
+class UIScene {
 public:
     engine::TestDriver driver;
 

@@ -1,5 +1,5 @@
-#include "server/math/MachineCatalog.h"
 #include "server/math/MachineModel.h"
+#include "server/math/MachineCatalog.h"
 #include "server/math/ModelError.h"
 
 #include <gtest/gtest.h>

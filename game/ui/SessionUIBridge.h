@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/net/ISessionUi.h"
+#include "game/net/ISessionUI.h"
 
 class ServerInfo;
 
 // The session's view of the UI: forwards to the UI root of the scene that is
 // current at the moment of each call, so one binding serves every scene.
-class SessionUiBridge final : public ISessionUi {
+class SessionUIBridge final : public ISessionUI {
 public:
-    static SessionUiBridge& Shared();
+    static SessionUIBridge& Shared();
     // Binds the session of `server` to the UI roots; safe to repeat.
     static void Bind(ServerInfo& server);
 
@@ -20,5 +20,5 @@ public:
     void HidePleaseWait() override;
 
 private:
-    static ISessionUi* CurrentRoot();
+    static ISessionUI* CurrentRoot();
 };

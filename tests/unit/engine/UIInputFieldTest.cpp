@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -37,7 +37,7 @@ public:
     }
 
     std::vector<std::string> ended;  // outlives the scene, whose teardown still ends an edit
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     GameObject& object;
     InputField& field;
 };
@@ -119,7 +119,7 @@ TEST_P(InputFieldFilter, TypedCharactersOutsideTheContentTypeOrPastTheLimitAreDr
 }
 
 using Type = InputField::ContentType;
-INSTANTIATE_TEST_SUITE_P(UiInputField, InputFieldFilter,
+INSTANTIATE_TEST_SUITE_P(UIInputField, InputFieldFilter,
                          ::testing::Values(FilterCase{Type::Standard, 5, "héllo wörld", "héllo"},
                                            FilterCase{Type::Standard, 0, "a\tb\n", "ab"},
                                            FilterCase{Type::Standard, 0, "ok\xC3", "ok"},  // cut mid-character

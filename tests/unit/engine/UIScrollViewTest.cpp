@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "UiTestScene.h"
+#include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -42,7 +42,7 @@ public:
 
     float X() const { return scroll.ContentPosition().x; }
 
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     GameObject& view;
     ScrollView& scroll;
     GameObject* content = nullptr;
@@ -133,7 +133,7 @@ TEST_P(ScrollViewPaging, AReleaseSnapsToTheNearestPageOrTheNextOneOnAFlick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UiScrollView, ScrollViewPaging,
+INSTANTIATE_TEST_SUITE_P(UIScrollView, ScrollViewPaging,
                          ::testing::Values(PageCase{"slow drag past half a page", -20, 30, 30, 0, 1},
                                            PageCase{"slow drag short of half a page", -20, 15, 30, 0, 0},
                                            PageCase{"short quick flick", -25, 4, 0, 0, 1},

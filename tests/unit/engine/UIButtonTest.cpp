@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "UiTestScene.h"
+#include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -17,7 +17,7 @@ public:
         button.onClick.Subscribe([this] { ++clicks; });
     }
 
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     GameObject& object;
     Button& button;
     int clicks = 0;
@@ -47,7 +47,7 @@ TEST_P(ButtonPresses, ClickOnlyWhenReleasedOverTheInteractableButtonThatWasPress
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UiButton, ButtonPresses,
+    UIButton, ButtonPresses,
     ::testing::Values(
         PressCase{"pressed and released on it", {}, {150, 150}, {250, 180}, 1},
         PressCase{"the press left the button before release", {}, {150, 150}, {350, 150}, 0},
