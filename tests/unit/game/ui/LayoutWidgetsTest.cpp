@@ -144,11 +144,7 @@ protected:
         object.transform.SetSize({200, 80});
         knob = &object.CreateChild("Knob");
         knob->AddComponent<engine::Image>();
-        auto& toggle = object.AddComponent<UIToogleButton>();
-        toggle._active = on;
-        toggle._point = *knob;
-        toggle._enableSprite = onSprite;
-        toggle._disableSprite = offSprite;
+        auto& toggle = object.AddComponent<UIToogleButton>(on, engine::Ref<GameObject>(*knob), onSprite, offSprite);
         toggle.onEvent.Subscribe([this, &toggle] { events.push_back(toggle.Active() ? "on-after" : "on"); });
         toggle.offEvent.Subscribe([this] { events.push_back("off"); });
         object.SetActive(true);
@@ -196,7 +192,7 @@ TEST_F(Widgets, AFaderStartsTransparentAndReachesFullAlphaInItsDuration) {
     object.SetActive(false);
     engine::Image& image = object.AddComponent<engine::Image>();
     image.color = engine::Color{1, 0, 0, 1};
-    object.AddComponent<FaderImage>()._duration = 0.5f;
+    object.AddComponent<FaderImage>(0.5f);
     object.SetActive(true);
     EXPECT_FLOAT_EQ(image.color.a, 0);
     driver.RunFor(0.25);
@@ -212,7 +208,7 @@ TEST_F(Widgets, TimersRemoveTheirObjectsWhenTheirTimeIsUp) {
     after->AddComponent<DestroyAfterTime>();
     GameObject& over = Make("Over");
     over.SetActive(false);
-    over.AddComponent<DestroyOverTime>()._lifeTime = 1;
+    over.AddComponent<DestroyOverTime>(1.0f);
     over.SetActive(true);
     engine::Ref<GameObject> overRef(over);
     driver.RunFor(0.9);
