@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -30,6 +31,8 @@ struct AspectCase {
     bool tablet3x4, tablet8x5, phone16x9, phone18x9;
 };
 
+void PrintTo(const AspectCase& c, std::ostream* out) { *out << "aspect " << c.value; }
+
 class AspectTests : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(AspectTests, MatchTheirRangesOnly) {
@@ -53,6 +56,8 @@ struct ShapeCase {
     engine::Vec2 window;
     engine::Vec2 canvas;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.window.x << "x" << c.window.y; }
 
 class CanvasShapes : public ::testing::TestWithParam<ShapeCase> {};
 
