@@ -25,11 +25,13 @@
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/widgets/ScreenShape.h"
 
 namespace {
-// Headless frames are drawn at half the canvas: a quarter of the pixels to
-// fill each frame, and screenshots of 540 x 960 are plenty to look at.
-constexpr engine::Vec2 HEADLESS_TARGET{540, 960};
+// Frames are drawn at half the design canvas unless --window says otherwise:
+// a quarter of the pixels to fill each headless frame, and screenshots of
+// 540 x 960 are plenty to look at.
+constexpr engine::Vec2 DEFAULT_WINDOW{540, 960};
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr const char* PRODUCT_NAME = "Slots";
 // The folder name of the game's data under the user's data home.
@@ -168,14 +170,21 @@ bool ClientApp::MakeEngine() {
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::Application::SetHeadless(_commandLine.headless);
+    const engine::Vec2 window = _commandLine.window.value_or(DEFAULT_WINDOW);
+    const engine::Vec2 canvas = ScreenShape::CanvasFor(window);
+    engine::WindowOptions windowed;
+    windowed.title = PRODUCT_NAME;
+    windowed.width = static_cast<int>(window.x);
+    windowed.height = static_cast<int>(window.y);
     std::unique_ptr<engine::Renderer> renderer = _commandLine.headless
-        ? engine::Renderer::CreateHeadless(engine::Renderer::DEFAULT_CANVAS, HEADLESS_TARGET)
-        : engine::Renderer::CreateWindowed(engine::WindowOptions{PRODUCT_NAME});
+        ? engine::Renderer::CreateHeadless(canvas, window)
+        : engine::Renderer::CreateWindowed(windowed, canvas);
     if (!renderer) {
         _failure = _commandLine.headless ? "cannot make the off-screen renderer"
                                          : "cannot open a window (is there a display? --headless runs without one)";
         return false;
     }
+    _engine->SetCanvasSize(canvas);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
     return true;
