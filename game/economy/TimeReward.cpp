@@ -73,11 +73,11 @@ engine::Routine TimeReward::Shake() {
 void TimeReward::TryGetReward() {
     if (!_isReady || _postIsSending) return;
     _postIsSending = true;
-    engine::Ref<TimeReward> self(*this);
-    ServerInfo::Instance()->POST(ServerAction::GET_TIME_REWARD, {}, [self](const std::optional<std::string>& text) {
-        // No text: the pipeline has shown the failure and may send the claim again.
-        if (self && text) self->OnGetReward(*text);
-    });
+    ServerInfo::Instance()->POST(ServerAction::GET_TIME_REWARD, {}, *this,
+                                 [this](const std::optional<std::string>& text) {
+                                     // No text: the pipeline has shown the failure and may send the claim again.
+                                     if (text) OnGetReward(*text);
+                                 });
     GARequests::LobbyPress(PRESS_NAME);
 }
 

@@ -1,11 +1,11 @@
 #include "game/scenes/LobbySceneBuilder.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/art/SymbolArt.h"
-#include "engine/art/Theme.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "game/art/SymbolArt.h"
+#include "game/art/ThemeArt.h"
 #include "game/economy/Shop.h"
 #include "game/economy/TimeReward.h"
 #include "game/scenes/LobbyArt.h"
@@ -160,8 +160,8 @@ void LobbySceneBuilder::Strip(GameObject& ui) {
 
 GameObject& LobbySceneBuilder::MachineCard(GameObject& content, SlotsType type, float x) {
     const std::string name(SlotsTypes::Name(type));
-    const engine::Theme theme = StartArt::ThemeOf(name);
-    const engine::Palette& palette = engine::Palette::Of(theme);
+    const Theme theme = StartArt::ThemeOf(name);
+    const engine::Palette& palette = ThemeArt::Of(theme).palette;
     GameObject& card = content.CreateChild("Open" + name);
     card.transform.anchorMin = {0, 0.5f};
     card.transform.anchorMax = {0, 0.5f};
@@ -182,7 +182,7 @@ GameObject& LobbySceneBuilder::MachineCard(GameObject& content, SlotsType type, 
     picture.transform.Stretch(22, 22, 22, 190);
     SceneKit::Picture(picture, StartArt::ThemeBackground(theme)).raycastTarget = false;
     GameObject& hero = UIArt::Place(card, "Hero", {0.5f, 0}, {430, 430}, {0, 330});
-    SceneKit::Picture(hero, engine::SymbolArt::Card(theme, 1, 430)).raycastTarget = false;
+    SceneKit::Picture(hero, SymbolArt::Card(theme, 1, 430)).raycastTarget = false;
     GameObject& caption = UIArt::Region(card, "Caption", {0, 1}, {1, 1});
     caption.transform.pivot = {0.5f, 1};
     caption.transform.sizeDelta = {0, 170};
