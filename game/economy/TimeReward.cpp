@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/Player.h"
 #include "game/economy/RewardPopup.h"
+#include "game/foundation/GameEvents.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/UtcTime.h"
@@ -36,6 +37,16 @@ std::string TimeReward::FormatLeft(double seconds) {
 }
 
 void TimeReward::Start() { Ready(CheckDate()); }
+
+// A new player record may bring a new due time.
+void TimeReward::OnEnable() {
+    _recordChanged = GameEvents::OnUpdateUI.Subscribe([this] { Ready(CheckDate()); });
+}
+
+void TimeReward::OnDisable() {
+    if (_recordChanged) GameEvents::OnUpdateUI.Unsubscribe(*_recordChanged);
+    _recordChanged.reset();
+}
 
 bool TimeReward::CheckDate() {
     const std::optional<std::int64_t> due = UtcTime::Parse(Player::Instance()->Model().TimeReward());
@@ -99,9 +110,7 @@ void TimeReward::OnGetReward(const std::string& responseText) {
     _postIsSending = false;
 }
 
-void TimeReward::Collect(const BaseResponsePlayer& record) {
-    Player::Instance()->Model().SetPlayerData(record);
-    Ready(CheckDate());
-}
+// Applying the record raises OnUpdateUI, which re-checks the due time.
+void TimeReward::Collect(const BaseResponsePlayer& record) { Player::Instance()->Model().SetPlayerData(record); }
 
 }  // namespace Tarvo_TimeReward
