@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/time/RealClock.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"

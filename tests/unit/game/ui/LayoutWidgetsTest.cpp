@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "game/ui/widgets/AspectRatio.h"

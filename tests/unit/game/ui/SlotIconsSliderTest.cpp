@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "game/ui/lobby/PanelSnap.h"
