@@ -68,6 +68,11 @@ void AdminCommands::SetLevel(int64_t accountId, int level) {
     });
 }
 
+void AdminCommands::SetTimedReward(int64_t accountId, int64_t seconds, int64_t now) {
+    if (seconds < 0) throw AdminError("SECONDS cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) { account.nextReward = now + seconds; });
+}
+
 void AdminCommands::Force(int64_t accountId, const std::string& machineType, const std::string& feature) {
     if (!IsMachineKind(machineType)) throw AdminError("MACHINE must be a kind name such as AFRICA");
     if (!math::ParseFeature(feature)) throw AdminError("FEATURE must be free-spins, respin, bonus or big-win");
