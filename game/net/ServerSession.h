@@ -95,7 +95,8 @@ private:
     void OnUnreadableTokens();
     void AdoptStoredTokens(TokenHolder holder);
 
-    void Send(WebRequestData data);
+    // False when the request was dropped for want of a network.
+    bool Send(WebRequestData data);
     void SetHeaders(WebRequestData& data) const;
     void OnResponse(const WebRequestData& data, const engine::HttpResponse& response);
     void OnUnauthorized(const WebRequestData& data);
@@ -104,6 +105,7 @@ private:
     void Keep(const WebRequestData& data);
     void SendWaitingRequest();
     void OnFindConnection();
+    void RenewTokens();
     void ShowError(const std::string& text, bool isSkip);
 
     Services _services;
@@ -115,6 +117,8 @@ private:
     std::optional<TokenHolder> _tokenHolder;
     std::optional<WebRequestData> _prevRequestData;
     bool _tryRefreshToken = false;
+    // A token request failed or was dropped: the network's return asks again.
+    bool _renewTokensOnReconnect = false;
     bool _isHasConnect = true;
     bool _isInit = false;
     bool _newUserFirstGame = false;

@@ -74,11 +74,17 @@ protected:
     // Launches the game with the terms accepted earlier and runs it until the
     // named scene is up and the loading screen gone.
     void Launch(const std::string& expectedScene) {
+        Boot(BaseUrl());
+        ASSERT_TRUE(RunUntilScene(expectedScene)) << "active: " << driver->GetEngine().Scenes().ActiveSceneName();
+    }
+    void Boot(const std::string& serverUrl) {
         StopClient();
         driver = std::make_unique<engine::TestDriver>();
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        GameBoot::Start(driver->GetEngine(), {clientSettings, BaseUrl(), ClientPaths::Assets(root), 7});
-        ASSERT_TRUE(RunUntilScene(expectedScene)) << "active: " << driver->GetEngine().Scenes().ActiveSceneName();
+        GameBoot::Start(driver->GetEngine(), {clientSettings, serverUrl, ClientPaths::Assets(root), 7});
+    }
+    bool RunUntilErrorPopup() {
+        return driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 10);
     }
     bool RunUntilScene(const std::string& scene) {
         return driver->RunUntil(
@@ -223,7 +229,7 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     server.Stop();
 
     SceneController::Instance()->ReturnToLobby();
-    ASSERT_TRUE(driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 10));
+    ASSERT_TRUE(RunUntilErrorPopup());
     const ErrorPopup& popup = *driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
     EXPECT_EQ(popup.errorDescription->text, "Error, please check your internet connection");
     driver->RunFor(2);
@@ -236,6 +242,20 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     const std::string served = testsupport::ReadAll(folder / "server-again.log");
     EXPECT_EQ(Count(served, "GET /slots-app/api/slots "), 1u) << served;
     EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Alert:Error"));
+}
+
+TEST_F(StartUp, AStartUpWithoutNetworkGoesOnByItselfWhenTheNetworkReturns) {
+    const int port = server.Port();
+    const std::string url = BaseUrl();
+    server.Stop();
+    Boot(url);
+    ASSERT_TRUE(RunUntilErrorPopup());
+    driver->RunFor(2);
+    EXPECT_EQ(driver->GetEngine().Scenes().ActiveSceneName(), "StartScene");
+
+    StartServer(port, "server-again.log");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EXPECT_EQ(driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(), nullptr);
 }
 
 }  // namespace
