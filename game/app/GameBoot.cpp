@@ -18,6 +18,7 @@
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/SessionUIBridge.h"
+#include "game/ui/ValidationPopup.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/store/LocalStore.h"
 
@@ -35,6 +36,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     Purchasing::UseStore(
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
+    ValidationPopup::storePageUrl = settings.storePageUrl;
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource([] {

@@ -23,6 +23,7 @@
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/ValidationPopup.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
@@ -124,6 +125,7 @@ protected:
 
 TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
     Launch("AFRICA");
+    EXPECT_EQ(ValidationPopup::storePageUrl, clientSettings.storePageUrl);
     EXPECT_FALSE(ServerInfo::Instance()->NewUserFirstGame());
     EXPECT_TRUE(ServerInfo::Instance()->SlotsDataReady);
     EXPECT_EQ(GameData::CurrentSlot(), "AFRICA");
