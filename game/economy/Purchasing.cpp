@@ -70,10 +70,15 @@ void Purchasing::GetShopItems(std::function<void()> callback) {
                                     if (callback) callback();
                                     if (!text) return;
                                     auto items = RecordReader::ReadList<ShopItemData>(*text);
-                                    if (!items) return;
-                                    ShopItems = std::move(*items);
-                                    InitializePurchasing();
+                                    if (items) SetShopItems(std::move(*items));
                                 });
+}
+
+void Purchasing::SetShopItems(std::vector<ShopItemData> items) {
+    ShopItems = std::move(items);
+    // A shop opened before the assortment arrived fills now.
+    GameEvents::UpdateShop();
+    InitializePurchasing();
 }
 
 void Purchasing::InitializePurchasing() {

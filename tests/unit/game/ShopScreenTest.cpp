@@ -110,6 +110,18 @@ TEST_F(ShopScreen, ShowsOnlyThePlayersTierWithBonusCountsAndHalvedOldCounts) {
     EXPECT_EQ(TheShop().HardItems()[4]->currencyCount->text, "2 500 000");
 }
 
+TEST_F(ShopScreen, AShopOpenedBeforeItsAssortmentArrivesFillsWhenItDoes) {
+    Purchasing& purchasing = *Purchasing::Instance();
+    purchasing.ShopItems.clear();
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    driver.RunFrames(1);
+    ASSERT_TRUE(TheShop().RealItems().empty());
+    purchasing.SetShopItems(Assortment());
+    driver.RunFrames(1);
+    EXPECT_EQ(TheShop().RealItems().size(), 5u);
+    EXPECT_EQ(TheShop().HardItems().size(), 5u);
+}
+
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {
     struct Case {
         int cents;
