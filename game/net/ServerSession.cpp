@@ -44,7 +44,7 @@ void ServerSession::InitServer() {
         RequestNewTokens();
         return;
     }
-    if (stored->AddressServer != _serverUrl) {
+    if (stored->AddressServer != TokenAddress()) {
         Log::Debug("Token file belongs to " + stored->AddressServer + "; it is replaced");
         _services.tokens.Delete();
         _tokenHolder.reset();
@@ -66,6 +66,7 @@ void ServerSession::AdoptStoredTokens(TokenHolder holder) {
 bool ServerSession::ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens) {
     if (addressNewServer == _serverUrl) return false;
     _serverUrl = addressNewServer;
+    _tokenAddress.clear();
     Log::Warning("Server address has changed!!! Try reinit server");
     if (removeTokens) {
         _services.tokens.Delete();
@@ -112,7 +113,7 @@ void ServerSession::OnTokens(const std::optional<std::string>& text) {
         OnUnreadableTokens();
         return;
     }
-    holder->AddressServer = _serverUrl;
+    holder->AddressServer = TokenAddress();
     _tokenHolder = std::move(holder);
     _tryRefreshToken = false;
     _services.tokens.Save(*_tokenHolder);

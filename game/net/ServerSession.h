@@ -63,6 +63,12 @@ public:
 
     // The base address when it was not known at construction; before any request.
     void SetServerUrl(std::string serverUrl) { _serverUrl = std::move(serverUrl); }
+    // The name the token pair is kept under instead of the base address: the
+    // embedded server may get another port on each run, while its database,
+    // and so the player's account, stays in the data folder. A switch to
+    // another server (ReInitToNewServerAddress) goes back to the address.
+    void BindTokensTo(std::string name) { _tokenAddress = std::move(name); }
+    const std::string& TokenAddress() const { return _tokenAddress.empty() ? _serverUrl : _tokenAddress; }
 
     // Reuses or refreshes the kept token pair for this address, or asks for a
     // new one with the client credentials.
@@ -110,6 +116,7 @@ private:
 
     Services _services;
     std::string _serverUrl;
+    std::string _tokenAddress;
     std::string _tokenBasicAutorization;
     ISessionUI* _ui = nullptr;
     Localize _localize;

@@ -154,7 +154,28 @@ TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgains
     ASSERT_TRUE(RunUntilScene("AFRICA"));
     const std::optional<TokenHolder> tokens = Tokens();
     ASSERT_TRUE(tokens);
-    EXPECT_EQ(tokens->AddressServer, BaseUrl());
+    EXPECT_EQ(tokens->AddressServer, ServerInfo::EMBEDDED_TOKENS);
+}
+
+TEST_F(StartUp, APlayerOfTheEmbeddedServerKeepsTheAccountWhenItGetsAnotherPort) {
+    const auto startEmbedded = [this](const std::string& scene) {
+        Boot("");
+        ServerInfo::Instance()->SetAddress(BaseUrl(), clientSettings.ConnectivityCheckUrlFor(BaseUrl()));
+        ASSERT_TRUE(RunUntilScene(scene));
+    };
+    startEmbedded("AFRICA");
+    const std::optional<TokenHolder> first = Tokens();
+    ASSERT_TRUE(first);
+    const int port = server.Port();
+    server.Stop();
+    StartServer(0, "server-again.log");
+    ASSERT_NE(server.Port(), port);
+
+    startEmbedded("Lobby");
+    const std::optional<TokenHolder> second = Tokens();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->workToken.id, first->workToken.id);
+    EXPECT_EQ(Count(RequestLog(), "/auth/tokens"), 1u) << "the same player, not a new one";
 }
 
 TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
