@@ -19,6 +19,7 @@
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
+#include "tests/support/LogCapture.h"
 
 using engine::GameObject;
 
@@ -120,6 +121,20 @@ TEST_F(ShopScreen, AShopOpenedBeforeItsAssortmentArrivesFillsWhenItDoes) {
     driver.RunFrames(1);
     EXPECT_EQ(TheShop().RealItems().size(), 5u);
     EXPECT_EQ(TheShop().HardItems().size(), 5u);
+}
+
+TEST_F(ShopScreen, ProductsOfUnknownPriceTiersAreLoggedAndLeftOut) {
+    std::vector<ShopItemData> items = Assortment();
+    items.push_back(Item("buy_gems_mega", 9000, 0, 0, 99, "MEGA"));
+    items.push_back(Item("buy_gems_lower", 10, 0, 0, 99, "bonus"));
+    testsupport::LogCapture log;
+    Purchasing::Instance()->SetShopItems(items);
+    EXPECT_EQ(Purchasing::Instance()->ShopItems.size(), Assortment().size());
+    log.messages.resize(2);  // then the store that this test has not
+    EXPECT_EQ(
+        log.messages,
+        (std::vector<std::string>{"Shop item 'buy_gems_mega' has the unknown price tier 'MEGA' and is left out",
+                                  "Shop item 'buy_gems_lower' has the unknown price tier 'bonus' and is left out"}));
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {
