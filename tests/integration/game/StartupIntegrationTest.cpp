@@ -19,6 +19,7 @@
 #include "game/net/ServerInfo.h"
 #include "game/net/TokenFile.h"
 #include "game/net/UtcTime.h"
+#include "game/services/GARequests.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -136,6 +137,13 @@ TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
         EXPECT_NE(requests.find(path), std::string::npos) << path;
     }
     EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+}
+
+TEST_F(StartUp, PressesInAMachineReportItsIdBeforeItsRecordIsLoaded) {
+    Launch("AFRICA");
+    ServerInfo::Instance()->slotData.reset();
+    GARequests::InteractSlots("OpenShop_Gems");
+    EXPECT_EQ(Analytics().back(), "design Interact:Slots:0:OpenShop_Gems");
 }
 
 TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgainstIt) {
