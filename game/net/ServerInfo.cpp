@@ -1,6 +1,7 @@
 #include "game/net/ServerInfo.h"
 
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/foundation/Logger.h"
 #include "game/net/UtcTime.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "game/net/records/SlotsType.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"

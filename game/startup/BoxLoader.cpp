@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
 #include "game/foundation/AudioManager.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/economy/Player.h"
 #include "game/economy/Shop.h"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "game/economy/DialogStore.h"
