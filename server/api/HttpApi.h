@@ -22,6 +22,8 @@ public:
 
     HttpApi(const Services& services, AccessLog& log, const Clock& clock);
 
+    // Every POST writes, and so waits for the writing thread; GETs only read.
+    bool MayBlock(const HttpRequest& request) const override { return request.method != "GET"; }
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 

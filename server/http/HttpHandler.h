@@ -12,7 +12,11 @@ class HttpHandler {
 public:
     virtual ~HttpHandler() = default;
 
-    // A whole request; runs on a worker thread and may block.
+    // Whether serving `request` may wait for something else, such as the
+    // database's writing thread.
+    virtual bool MayBlock(const HttpRequest& request) const = 0;
+    // A whole request; runs on a worker thread when it may block, otherwise
+    // on the I/O thread that read it.
     virtual HttpResponse Serve(const HttpRequest& request) = 0;
     // A request the layer refused before it was read whole (`request` holds
     // what was read of it); runs on an I/O thread and must not block.

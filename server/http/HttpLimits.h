@@ -15,8 +15,8 @@ struct HttpLimits {
     std::chrono::milliseconds request{30000};  // first byte to the end of the body
     std::chrono::milliseconds write{30000};  // sending the answer
     std::chrono::milliseconds linger{2000};  // draining what a refused client still sends
-    int ioThreads = 2;
-    int workerThreads = 32;  // the endpoints, which wait on the database
+    int ioThreads = 4;  // reading, writing and the requests that never wait
+    int workerThreads = 32;  // the requests that may wait on the database
 };
 
 }  // namespace slotserver

@@ -1,13 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include "server/http/HttpHandler.h"
 #include "server/http/HttpLimits.h"
@@ -15,9 +9,10 @@
 namespace slotserver {
 
 // An event-driven HTTP/1.1 server: a few I/O threads carry every connection,
-// so an open connection costs a socket and a small buffer, not a thread; the
-// handler runs on a pool of workers so that blocking on the database never
-// holds up the I/O. Serves from Start until Stop (or destruction).
+// so an open connection costs a socket and a small buffer, not a thread.
+// Requests that may block run on a pool of workers, so that waiting on the
+// database never holds up the I/O. Serves from Start until Stop (or
+// destruction).
 class HttpServer {
 public:
     HttpServer(HttpHandler& handler, const HttpLimits& limits);
@@ -32,16 +27,11 @@ public:
     void Stop();
 
 private:
+    struct Parts;  // Asio stays out of this header
     void Accept();
     void OnAcceptFailed();
 
-    HttpHandler& _handler;
-    const HttpLimits _limits;
-    boost::asio::io_context _io;
-    boost::asio::ip::tcp::acceptor _acceptor;
-    boost::asio::steady_timer _acceptRetry;
-    boost::asio::thread_pool _workers;
-    std::vector<std::thread> _ioThreads;
+    std::unique_ptr<Parts> _parts;
 };
 
 }  // namespace slotserver

@@ -158,18 +158,24 @@ void HttpSession::Dispatch() {
     request.body = std::move(_parser->get().body());
     const bool keepAlive = _parser->get().keep_alive();
     _parser.reset();
+    if (!_handler.MayBlock(request)) return Send(ServeOrFail(request), keepAlive);
     asio::post(_workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
-        HttpResponse response;
-        try {
-            response = self->_handler.Serve(request);
-        } catch (...) {
-            response.status = 500;
-            response.body = "{\"error\":\"internal error\"}";
-        }
+        HttpResponse response = self->ServeOrFail(request);
         asio::post(self->_socket.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
             self->Send(std::move(response), keepAlive);
         });
     });
+}
+
+HttpResponse HttpSession::ServeOrFail(const HttpRequest& request) {
+    try {
+        return _handler.Serve(request);
+    } catch (...) {
+        HttpResponse failed;
+        failed.status = 500;
+        failed.body = "{\"error\":\"internal error\"}";
+        return failed;
+    }
 }
 
 HttpRequest HttpSession::RequestSoFar() const {

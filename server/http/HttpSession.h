@@ -40,6 +40,7 @@ private:
     void ReadBody();
     void OnBody(boost::beast::error_code error);
     void Dispatch();
+    HttpResponse ServeOrFail(const HttpRequest& request);
     void Send(HttpResponse response, bool keepAlive);
     void OnSent(boost::beast::error_code error, bool keepAlive);
     // Answers `status` and closes: what is left of the request cannot be trusted.

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -34,6 +35,7 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool IsOpen() const { return _fd >= 0; }
+    int Descriptor() const { return _fd; }
 
     // False once the peer has closed or reset the connection.
     bool Send(std::string_view bytes) {
@@ -67,6 +69,14 @@ public:
         }
         if (closed) *closed = false;
         return text;
+    }
+
+    // Appends what has arrived, without waiting; false once the peer has closed.
+    bool ReadAvailable(std::string& text) {
+        char chunk[4096];
+        const ssize_t got = ::recv(_fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got > 0) text.append(chunk, static_cast<std::size_t>(got));
+        return got > 0 || (got < 0 && errno == EAGAIN);
     }
 
     // The status of the first answer in `text`; 0 when there is none.
