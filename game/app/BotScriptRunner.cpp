@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"

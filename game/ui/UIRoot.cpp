@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/economy/Player.h"
 #include "game/economy/Shop.h"
@@ -13,7 +14,7 @@
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScenePress.h"
-#include "game/ui/SessionUiBridge.h"
+#include "game/ui/SessionUIBridge.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
@@ -22,9 +23,9 @@ void UIRoot::Awake() {
     PopupSetup();
     ToolBox::UI = this;
     // The session exists once the start-up made it; it is bound then (see
-    // SessionUiBridge::Bind) and, for later scenes, here.
+    // SessionUIBridge::Bind) and, for later scenes, here.
     if (auto* server = engine::Engine::Current().Scenes().FindObjectOfType<ServerInfo>()) {
-        SessionUiBridge::Bind(*server);
+        SessionUIBridge::Bind(*server);
     }
 }
 
