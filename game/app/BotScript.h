@@ -11,16 +11,29 @@
 //   click NAME                 wait SECONDS
 //   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
+//   log-text NAME              click-if NAME               admin ARGS...
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
 // and TEXT are the rest of the line.
 struct BotCommand {
-    enum class Kind { Click, Wait, WaitScene, WaitObject, WaitIdle, ExpectText, Screenshot, Log };
+    enum class Kind {
+        Click,
+        Wait,
+        WaitScene,
+        WaitObject,
+        WaitIdle,
+        ExpectText,
+        Screenshot,
+        Log,
+        LogText,
+        ClickIf,
+        Admin
+    };
 
     Kind kind = Kind::Log;
     int line = 0;
     std::string name;  // the object or scene; the file of a screenshot
-    std::string text;  // the pattern of expect-text, the text of log
+    std::string text;  // the pattern of expect-text, the text of log, the arguments of admin
     double seconds = 0;  // wait's length, or the time-out of a wait-* command
 };
 

@@ -127,7 +127,7 @@ TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
     for (const char* path : {"/auth/tokens", "/shopassortment", "/player", "/slots"}) {
         EXPECT_NE(requests.find(path), std::string::npos) << path;
     }
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA"));
 }
 
 TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgainstIt) {
@@ -195,7 +195,8 @@ TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {
     const std::string requests = RequestLog();
     EXPECT_EQ(Count(requests, "/auth/tokens"), 1u);
     EXPECT_EQ(Count(requests, "/auth/refresh"), 0u);
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "startup"))
+    EXPECT_THAT(Analytics(),
+                ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "startup"))
         << "the first slot is reported for the first start only";
     EXPECT_EQ(GameData::CurrentSlot(), "AFRICA") << "the plain load of the lobby leaves the machine played last";
 }
@@ -235,7 +236,9 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     driver->RunFor(1);
     const std::string served = testsupport::ReadAll(folder / "server-again.log");
     EXPECT_EQ(Count(served, "GET /slots-app/api/slots "), 1u) << served;
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Alert:Error"));
+    EXPECT_THAT(
+        Analytics(),
+        ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "design Alert:Error"));
 }
 
 }  // namespace
