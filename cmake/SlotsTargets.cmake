@@ -10,6 +10,14 @@ function(slots_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-error=array-bounds)
 endfunction()
 
+# Where the programs find assets/ and config/: share/slots under the install
+# prefix, else the source tree they were built from (a build folder anywhere).
+set(SLOTS_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/slots)
+function(slots_find_shipped_files source)
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS
+    SLOTS_INSTALL_DATA_DIR="${SLOTS_INSTALL_DATA_DIR}" SLOTS_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # slots_library(NAME [EXCLUDE FILE...]): a static library of every .cpp under
 # the current folder and its subfolders but the EXCLUDEd ones (paths relative
 # to the folder: the programs' main files), with the repository root as its
