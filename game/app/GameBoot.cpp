@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/economy/DialogStore.h"
 #include "game/economy/Player.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/art/SymbolArt.h"
 #include "engine/scene/Scene.h"
+#include "game/art/SymbolArt.h"
 #include "game/economy/Shop.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/scenes/SceneKit.h"
@@ -46,13 +46,12 @@ void BuildLogo(GameObject& ui) {
     // One character of each machine, fanned under the logo.
     GameObject& cards = SceneKit::Box(ui, "Machines", {{0, 760}, {1080, 360}});
     constexpr float CARD = 190;
-    for (std::size_t i = 0; i < engine::ALL_THEMES.size(); ++i) {
+    for (std::size_t i = 0; i < ALL_THEMES.size(); ++i) {
         const float offset = static_cast<float>(i) - 2;
         GameObject& card =
             SceneKit::Box(cards, "Card", {{540 - CARD / 2 + offset * 200, 60 + std::abs(offset) * 30}, {CARD, CARD}});
         card.transform.localRotation = offset * 6;
-        SceneKit::Picture(card,
-                          engine::SymbolArt::Card(engine::ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
+        SceneKit::Picture(card, SymbolArt::Card(ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
     }
 }
 

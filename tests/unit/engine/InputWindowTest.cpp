@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "UITestScene.h"
-#include "VirtualDisplay.h"
 #include "engine/app/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "tests/support/VirtualDisplay.h"
 
 using namespace engine;
 

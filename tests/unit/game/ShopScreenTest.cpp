@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/NoMoneyPopup.h"

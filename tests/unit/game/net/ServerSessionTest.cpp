@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/GameEvents.h"
 #include "game/net/ServerAction.h"
