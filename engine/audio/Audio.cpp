@@ -27,7 +27,8 @@ Audio& Audio::Current() { return Engine::Current().GetAudio(); }
 
 bool Audio::Open(bool headless, ClipSource clips) {
     // Synthesis takes a good part of a second: it runs beside the frames.
-    if (!_making.valid()) _making = std::async(std::launch::async, std::move(clips));
+    if (!_clipsAsked) _making = std::async(std::launch::async, std::move(clips));
+    _clipsAsked = true;
     if (!_device) _device = AudioDevice::Open(headless);
     return _device != nullptr;
 }

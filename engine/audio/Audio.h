@@ -43,9 +43,9 @@ public:
     static Audio& Current();
 
     // Opens the output (SDL's dummy driver when headless or without a device)
-    // and starts making the clips; false (logged) when the output cannot be
-    // opened, and the players go on silently. Until the clips are made, music
-    // waits for its clip and effects are not played.
+    // and, the first time, starts making the clips; false (logged) when the
+    // output cannot be opened, and the players go on silently. Until the
+    // clips are made, music waits for its clip and effects are not played.
     bool Open(bool headless, ClipSource clips);
     bool IsOpen() const { return _device != nullptr; }
     bool ClipsReady() const { return !_making.valid(); }
@@ -76,6 +76,7 @@ private:
 
     std::shared_ptr<const ClipLibrary> _clips;
     std::future<std::shared_ptr<const ClipLibrary>> _making;
+    bool _clipsAsked = false;  // the clips are made once, by the first Open
     std::size_t _clipsLoaded = 0;  // the first clips of _clips, tried on the device
     Mixer _mixer;
     MusicPlayer _music;

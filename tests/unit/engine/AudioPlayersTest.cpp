@@ -108,6 +108,10 @@ TEST_F(AudioOpening, FramesGoOnWhileTheClipsAreMadeAndMusicAskedForMeanwhilePlay
     EXPECT_TRUE(audio.Music().IsPlaying());
     EXPECT_EQ(audio.Music().Clip(), "Tune");
     EXPECT_TRUE(audio.PlaySound("Click"));
+
+    ASSERT_TRUE(audio.Open(true, [] { return std::make_shared<const ClipLibrary>(); }));
+    EXPECT_TRUE(audio.ClipsReady()) << "a second opening makes nothing again";
+    EXPECT_NE(audio.Clips().Find("Tune"), nullptr);
 }
 
 TEST_F(AudioOpening, ASourceThatThrowsLeavesTheAudioSilentButRunning) {
