@@ -26,7 +26,8 @@ public:
     // Sets the level and the experience at which it begins.
     void SetLevel(int64_t accountId, int level);
     // The account's next standard spin on the machine of kind `machineType`
-    // ("AFRICA") produces `feature` ("free-spins", "respin", "bonus", "big-win").
+    // ("AFRICA") produces `feature`, one the machine offers (math::FeaturesOf: "free-spins", "respin",
+    // "bonus", "big-win", "sister-reveal", ...).
     void Force(int64_t accountId, const std::string& machineType, const std::string& feature);
     // The account and its machines as indented JSON.
     std::string Show(int64_t accountId);

@@ -1,43 +1,44 @@
-#include "server/math/MachineCatalog.h"
+#include "tests/unit/server/math_machine_player.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 using namespace slotserver::math;
 
 namespace {
 
+class MachineRtp : public testing::TestWithParam<const char*> {};
+
 // A short simulation must land within four standard errors of the declared
 // RTP, the error taken from the deviation the run itself measures.
-TEST(AfricaRtp, ShortSimulationLandsOnTheDeclaredRtp) {
-    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-    const MachineCatalog catalog =
-        MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    const Machine& africa = *catalog.Find("AFRICA");
-    ASSERT_GT(africa.Model().declaredRtp, 94.0);
-    ASSERT_LT(africa.Model().declaredRtp, 97.0);
+TEST_P(MachineRtp, ShortSimulationLandsOnTheDeclaredRtp) {
+    const Machine& machine = testing_support::LoadedMachine(GetParam());
+    ASSERT_GT(machine.Model().declaredRtp, 94.0);
+    ASSERT_LT(machine.Model().declaredRtp, 97.0);
 
     constexpr uint64_t ROUNDS = 2000000;
     Random random(1234567);
     SimulationStats stats;
-    africa.Simulate(ROUNDS, africa.Model().bets.front(), random, stats);
+    machine.Simulate(ROUNDS, machine.Model().bets.front(), random, stats);
 
     ASSERT_EQ(stats.rounds, ROUNDS);
     const double mean = stats.sumRoundWin / ROUNDS;
     const double deviation = std::sqrt(stats.sumRoundWinSquared / ROUNDS - mean * mean);
     const double band = 4 * deviation / std::sqrt(static_cast<double>(ROUNDS));
-    EXPECT_NEAR(100 * mean, africa.Model().declaredRtp, 100 * band) << "deviation " << deviation;
+    EXPECT_NEAR(100 * mean, machine.Model().declaredRtp, 100 * band) << "deviation " << deviation;
     uint64_t won = 0;
     for (const uint64_t coins : stats.win) {
         won += coins;
     }
     EXPECT_NEAR(static_cast<double>(won) / static_cast<double>(stats.totalBet), mean, 1e-9);
     EXPECT_GT(stats.freeSpinsTriggers, 0u);
-    EXPECT_GT(stats.respinTriggers, 0u);
-    EXPECT_GT(stats.bonusTriggers, 0u);
+    const auto& features = FeaturesOf(GetParam());
+    EXPECT_EQ(stats.respinTriggers > 0, std::ranges::count(features, Feature::Respin) == 1);
+    EXPECT_EQ(stats.bonusTriggers > 0, std::ranges::count(features, Feature::Bonus) == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, MachineRtp, testing::Values("AFRICA", "SISTERS", "CARNIVAL"));
 
 }  // namespace
