@@ -1,5 +1,5 @@
 #include "server/math/carnival/CarnivalMachine.h"
-#include "tests/unit/server/math_machine_player.h"
+#include "tests/unit/server/MachinePlayer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

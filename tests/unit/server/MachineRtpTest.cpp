@@ -1,4 +1,4 @@
-#include "tests/unit/server/math_machine_player.h"
+#include "tests/unit/server/MachinePlayer.h"
 
 #include <gtest/gtest.h>
 
