@@ -22,8 +22,8 @@ namespace slotserver {
 namespace {
 
 // Every keep-alive connection holds a worker while it is open, so there are
-// enough for a few dozen concurrent players.
-constexpr std::size_t WORKER_THREADS = 48;
+// enough for a hundred concurrent players.
+constexpr std::size_t WORKER_THREADS = 128;
 constexpr std::size_t KEEP_ALIVE_REQUESTS = 100000;
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "game/app/BotScriptRunner.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -57,8 +61,8 @@ BotScriptRunner::State BotScriptRunner::Tick() {
         }
         ++_current;
         _startedAt.reset();
-        // A click reaches the game in the next frame's input phase.
-        if (command.kind == Kind::Click || command.kind == Kind::ClickIf) return _state;
+        // A click or a drag's release reaches the game in the next frame's input phase.
+        if (command.kind == Kind::Click || command.kind == Kind::ClickIf || command.kind == Kind::Drag) return _state;
     }
     if (_state == State::Running) _state = State::Finished;
     return _state;
@@ -90,6 +94,8 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return ExpectText(command, reason);
         case Kind::Screenshot:
             return Screenshot(command, reason);
+        case Kind::Drag:
+            return Drag(command, elapsed, reason);
         case Kind::Log:
             if (_hooks.log) _hooks.log(command.text);
             return Step::Done;
@@ -172,4 +178,26 @@ BotScriptRunner::Step BotScriptRunner::Screenshot(const BotCommand& command, std
     const std::filesystem::path file =
         _screenshotDir.empty() ? std::filesystem::path(command.name) : _screenshotDir / command.name;
     return _hooks.screenshot(file, reason) ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::Drag(const BotCommand& command, double elapsed, std::string* reason) {
+    if (!_dragStart) {
+        const engine::GameObject* object = FindActive(command.name);
+        engine::Vec2 centre;
+        if (!object || !engine::EventSystem::ScreenCentre(*object, centre)) {
+            *reason = "no active object named " + command.name + " on screen";
+            return Step::Failed;
+        }
+        _dragStart = centre;
+        engine::Input::InjectPointerDown(centre);
+        return Step::Pending;
+    }
+    const engine::Vec2 delta{static_cast<float>(command.dx), static_cast<float>(command.dy)};
+    const double share = command.seconds > 0 ? std::min(1.0, elapsed / command.seconds) : 1.0;
+    const engine::Vec2 at = *_dragStart + delta * static_cast<float>(share);
+    engine::Input::InjectPointerMove(at);
+    if (share < 1) return Step::Pending;
+    engine::Input::InjectPointerUp(at);
+    _dragStart.reset();
+    return Step::Done;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "game/app/BotScript.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ private:
     static engine::GameObject* FindButton(const std::string& name);
     static const engine::Text* ShownText(const std::string& name, std::string* reason);
     Step Screenshot(const BotCommand& command, std::string* reason);
+    Step Drag(const BotCommand& command, double elapsed, std::string* reason);
     static Step WaitFor(bool reached, const BotCommand& command, double elapsed, const std::string& what,
                         std::string* reason);
 
@@ -64,6 +66,7 @@ private:
     Hooks _hooks;
     std::size_t _current = 0;
     std::optional<double> _startedAt;
+    std::optional<engine::Vec2> _dragStart;  // where the drag under way pressed
     State _state = State::Running;
     BotScript::Error _failure;
 };

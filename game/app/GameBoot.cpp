@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/economy/DialogStore.h"
 #include "game/economy/Player.h"
@@ -17,7 +18,7 @@
 #include "game/startup/BoxLoader.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
-#include "game/ui/SessionUiBridge.h"
+#include "game/ui/SessionUIBridge.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/store/LocalStore.h"
 
@@ -31,7 +32,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
          options.serverUrl.empty() ? std::string() : settings.ConnectivityCheckUrlFor(options.serverUrl)});
     ServerInfo& info = *ServerInfo::Instance();
     info.SetLocalize(&LocalizationManager::Text);
-    SessionUiBridge::Bind(info);
+    SessionUIBridge::Bind(info);
     Purchasing::UseStore(
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
 #include "game/foundation/AudioManager.h"
@@ -170,10 +172,8 @@ void BoxLoader::OnSessionReady() {
 
 void BoxLoader::OnShopItems() {
     SetProgressBar(SHOP_ANSWERED.Draw());
-    engine::Ref<BoxLoader> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnPlayerData(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnPlayerData(text); });
 }
 
 void BoxLoader::OnPlayerData(const std::optional<std::string>& text) {
@@ -182,10 +182,8 @@ void BoxLoader::OnPlayerData(const std::optional<std::string>& text) {
     if (!record) return;
     SetProgressBar(PLAYER_APPLIED.Draw());
     Player::Instance()->Model().SetPlayerData(std::move(*record));
-    engine::Ref<BoxLoader> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnSlotList(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnSlotList(text); });
 }
 
 void BoxLoader::OnSlotList(const std::optional<std::string>& text) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/net/ServerAction.h"
@@ -104,10 +105,8 @@ void SceneController::ChoosePicture() {
 }
 
 void SceneController::ReturnToLobby() {
-    engine::Ref<SceneController> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnSlotList(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnSlotList(text); });
 }
 
 void SceneController::OnSlotList(const std::optional<std::string>& text) {

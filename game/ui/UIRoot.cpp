@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/economy/Player.h"
 #include "game/economy/Shop.h"
@@ -12,8 +13,9 @@
 #include "game/ui/CountingAnimation.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/ProfileTab.h"
 #include "game/ui/ScenePress.h"
-#include "game/ui/SessionUiBridge.h"
+#include "game/ui/SessionUIBridge.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
@@ -22,9 +24,9 @@ void UIRoot::Awake() {
     PopupSetup();
     ToolBox::UI = this;
     // The session exists once the start-up made it; it is bound then (see
-    // SessionUiBridge::Bind) and, for later scenes, here.
+    // SessionUIBridge::Bind) and, for later scenes, here.
     if (auto* server = engine::Engine::Current().Scenes().FindObjectOfType<ServerInfo>()) {
-        SessionUiBridge::Bind(*server);
+        SessionUIBridge::Bind(*server);
     }
 }
 
@@ -60,8 +62,12 @@ void UIRoot::OpenShop(int tabIndex) {
 }
 
 void UIRoot::OpenProfile(int tabIndex) {
-    // The profile window is not built yet: nothing opens, nothing is reported.
-    engine::Log::Info("OpenProfile(" + std::to_string(tabIndex) + "): there is no profile window yet");
+    if (!profile) {
+        engine::Log::Warning("This scene has no profile window to open");
+        return;
+    }
+    profile->Open();
+    ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
 }
 
 Popup* UIRoot::ShowPopupOfType(std::type_index type) {

@@ -41,11 +41,8 @@ UIInGame* Slots::UI() { return UIInGame::Instance(); }
 
 void Slots::Awake() {
     Singleton<Slots>::Awake();
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(),
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnSlotRecord(text);
-                                });
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
+                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
 }
 
 void Slots::Start() {
@@ -88,11 +85,8 @@ void Slots::InitSlot() {
     id = std::to_string(record.id);
     nameSlot = record.type;
     GARequests::StartSlot(record.type);
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(),
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnLastSpin(text);
-                                });
+    ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
+                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
     _levelUpSubscription = PlayerData().LevelUpEvent.Subscribe([this] { CheckNewSlotOpen(); });
 }
 
@@ -299,11 +293,9 @@ void Slots::ReduceBalance(int value) {
 
 void Slots::TakeSpinData(std::function<void()> onAnswer) {
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()),
-                                 [self, onAnswer](const std::optional<std::string>& text) {
-                                     if (self) self->OnSpinAnswer(text, onAnswer);
-                                 });
+    ServerInfo::Instance()->POST(
+        ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+        [this, onAnswer](const std::optional<std::string>& text) { OnSpinAnswer(text, onAnswer); });
 }
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
@@ -327,11 +319,12 @@ void Slots::AbortSpin(const std::string& why) {
 }
 
 void Slots::RefreshPlayer() {
-    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [](const std::optional<std::string>& text) {
-        if (!text) return;
-        std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-        if (player) PlayerData().SetPlayerData(std::move(*player));
-    });
+    ServerInfo::Instance()->GET(
+        ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
+            if (!text) return;
+            std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
+            if (player) PlayerData().SetPlayerData(std::move(*player));
+        });
 }
 
 std::vector<int> Slots::Offsets() const {
@@ -349,6 +342,8 @@ void Slots::UpdateSlotData() {
     flow.currentSlotReelName = result.currMode;
     flow.futureSlotReelName = GetNextMode();
     SetSpinButtonSkin(flow.futureSlotReelName);
+    // A refused spin settles nothing: the balance shown becomes the server's at once.
+    if (UIInGame* ui = UI(); ui && ServerInfo::Instance()->NoMoney()) ui->UpdateBalance(result.balance);
 }
 
 void Slots::ShowFreespinCount() {
@@ -430,11 +425,8 @@ void Slots::CheckBonusGame() {
 void Slots::GetBonusGame() {
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()),
-                                 [self](const std::optional<std::string>& text) {
-                                     if (self) self->OnBonusAnswer(text);
-                                 });
+    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+                                 [this](const std::optional<std::string>& text) { OnBonusAnswer(text); });
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {

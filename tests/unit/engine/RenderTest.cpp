@@ -13,6 +13,8 @@
 #include "engine/render/Mask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;

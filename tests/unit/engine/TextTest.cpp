@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Text.h"
@@ -141,7 +142,7 @@ TEST(Fonts, AMissingFontIsOneClearErrorAndTheTextIsNotDrawn) {
         if (level == LogLevel::Error) logged += std::string(message) + "\n";
     });
     FontLibrary::Shutdown();
-    setenv("SLOTS_FONT_DIR", "/nonexistent-font-folder", 1);
+    FontLibrary::SetSearchFolder("/nonexistent-font-folder");
     TestDriver driver;
     driver.GetEngine().SetCanvasSize(CANVAS);
     driver.GetEngine().AttachRenderer(Renderer::CreateHeadless(CANVAS));
@@ -150,7 +151,7 @@ TEST(Fonts, AMissingFontIsOneClearErrorAndTheTextIsNotDrawn) {
     object.AddComponent<Text>("WIN");
     driver.RunFrames(3);
     const bool drewNothing = !InkOf(driver.GetEngine().GetRenderer()->Capture()).Any();
-    unsetenv("SLOTS_FONT_DIR");
+    FontLibrary::SetSearchFolder(std::nullopt);
     FontLibrary::Shutdown();
     Log::RemoveListener(listener);
 

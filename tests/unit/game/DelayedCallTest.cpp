@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "game/foundation/CurrentTime.h"
 #include "game/foundation/Tarvotween.h"
+#include "tests/support/FullMatch.h"
 
 using engine::TestDriver;
 using engine::Time;
@@ -88,7 +89,7 @@ TEST_F(DelayedCall, ClockTextIsRefreshedEverySecondOfRealTime) {
     Time::SetTimeScale(0);
     driver.RunFor(3.05);
     ASSERT_EQ(shown.size(), 4u) << "at start, then after 1, 2 and 3 seconds";
-    EXPECT_TRUE(std::regex_match(shown.back(), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << shown.back();
+    EXPECT_TRUE(testsupport::FullMatch(shown.back(), R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")) << shown.back();
 }
 
 }  // namespace

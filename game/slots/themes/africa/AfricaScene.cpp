@@ -4,16 +4,16 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/art/SymbolArt.h"
 #include "engine/render/Mask.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/art/SymbolArt.h"
 #include "game/economy/Shop.h"
 #include "game/foundation/AudioManager.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
-#include "game/scenes/UiArt.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UIArt.h"
+#include "game/scenes/UITemplates.h"
 #include "game/slots/core/Info.h"
 #include "game/slots/core/LinesController.h"
 #include "game/slots/core/ReelController.h"
@@ -32,7 +32,7 @@ using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr engine::Theme THEME = engine::Theme::Savanna;
+constexpr Theme THEME = Theme::Savanna;
 constexpr int REELS = 5;
 constexpr int ROWS = 3;
 constexpr float CELL = 190;
@@ -55,7 +55,7 @@ engine::Text& Caption(GameObject& parent, const std::string& name, Rect rect, co
 
 GameObject& PanelBox(GameObject& parent, const std::string& name, Rect rect, Color top, Color bottom) {
     GameObject& object = SceneKit::Box(parent, name, rect);
-    UiArt::PanelImage(object, top, bottom);
+    UIArt::PanelImage(object, top, bottom);
     return object;
 }
 
@@ -63,7 +63,7 @@ void DressIcon(GameObject& icon, int id) {
     icon.SetName(std::to_string(id));
     auto* image = icon.GetComponent<engine::Image>();
     if (!image) image = &icon.AddComponent<engine::Image>();
-    image->sprite = engine::SymbolArt::Card(THEME, id, ICON_PIXELS, REEL_BACK);
+    image->sprite = SymbolArt::Card(THEME, id, ICON_PIXELS, REEL_BACK);
     if (!icon.GetComponent<engine::Animator>()) {
         auto& animator = icon.AddComponent<engine::Animator>();
         animator.Map("Anim", engine::Clip::Pulse(1.12f, 0.5f, 3));
@@ -134,7 +134,7 @@ void DrawWinEffect(GameObject& parent, const std::vector<GameObject*>& icons, st
 engine::ParticleEmitter& Sparkles(GameObject& parent, const std::string& name, Vec2 at, Color from, Color to) {
     GameObject& object = SceneKit::Box(parent, name, {at, {10, 10}});
     auto& emitter = object.AddComponent<engine::ParticleEmitter>(7u);
-    emitter.texture = UiArt::Coin();
+    emitter.texture = UIArt::Coin();
     emitter.rate = 90;
     emitter.speedMin = 400;
     emitter.speedMax = 900;
@@ -155,17 +155,17 @@ GameObject& TimedPopup(GameObject& root, const std::string& name, const std::str
     GameObject& popup = SceneKit::Fill(root, name);
     SceneKit::Picture(popup, StartArt::Dimmer());
     GameObject& panel = PanelBox(popup, "Panel", {{90, 640}, {900, 560}}, top, bottom);
-    Caption(panel, "Title", {{0, 40}, {900, 160}}, title, 120, UiArt::GOLD);
+    Caption(panel, "Title", {{0, 40}, {900, 160}}, title, 120, UIArt::GOLD);
     popup.SetActive(false);
     return popup;
 }
 
 void BuildTopBar(GameObject& hud, UIInGame& ui) {
     PanelBox(hud, "TopBar", {{0, 0}, {1080, 170}}, Color::Rgb(0x5A2E0E), Color::Rgb(0x2A1405));
-    UiArt::RegionIcon(hud, "CoinIcon", UiArt::Coin(), {0.02f, 0.012f}, {0.09f, 0.07f});
-    ui.balanceTextValue = Caption(hud, "Balance", {{110, 30}, {360, 90}}, "", 64, UiArt::GOLD);
-    UiArt::RegionIcon(hud, "GemIcon", UiArt::Gem(), {0.46f, 0.012f}, {0.53f, 0.07f});
-    ui.cristalBalanceTextValue = Caption(hud, "Gems", {{580, 30}, {180, 90}}, "", 64, UiArt::MINT);
+    UIArt::RegionIcon(hud, "CoinIcon", UIArt::Coin(), {0.02f, 0.012f}, {0.09f, 0.07f});
+    ui.balanceTextValue = Caption(hud, "Balance", {{110, 30}, {360, 90}}, "", 64, UIArt::GOLD);
+    UIArt::RegionIcon(hud, "GemIcon", UIArt::Gem(), {0.46f, 0.012f}, {0.53f, 0.07f});
+    ui.cristalBalanceTextValue = Caption(hud, "Gems", {{580, 30}, {180, 90}}, "", 64, UIArt::MINT);
     GameObject& track = SceneKit::Box(hud, "LevelBar", {{790, 60}, {260, 44}});
     SceneKit::Picture(track, StartArt::BarTrack());
     GameObject& fill = SceneKit::Fill(track, "Fill");
@@ -178,16 +178,16 @@ void BuildTopBar(GameObject& hud, UIInGame& ui) {
 void BuildWinRow(GameObject& hud, UIInGame& ui) {
     GameObject& win = PanelBox(hud, "WinPanel", {{290, 1060}, {500, 130}}, Color::Rgb(0x3A1A05), Color::Rgb(0x1A0A02));
     ui.WinGO = win;
-    Caption(win, "WinCaption", {{0, 4}, {500, 40}}, "WIN", 34, UiArt::LILAC);
-    ui.winValueText = Caption(win, "Win", {{0, 40}, {500, 84}}, "", 72, UiArt::GOLD);
-    GameObject& free = PanelBox(hud, "FreeSpinsPanel", {{40, 1075}, {230, 100}}, UiArt::BERRY_TOP, UiArt::BERRY_BOTTOM);
+    Caption(win, "WinCaption", {{0, 4}, {500, 40}}, "WIN", 34, UIArt::LILAC);
+    ui.winValueText = Caption(win, "Win", {{0, 40}, {500, 84}}, "", 72, UIArt::GOLD);
+    GameObject& free = PanelBox(hud, "FreeSpinsPanel", {{40, 1075}, {230, 100}}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     Caption(free, "FreeSpinsCaption", {{0, 4}, {230, 36}}, "FREE SPINS", 30);
-    ui.freeSpinsCountText = Caption(free, "FreeSpinsLeft", {{0, 36}, {230, 60}}, "0", 52, UiArt::GOLD);
+    ui.freeSpinsCountText = Caption(free, "FreeSpinsLeft", {{0, 36}, {230, 60}}, "0", 52, UIArt::GOLD);
     ui.freeSpinsText = free;
     free.SetActive(false);
-    GameObject& respins = PanelBox(hud, "RespinsPanel", {{810, 1075}, {230, 100}}, UiArt::RED_TOP, UiArt::RED_BOTTOM);
+    GameObject& respins = PanelBox(hud, "RespinsPanel", {{810, 1075}, {230, 100}}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
     Caption(respins, "RespinsCaption", {{0, 4}, {230, 36}}, "RESPINS", 30);
-    ui.reSpinsCount = Caption(respins, "RespinsLeft", {{0, 36}, {230, 60}}, "0", 52, UiArt::GOLD);
+    ui.reSpinsCount = Caption(respins, "RespinsLeft", {{0, 36}, {230, 60}}, "0", 52, UIArt::GOLD);
     ui.reSpinsText = respins;
     respins.SetActive(false);
 }
@@ -195,17 +195,17 @@ void BuildWinRow(GameObject& hud, UIInGame& ui) {
 void BuildControls(GameObject& hud, UIInGame& ui, Slots& slots) {
     GameObject& betPanel =
         PanelBox(hud, "BetPanel", {{300, 1240}, {480, 130}}, Color::Rgb(0x3A1A05), Color::Rgb(0x1A0A02));
-    Caption(betPanel, "BetCaption", {{0, 4}, {480, 40}}, "BET", 34, UiArt::LILAC);
+    Caption(betPanel, "BetCaption", {{0, 4}, {480, 40}}, "BET", 34, UIArt::LILAC);
     ui.curreBet = Caption(betPanel, "Bet", {{0, 40}, {480, 84}}, "", 70);
     engine::Button& down =
-        UiArt::CandyButton(hud, "BetDown", "-", {0.5f, 0}, {150, 130}, UiArt::RED_TOP, UiArt::RED_BOTTOM, {-330, 1305});
-    engine::Button& up = UiArt::CandyButton(hud, "BetUp", "+", {0.5f, 0}, {150, 130}, UiArt::GREEN_TOP,
-                                            UiArt::GREEN_BOTTOM, {330, 1305});
-    engine::Button& spin = UiArt::CandyButton(hud, "Spin", "SPIN", {0.5f, 0}, {420, 230}, UiArt::GREEN_TOP,
-                                              UiArt::GREEN_BOTTOM, {0, 1545});
-    engine::Button& autoSpin = UiArt::CandyButton(hud, "AutoSpin", "AUTO", {0.5f, 0}, {240, 150}, UiArt::BERRY_TOP,
-                                                  UiArt::BERRY_BOTTOM, {-370, 1545});
-    engine::Button& paytable = UiArt::CandyButton(hud, "OpenPaytable", "INFO", {0.5f, 0}, {240, 150},
+        UIArt::CandyButton(hud, "BetDown", "-", {0.5f, 0}, {150, 130}, UIArt::RED_TOP, UIArt::RED_BOTTOM, {-330, 1305});
+    engine::Button& up = UIArt::CandyButton(hud, "BetUp", "+", {0.5f, 0}, {150, 130}, UIArt::GREEN_TOP,
+                                            UIArt::GREEN_BOTTOM, {330, 1305});
+    engine::Button& spin = UIArt::CandyButton(hud, "Spin", "SPIN", {0.5f, 0}, {420, 230}, UIArt::GREEN_TOP,
+                                              UIArt::GREEN_BOTTOM, {0, 1545});
+    engine::Button& autoSpin = UIArt::CandyButton(hud, "AutoSpin", "AUTO", {0.5f, 0}, {240, 150}, UIArt::BERRY_TOP,
+                                                  UIArt::BERRY_BOTTOM, {-370, 1545});
+    engine::Button& paytable = UIArt::CandyButton(hud, "OpenPaytable", "INFO", {0.5f, 0}, {240, 150},
                                                   Color::Rgb(0x5AB8FF), Color::Rgb(0x1A5AB3), {370, 1545});
     ui.addBet = up;
     ui.reduceBet = down;
@@ -227,26 +227,26 @@ void BuildControls(GameObject& hud, UIInGame& ui, Slots& slots) {
     down.onClick.Subscribe([controller] {
         if (controller) controller->ChangeBet(false);
     });
-    ui.closeSlot = UiArt::CandyButton(hud, "ReturnToLobby", "LOBBY", {0.5f, 0}, {300, 100}, Color::Rgb(0xC07A2A),
+    ui.closeSlot = UIArt::CandyButton(hud, "ReturnToLobby", "LOBBY", {0.5f, 0}, {300, 100}, Color::Rgb(0xC07A2A),
                                       Color::Rgb(0x6A3A0A), {-300, 1780});
     ui.shopButton =
-        UiArt::CandyButton(hud, "OpenShop", "SHOP", {0.5f, 0}, {300, 100}, UiArt::GOLD, UiArt::GOLD_DARK, {300, 1780});
+        UIArt::CandyButton(hud, "OpenShop", "SHOP", {0.5f, 0}, {300, 100}, UIArt::GOLD, UIArt::GOLD_DARK, {300, 1780});
 }
 
 void BuildPopups(GameObject& root, UIInGame& ui) {
     GameObject& big = TimedPopup(root, "BigWinPopup", "BIG WIN!", Color::Rgb(0xB3192B), Color::Rgb(0x4A0010));
-    ui.bigWinValue = Caption(*big.FindChild("Panel"), "BigWinValue", {{0, 240}, {900, 200}}, "", 150, UiArt::GOLD);
+    ui.bigWinValue = Caption(*big.FindChild("Panel"), "BigWinValue", {{0, 240}, {900, 200}}, "", 150, UIArt::GOLD);
     ui.bigWinParticles = Sparkles(big, "Coins", {540, 700}, Color::White(), Color::White().WithAlpha(0.2f));
     ui.bigWin = big;
-    GameObject& free = TimedPopup(root, "FreeSpinsPopup", "FREE SPINS", UiArt::BERRY_TOP, UiArt::BERRY_BOTTOM);
+    GameObject& free = TimedPopup(root, "FreeSpinsPopup", "FREE SPINS", UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     ui.freeSpinsPopupCount =
-        Caption(*free.FindChild("Panel"), "FreeSpinsCount", {{0, 220}, {900, 220}}, "", 180, UiArt::GOLD);
+        Caption(*free.FindChild("Panel"), "FreeSpinsCount", {{0, 220}, {900, 220}}, "", 180, UIArt::GOLD);
     ui.freeSpins = free;
     GameObject& bonus = TimedPopup(root, "BonusGamePopup", "BONUS GAME", Color::Rgb(0x2FA84A), Color::Rgb(0x0A4A1A));
     Caption(*bonus.FindChild("Panel"), "BonusHint", {{0, 260}, {900, 140}}, "Pick the lucky cards!", 70);
     ui.bonusPopup = bonus;
     GameObject& bonusWin = TimedPopup(root, "BonusWinPopup", "BONUS WIN", Color::Rgb(0xC07A2A), Color::Rgb(0x5A2E0E));
-    ui.bonusWinText = Caption(*bonusWin.FindChild("Panel"), "BonusWin", {{0, 240}, {900, 200}}, "", 150, UiArt::GOLD);
+    ui.bonusWinText = Caption(*bonusWin.FindChild("Panel"), "BonusWin", {{0, 240}, {900, 200}}, "", 150, UIArt::GOLD);
     ui.bonusWinPopup = bonusWin;
 }
 
@@ -263,7 +263,7 @@ void BuildLionRespin(GameObject& row, Slots& slots) {
         picture.transform.SetAnchors({0, 0});
         picture.transform.localPosition = {0, centreY, 0};
         picture.transform.SetSize({CELL * 1.05f, CELL * 1.05f});
-        SceneKit::Picture(picture, engine::SymbolArt::Card(THEME, id, ICON_PIXELS));
+        SceneKit::Picture(picture, SymbolArt::Card(THEME, id, ICON_PIXELS));
         return picture;
     };
     respin.Lion = card("Lion", 1);
@@ -274,7 +274,7 @@ void BuildLionRespin(GameObject& row, Slots& slots) {
     wild.SetActive(false);
     respin.wild = wild;
     respin.particles =
-        Sparkles(object, "Sparks", {respin.standardReels[2], centreY}, UiArt::GOLD, UiArt::GOLD.WithAlpha(0));
+        Sparkles(object, "Sparks", {respin.standardReels[2], centreY}, UIArt::GOLD, UIArt::GOLD.WithAlpha(0));
     object.SetActive(false);
     slots.respins.emplace_back(respin);
 }
@@ -285,13 +285,13 @@ void BuildBonusGame(GameObject& root, Slots& slots) {
     GameObject& table = SceneKit::Fill(game, "Table");
     SceneKit::Picture(table, StartArt::ThemeBackground(THEME));
     PanelBox(table, "Felt", {{40, 330}, {1000, 1180}}, Color::Rgb(0x1F7A3A), Color::Rgb(0x0A3A1A));
-    Caption(table, "BonusTitle", {{0, 180}, {1080, 130}}, "LION'S TREASURE", 100, UiArt::GOLD);
+    Caption(table, "BonusTitle", {{0, 180}, {1080, 130}}, "LION'S TREASURE", 100, UIArt::GOLD);
     bonus.tapsText = Caption(table, "Taps", {{60, 1540}, {320, 90}}, "", 56);
     bonus.multiText = Caption(table, "Multi", {{380, 1540}, {320, 90}}, "", 56);
     bonus.savedWinText = Caption(table, "BonusCoins", {{700, 1540}, {340, 90}}, "", 56);
     GameObject& total =
         PanelBox(table, "TotalPanel", {{290, 1650}, {500, 150}}, Color::Rgb(0x3A1A05), Color::Rgb(0x1A0A02));
-    bonus.totalWinText = Caption(total, "BonusTotal", {{0, 20}, {500, 110}}, "", 90, UiArt::GOLD);
+    bonus.totalWinText = Caption(total, "BonusTotal", {{0, 20}, {500, 110}}, "", 90, UIArt::GOLD);
     for (int i = 0; i < 12; ++i) {
         GameObject& place = game.CreateChild("CardPlace" + std::to_string(i));
         place.transform.SetAnchors({0, 0});
@@ -299,6 +299,10 @@ void BuildBonusGame(GameObject& root, Slots& slots) {
                                          0};
         bonus.cardPos.emplace_back(place);
     }
+    GameObject& over = PanelBox(table, "BonusOver", {{190, 1290}, {700, 170}}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
+    Caption(over, "BonusOverText", {{0, 20}, {700, 130}}, "WELL DONE!", 96, UIArt::GOLD);
+    over.SetActive(false);
+    bonus.overBanner = over;
     bonus.colors = {Color::Rgb(0xFFD54A), Color::Rgb(0x7CFF6B), Color::Rgb(0xFF6AD5)};
     bonus.UI = table;
     game.SetActive(false);
@@ -309,14 +313,14 @@ GameObject& PayRow(GameObject& page, CardCoefes& coef, int id, float y) {
     GameObject& row =
         PanelBox(page, "Pay" + std::to_string(id), {{80, y}, {920, 230}}, Color::Rgb(0x5A2E0E), Color::Rgb(0x2A1405));
     GameObject& icon = SceneKit::Box(row, "Icon", {{20, 20}, {190, 190}});
-    SceneKit::Picture(icon, engine::SymbolArt::Card(THEME, id, ICON_PIXELS));
+    SceneKit::Picture(icon, SymbolArt::Card(THEME, id, ICON_PIXELS));
     coef.indexCard = id;
     static const char* const COUNTS[] = {"5x", "4x", "3x", "2x"};
     for (int i = 0; i < 4; ++i) {
         GameObject& line =
             SceneKit::Box(row, std::string("Count") + COUNTS[i], {{240 + 170 * static_cast<float>(i), 50}, {160, 130}});
-        Caption(line, "Times", {{0, 0}, {160, 50}}, COUNTS[i], 36, UiArt::LILAC);
-        coef.coefText.emplace_back(Caption(line, "Pays", {{0, 50}, {160, 70}}, "", 56, UiArt::GOLD));
+        Caption(line, "Times", {{0, 0}, {160, 50}}, COUNTS[i], 36, UIArt::LILAC);
+        coef.coefText.emplace_back(Caption(line, "Pays", {{0, 50}, {160, 70}}, "", 56, UIArt::GOLD));
     }
     return row;
 }
@@ -324,13 +328,13 @@ GameObject& PayRow(GameObject& page, CardCoefes& coef, int id, float y) {
 void NotePage(GameObject& row, float x, const std::string& title,
               std::initializer_list<std::pair<int, const char*>> notes) {
     GameObject& page = SceneKit::Box(row, "Page", {{x, 0}, {1080, 1500}});
-    Caption(page, "PageTitle", {{0, 40}, {1080, 100}}, title, 80, UiArt::GOLD);
+    Caption(page, "PageTitle", {{0, 40}, {1080, 100}}, title, 80, UIArt::GOLD);
     float y = 200;
     for (const auto& [id, text] : notes) {
         GameObject& line = PanelBox(page, "Note" + std::to_string(id), {{80, y}, {920, 300}}, Color::Rgb(0x5A2E0E),
                                     Color::Rgb(0x2A1405));
         GameObject& icon = SceneKit::Box(line, "Icon", {{20, 55}, {190, 190}});
-        SceneKit::Picture(icon, engine::SymbolArt::Card(THEME, id, ICON_PIXELS));
+        SceneKit::Picture(icon, SymbolArt::Card(THEME, id, ICON_PIXELS));
         engine::Text& label = Caption(line, "Text", {{230, 20}, {670, 260}}, text, 44);
         label.bestFit = true;
         y += 340;
@@ -341,7 +345,7 @@ void BuildPaytable(GameObject& root, UIInGame& ui) {
     GameObject& screen = SceneKit::Fill(root, "Paytable");
     SceneKit::Picture(screen, StartArt::ThemeBackground(THEME));
     Info& info = screen.AddComponent<Info>();
-    Caption(screen, "PaytableTitle", {{0, 60}, {1080, 120}}, "PAYTABLE", 100, UiArt::GOLD);
+    Caption(screen, "PaytableTitle", {{0, 60}, {1080, 120}}, "PAYTABLE", 100, UIArt::GOLD);
     GameObject& viewport = SceneKit::Box(screen, "Pages", {{0, 200}, {1080, 1500}});
     viewport.AddComponent<engine::Mask>();
     GameObject& row = SceneKit::Box(viewport, "Row", {{0, 0}, {1080, 1500}});
@@ -363,15 +367,15 @@ void BuildPaytable(GameObject& root, UIInGame& ui) {
     for (int i = 0; i < 3; ++i) {
         GameObject& dot =
             SceneKit::Box(screen, "Dot" + std::to_string(i), {{480 + 45 * static_cast<float>(i), 1700}, {30, 30}});
-        SceneKit::Picture(dot, UiArt::Panel(Color::White(), Color::White(), false));
+        SceneKit::Picture(dot, UIArt::Panel(Color::White(), Color::White(), false));
         info.dots.emplace_back(dot);
     }
-    info.previous = UiArt::CandyButton(screen, "PreviousPage", "<", {0.5f, 0}, {180, 120}, UiArt::BERRY_TOP,
-                                       UiArt::BERRY_BOTTOM, {-330, 1780});
-    info.next = UiArt::CandyButton(screen, "NextPage", ">", {0.5f, 0}, {180, 120}, UiArt::BERRY_TOP,
-                                   UiArt::BERRY_BOTTOM, {330, 1780});
-    info.close = UiArt::CandyButton(screen, "ClosePaytable", "CLOSE", {0.5f, 0}, {360, 120}, UiArt::RED_TOP,
-                                    UiArt::RED_BOTTOM, {0, 1780});
+    info.previous = UIArt::CandyButton(screen, "PreviousPage", "<", {0.5f, 0}, {180, 120}, UIArt::BERRY_TOP,
+                                       UIArt::BERRY_BOTTOM, {-330, 1780});
+    info.next = UIArt::CandyButton(screen, "NextPage", ">", {0.5f, 0}, {180, 120}, UIArt::BERRY_TOP,
+                                   UIArt::BERRY_BOTTOM, {330, 1780});
+    info.close = UIArt::CandyButton(screen, "ClosePaytable", "CLOSE", {0.5f, 0}, {360, 120}, UIArt::RED_TOP,
+                                    UIArt::RED_BOTTOM, {0, 1780});
     screen.SetActive(false);
     ui.info = info;
 }
@@ -385,11 +389,11 @@ void BuildCard(GameObject& root) {
     AfrikaBonusGameCard& card = root.AddComponent<AfrikaBonusGameCard>();
     GameObject& face = SceneKit::Fill(root, "Face");
     GameObject& back = SceneKit::Fill(face, "Back");
-    UiArt::PanelImage(back, Color::Rgb(0xC0392B), Color::Rgb(0x5A0A0A));
+    UIArt::PanelImage(back, Color::Rgb(0xC0392B), Color::Rgb(0x5A0A0A));
     GameObject& emblem = SceneKit::Box(back, "Emblem", {{30, 65}, {140, 140}});
-    SceneKit::Picture(emblem, engine::SymbolArt::Card(THEME, 1, 140));
+    SceneKit::Picture(emblem, SymbolArt::Card(THEME, 1, 140));
     GameObject& front = SceneKit::Fill(face, "Front");
-    engine::Image& sprite = UiArt::PanelImage(front, Color::White(), Color::Rgb(0xD0D0D0));
+    engine::Image& sprite = UIArt::PanelImage(front, Color::White(), Color::Rgb(0xD0D0D0));
     card.cardText = Caption(front, "Value", {{0, 90}, {200, 90}}, "", 64, Color::Rgb(0x3A1A05));
     front.SetActive(false);
     card.sprite = sprite;
@@ -398,7 +402,7 @@ void BuildCard(GameObject& root) {
 }  // namespace
 
 void AfricaScene::RegisterTemplates(engine::Resources& resources) {
-    for (const int id : engine::SymbolArt::IconIds()) {
+    for (const int id : SymbolArt::IconIds()) {
         resources.Register(std::string(NAME) + "/" + std::to_string(id), [id](GameObject& root) {
             root.transform.SetSize({100, 100});
             DressIcon(root, id);
@@ -417,12 +421,12 @@ void AfricaScene::Build(engine::Scene& scene) {
     services.AddComponent<AfricaFreespin>();
     slots.freespinLogic = *services.GetComponent<AfricaFreespin>();
 
-    Caption(root, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UiArt::GOLD);
+    Caption(root, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UIArt::GOLD);
     GameObject& area = SceneKit::Box(root, "SlotArea", {{0, 0}, {1080, 1920}});
     GameObject& row = SceneKit::Box(area, "AllReels", {{0, 0}, {1080, 1920}});
     ReelController& reels = area.AddComponent<ReelController>();
-    BuildReelSet(row, "StandardReels", 0, reels.standardReelsList, UiArt::GOLD, UiArt::GOLD_DARK);
-    BuildReelSet(row, "FreeSpinReels", SET_OFFSET, reels.freeSpinReelsList, UiArt::BERRY_TOP, UiArt::BERRY_BOTTOM);
+    BuildReelSet(row, "StandardReels", 0, reels.standardReelsList, UIArt::GOLD, UIArt::GOLD_DARK);
+    BuildReelSet(row, "FreeSpinReels", SET_OFFSET, reels.freeSpinReelsList, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     BuildLionRespin(row, slots);
     auto& slide = area.AddComponent<ReelsChangeAnim>();
     slide.allSlotsParrent = row;
@@ -447,5 +451,5 @@ void AfricaScene::Build(engine::Scene& scene) {
     BuildBonusGame(root, slots);
     BuildPaytable(root, ui);
     BuildPopups(root, ui);
-    ui.shop = UiTemplates::BuildShop(root);
+    ui.shop = UITemplates::BuildShop(root);
 }
