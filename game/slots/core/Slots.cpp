@@ -299,8 +299,13 @@ void Slots::TakeSpinData(std::function<void()> onAnswer) {
 }
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
+    if (!text) {
+        // The session keeps the request and sends it once the server is back;
+        // its answer comes here again, so the reels go on until then.
+        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
+        return;
+    }
     _requestInFlight = false;
-    if (!text) return AbortSpin("no answer from the server");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
@@ -430,8 +435,10 @@ void Slots::GetBonusGame() {
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
+    // No answer yet: the kept request brings it once the server is back.
+    if (!text) return;
     _requestInFlight = false;
-    std::optional<SpinResult> result = text ? RecordReader::Read<SpinResult>(*text) : std::nullopt;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Bonus game not played: no readable result");
         if (bonusGame) bonusGame->IsActive = false;
@@ -566,5 +573,5 @@ bool Slots::AtRest() const {
     if (_reelController && _reelController->AnySpinning()) return false;
     if (const ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->Sliding()) return false;
     const UIInGame* ui = UIInGame::Instance();
-    return !ui || (ui->QueuePopups().Count() == 0 && ui->instaUpdateBallance);
+    return !ui || (ui->QueuePopups().Count() == 0 && !ui->CountingBalance());
 }
