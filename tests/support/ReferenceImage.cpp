@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlHandles.h"
 #include "tests/support/TestFolders.h"
 
 namespace testsupport {
@@ -19,10 +20,9 @@ constexpr std::uint32_t RED = 0xFFFF0000u;
 int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 
 std::optional<engine::PixelBuffer> LoadPng(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const engine::SurfaceHandle loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const engine::SurfaceHandle argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return std::nullopt;
     engine::PixelBuffer picture{argb->w, argb->h, {}};
     picture.pixels.reserve(static_cast<std::size_t>(argb->w) * argb->h);
@@ -31,7 +31,6 @@ std::optional<engine::PixelBuffer> LoadPng(const std::filesystem::path& path) {
                                                                  static_cast<std::ptrdiff_t>(y) * argb->pitch);
         picture.pixels.insert(picture.pixels.end(), row, row + argb->w);
     }
-    SDL_FreeSurface(argb);
     return picture;
 }
 

@@ -274,7 +274,7 @@ TEST_F(ShopScreen, TheShopAndItsPopupsLookAsTheirReferences) {
     ExpectLooksLikeItsReference("first_purchase_popup");
     ui->Owner().GetComponentInChildren<FirstPurchasePopup>()->Hide();
     ui->ShowError("Server is not available, please log in later", true);
-    driver.RunFrames(3);
+    driver.RunFor(0.5);
     ExpectLooksLikeItsReference("error_popup");
 }
 
