@@ -40,7 +40,7 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
             return true;
         } catch (const std::exception& failure) {
             engine::Log::Warning("The embedded server cannot have port " + std::to_string(*last) + " again (" +
-                                 failure.what() + "); the kept tokens will be replaced");
+                                 failure.what() + "); it takes another free one");
         }
     }
     options.port = 0;

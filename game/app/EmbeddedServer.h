@@ -11,8 +11,9 @@
 
 // The reference game server started inside the client on loopback, with its
 // database in the data folder. It takes the port it had the last time in the
-// same data folder when that port is free (the kept tokens name the server's
-// address, so a returning player stays the same player), else any free port.
+// same data folder when that port is free, else any free port; the session
+// keeps its token pair under a name of its own rather than the address, so a
+// returning player stays the same player on any port.
 class EmbeddedServer {
 public:
     static constexpr const char* DATABASE = "server.db";
