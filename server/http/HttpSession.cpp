@@ -171,10 +171,7 @@ HttpResponse HttpSession::ServeOrFail(const HttpRequest& request) {
     try {
         return _handler.Serve(request);
     } catch (...) {
-        HttpResponse failed;
-        failed.status = 500;
-        failed.body = "{\"error\":\"internal error\"}";
-        return failed;
+        return {500, "{\"error\":\"internal error\"}"};
     }
 }
 
