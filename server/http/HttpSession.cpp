@@ -208,7 +208,7 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
 }
 
 void HttpSession::Refuse(int status, const std::string& reason) {
-    HttpRequest request = _parser && _parser->is_header_done() ? RequestSoFar() : HttpRequest{};
+    HttpRequest request = _parser && _parser->is_header_done() ? RequestSoFar() : HttpRequest{"-", "-", {}, {}};
     _parser.reset();
     Send(_handler.Refuse(request, status, reason), false);
 }

@@ -82,13 +82,19 @@ protected:
     slotserver::GameServer server;
 };
 
-TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheHeaderDeadline) {
+TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheirDeadlines) {
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < SLOW_CLIENTS; ++i) {
         slow.push_back(Connect());
         ASSERT_TRUE(slow.back()->Send("GET /isalive HTTP/1.1\r\nHost: x\r\nX-Slow: "));
     }
+    RawConnection slowBody(server.Port());
+    ASSERT_TRUE(slowBody.Send(std::string("POST ") + testsupport::ApiClient::BASE +
+                              "/setname HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\nContent-Length: 20\r\n\r\n{"));
     EXPECT_EQ(IsAliveStatus(), 200);
+    bool bodyCutOff = false;
+    EXPECT_EQ(slowBody.ReadUntilClosed(GIVE_UP, &bodyCutOff), "");
+    EXPECT_TRUE(bodyCutOff) << "a body that never ends outlived the request deadline";
     // One more byte now and then does not buy more time: the deadline runs from the first byte.
     const auto start = std::chrono::steady_clock::now();
     bool closed = false;
