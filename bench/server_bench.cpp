@@ -1,6 +1,8 @@
-// Spins per second over HTTP with 16 concurrent keep-alive players, every spin
-// committed with synchronous FULL, against the bare SQLite commit rate of one
-// small update per transaction on the same disk. The goal is a ratio >= 0.7.
+// Spins per second over HTTP with 64 concurrent keep-alive players, every spin
+// committed with synchronous FULL before it is answered, against the bare
+// SQLite commit rate of one small update per transaction on the same disk.
+// The goals: a ratio >= 3 (the writing thread commits the spins waiting
+// together) and a 99th percentile spin latency <= 10 ms.
 // Then what hostile or merely many clients cost the others: a new client's
 // /isalive and the players' spin rate while 2 000 idle and 200 slow-loris
 // connections are held open, 1 000 keep-alive players' latency, and the
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -37,7 +40,7 @@
 
 namespace {
 
-constexpr int PLAYERS = 16;
+constexpr int PLAYERS = 64;
 // The disk's commit rate wanders with whatever else the machine writes, so
 // each figure is the median of runs interleaved at random with the others'.
 constexpr int REPETITIONS = 5;
@@ -45,9 +48,36 @@ constexpr int REPETITIONS = 5;
 // to estimate again would get another count, and it refuses to aggregate those.
 constexpr int BARE_COMMITS = 8000;
 constexpr int DIRECT_SPINS = 3000;
-constexpr int SPINS_PER_PLAYER = 400;
+constexpr int SPINS_PER_PLAYER = 300;
 constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
 constexpr int CONNECT_ATTEMPTS = 3;
+
+constexpr double RATIO_GOAL = 3.0;
+constexpr double P99_GOAL_MS = 10.0;
+
+// Every HTTP spin's latency of every repetition, for the percentile.
+class Latencies {
+public:
+    void Add(const std::vector<double>& millis) {
+        std::lock_guard lock(_mutex);
+        _millis.insert(_millis.end(), millis.begin(), millis.end());
+    }
+    double Percentile(double share) {
+        std::lock_guard lock(_mutex);
+        if (_millis.empty()) return 0;
+        const auto rank = static_cast<std::size_t>(share * static_cast<double>(_millis.size() - 1));
+        std::nth_element(_millis.begin(), _millis.begin() + static_cast<std::ptrdiff_t>(rank), _millis.end());
+        return _millis[rank];
+    }
+    static Latencies& OfSpins() {
+        static Latencies latencies;
+        return latencies;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<double> _millis;
+};
 
 testsupport::TempFolder& BenchDir() {
     static testsupport::TempFolder dir;
@@ -123,7 +153,7 @@ public:
         client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
         const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials},
                                         {"Api-Version", "2"}};
-        // Sixteen players connect at once and the packaged cpp-httplib listens
+        // Many players connect at once and the packaged cpp-httplib listens
         // with a backlog of five: now and then a connection of the burst is
         // lost before its first answer, and the player connects again.
         const auto fetchTokens = [&] {
@@ -149,18 +179,23 @@ private:
     slotserver::GameServer _server;
 };
 
-// One player spinning for the whole run on its own keep-alive connection.
-void SpinAsPlayer(benchmark::State& state) {
+// One player spinning for the whole run on its own keep-alive connection;
+// the milliseconds each spin took.
+std::vector<double> SpinAsPlayer(benchmark::State& state) {
     std::string bearer;
     auto client = BenchServer::Instance().NewPlayer(bearer);
     if (!client) {
         state.SkipWithError("no player");
-        return;
+        return {};
     }
     const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
     const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"0\"\n}";
+    std::vector<double> millis;
+    millis.reserve(SPINS_PER_PLAYER);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const auto answer = client->Post("/slots-app/api/spin", headers, body, "application/json");
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!answer || answer->status != 200) {
             state.SkipWithError("a spin failed");
             break;
@@ -170,10 +205,11 @@ void SpinAsPlayer(benchmark::State& state) {
             break;
         }
     }
+    return millis;
 }
 
 void HttpSpins(benchmark::State& state) {
-    SpinAsPlayer(state);
+    Latencies::OfSpins().Add(SpinAsPlayer(state));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
@@ -489,9 +525,11 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (_rates.contains("BareCommits") && _rates.contains("HttpSpins")) {
-            std::printf("medians: bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= 0.70)\n",
+            std::printf("medians: bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= %.1f)\n",
                         _rates["BareCommits"], PLAYERS, _rates["HttpSpins"],
-                        _rates["HttpSpins"] / _rates["BareCommits"]);
+                        _rates["HttpSpins"] / _rates["BareCommits"], RATIO_GOAL);
+            std::printf("HTTP spin latency: median %.2f ms, p99 %.2f ms (goal <= %.0f ms)\n",
+                        Latencies::OfSpins().Percentile(0.5), Latencies::OfSpins().Percentile(0.99), P99_GOAL_MS);
         }
         if (_rates.contains("HttpSpins") && _rates.contains("HttpSpinsWithHeldConnections")) {
             std::printf("medians: HTTP spins/s with %d idle and %d slow-loris connections held %.0f, %.2f of the rate "
