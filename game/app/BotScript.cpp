@@ -16,7 +16,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 9> COMMANDS{{
+constexpr std::array<Syntax, 10> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -26,6 +26,7 @@ constexpr std::array<Syntax, 9> COMMANDS{{
     {"screenshot", Kind::Screenshot, "screenshot FILE"},
     {"log", Kind::Log, "log TEXT"},
     {"drag", Kind::Drag, "drag NAME DX DY [SECONDS]"},
+    {"admin", Kind::Admin, "admin ARGS..."},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -117,6 +118,10 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
 
     switch (syntax->kind) {
         case Kind::Log:
+            command.text = rest;
+            return command;
+        case Kind::Admin:
+            if (rest.empty()) return usage();
             command.text = rest;
             return command;
         case Kind::ExpectText: {

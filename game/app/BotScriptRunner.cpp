@@ -90,6 +90,8 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return Screenshot(command, reason);
         case Kind::Drag:
             return Drag(command, elapsed, reason);
+        case Kind::Admin:
+            return Admin(command, reason);
         case Kind::Log:
             if (_hooks.log) _hooks.log(command.text);
             return Step::Done;
@@ -169,4 +171,15 @@ BotScriptRunner::Step BotScriptRunner::Drag(const BotCommand& command, double el
     engine::Input::InjectPointerUp(at);
     _dragStart.reset();
     return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Admin(const BotCommand& command, std::string* reason) {
+    if (!_hooks.admin) {
+        *reason = "this run has no embedded server to administer";
+        return Step::Failed;
+    }
+    std::vector<std::string> arguments;
+    std::istringstream words(command.text);
+    for (std::string word; words >> word;) arguments.push_back(word);
+    return _hooks.admin(arguments, reason) ? Step::Done : Step::Failed;
 }

@@ -28,6 +28,8 @@ public:
         std::function<bool(const std::filesystem::path& file, std::string* reason)> screenshot;
         // Where `log` lines go.
         std::function<void(const std::string& text)> log;
+        // Runs a server admin command; false with the reason when it fails or there is no server to run it on.
+        std::function<bool(const std::vector<std::string>& arguments, std::string* reason)> admin;
     };
 
     BotScriptRunner(std::vector<BotCommand> commands, std::filesystem::path screenshotDir, Hooks hooks);
@@ -50,6 +52,7 @@ private:
     Step ExpectText(const BotCommand& command, std::string* reason);
     Step Screenshot(const BotCommand& command, std::string* reason);
     Step Drag(const BotCommand& command, double elapsed, std::string* reason);
+    Step Admin(const BotCommand& command, std::string* reason);
     static Step WaitFor(bool reached, const BotCommand& command, double elapsed, const std::string& what,
                         std::string* reason);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -26,6 +27,7 @@
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/widgets/ScreenShape.h"
+#include "server/admin/AdminCli.h"
 
 namespace {
 // Frames are drawn at half the design canvas unless --window says otherwise:
@@ -133,9 +135,26 @@ bool ClientApp::LoadScript() {
         return Screenshot(file, reason);
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
+    hooks.admin = [this](const std::vector<std::string>& arguments, std::string* reason) {
+        return Administer(arguments, reason);
+    };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
                                                 std::move(hooks));
     return true;
+}
+
+bool ClientApp::Administer(std::vector<std::string> arguments, std::string* reason) {
+    if (!_server) {
+        *reason = "admin needs the embedded server (this run plays against --server)";
+        return false;
+    }
+    arguments.insert(arguments.end(), {"--db", (engine::DataFolder::Path() / EmbeddedServer::DATABASE).string()});
+    std::ostringstream out;
+    std::ostringstream err;
+    if (slotserver::RunAdminCli(arguments, out, err) == 0) return true;
+    *reason = "admin failed: " + err.str();
+    while (!reason->empty() && reason->back() == '\n') reason->pop_back();
+    return false;
 }
 
 bool ClientApp::ChooseServer() {

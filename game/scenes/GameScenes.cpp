@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/net/records/SlotsType.h"
 #include "game/scenes/LobbySceneBuilder.h"
+#include "game/scenes/LobbyTemplates.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
@@ -15,6 +16,7 @@
 void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UITemplates::Register(engine.GetResources());
+    LobbyTemplates::Register(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,
                     [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });
