@@ -11,15 +11,27 @@
 //   click NAME                 wait SECONDS
 //   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
-//   drag NAME DX DY [SECONDS]  admin ARGS...
+//   drag NAME DX DY [SECONDS]
+//   log-text NAME              click-if NAME               admin ARGS...
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
 // and TEXT are the rest of the line. A drag presses at the centre of NAME,
 // moves DX, DY canvas pixels over SECONDS (DEFAULT_DRAG_SECONDS) and releases.
-// admin runs one slots-server admin command (ARGS, the rest of the line)
-// against the embedded server's database.
 struct BotCommand {
-    enum class Kind { Click, Wait, WaitScene, WaitObject, WaitIdle, ExpectText, Screenshot, Log, Drag, Admin };
+    enum class Kind {
+        Click,
+        Wait,
+        WaitScene,
+        WaitObject,
+        WaitIdle,
+        ExpectText,
+        Screenshot,
+        Log,
+        Drag,
+        LogText,
+        ClickIf,
+        Admin
+    };
 
     Kind kind = Kind::Log;
     int line = 0;

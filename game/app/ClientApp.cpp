@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -23,11 +22,11 @@
 #include "game/audio/GameSounds.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/StartSceneBuilder.h"
+#include "game/slots/core/Slots.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/widgets/ScreenShape.h"
-#include "server/admin/AdminCli.h"
 
 namespace {
 // Frames are drawn at half the design canvas unless --window says otherwise:
@@ -135,26 +134,14 @@ bool ClientApp::LoadScript() {
         return Screenshot(file, reason);
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
-    hooks.admin = [this](const std::vector<std::string>& arguments, std::string* reason) {
-        return Administer(arguments, reason);
+    hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
+        if (_server) return _server->Admin(args, reason);
+        *reason = "admin runs on the embedded server's database; this run plays against " + _serverUrl;
+        return false;
     };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
                                                 std::move(hooks));
     return true;
-}
-
-bool ClientApp::Administer(std::vector<std::string> arguments, std::string* reason) {
-    if (!_server) {
-        *reason = "admin needs the embedded server (this run plays against --server)";
-        return false;
-    }
-    arguments.insert(arguments.end(), {"--db", (engine::DataFolder::Path() / EmbeddedServer::DATABASE).string()});
-    std::ostringstream out;
-    std::ostringstream err;
-    if (slotserver::RunAdminCli(arguments, out, err) == 0) return true;
-    *reason = "admin failed: " + err.str();
-    while (!reason->empty() && reason->back() == '\n') reason->pop_back();
-    return false;
 }
 
 bool ClientApp::ChooseServer() {
@@ -252,7 +239,9 @@ bool ClientApp::IsIdle() {
     const auto* controller = _engine->Scenes().FindObjectOfType<SceneController>();
     if (controller && controller->IsLoading()) return false;
     const auto* root = dynamic_cast<const UIRoot*>(ToolBox::UI);
-    return !root || root->QueuePopups().Count() == 0;
+    if (root && root->QueuePopups().Count() > 0) return false;
+    const Slots* machine = Slots::Instance();
+    return !machine || machine->AtRest();
 }
 
 bool ClientApp::Screenshot(const std::filesystem::path& file, std::string* reason) {

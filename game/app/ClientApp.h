@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameBoot.h"
@@ -45,8 +44,6 @@ private:
     bool PrepareParts();
     bool LoadScript();
     bool ChooseServer();
-    // A bot script's admin command on the embedded server's database.
-    bool Administer(std::vector<std::string> arguments, std::string* reason);
     bool MakeEngine();
     // Gives the session the embedded server's address once it serves; false when it cannot.
     bool AdoptEmbeddedServer();
