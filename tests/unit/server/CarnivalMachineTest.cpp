@@ -53,7 +53,8 @@ TEST(CarnivalMachine, HandBuiltStopsPayTheirLinesAndWildsTakeTheCharactersOnlyIn
     };
     for (const auto& c : cases) {
         CarnivalOutcome outcome;
-        Fixture().Evaluate(c.mode, c.offsets, 20, outcome);
+        Random unused(0);
+        Fixture().Evaluate(c.mode, c.offsets, 20, unused, outcome);
         EXPECT_EQ(outcome.wins.totalCoef, c.totalCoef) << c.name;
         EXPECT_EQ(outcome.win, c.totalCoef * 10) << c.name;
         EXPECT_EQ(outcome.special, c.multiplied) << c.name;
