@@ -180,11 +180,7 @@ TEST(CarnivalMachine, RandomAndForcedPlayKeepsEveryAnswerConsistent) {
 TEST(CarnivalMachine, APendingMaskGameIsPlayedAfterARestart) {
     MachinePlayer player(LoadedMachine("CARNIVAL"), 21, CheckCarnival);
     player.Spin(500, Feature::Bonus);
-    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-    const MachineCatalog restarted =
-        MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    Random random(3);
-    const SpinOutput resumed = restarted.Find("CARNIVAL")->Spin(SpinInput{100, player.State(), std::nullopt}, random);
+    const SpinOutput resumed = SpinAfterRestart("CARNIVAL", player.State(), 100, 3);
     const json result = json::parse(resumed.resultJson);
     EXPECT_EQ(result["currMode"], "BONUS");
     EXPECT_EQ(result["appliedBet"], 500);

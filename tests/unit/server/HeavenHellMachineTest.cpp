@@ -217,11 +217,7 @@ TEST(HeavenHellMachine, RandomAndForcedPlayKeepsEveryAnswerConsistent) {
 TEST(HeavenHellMachine, APendingWheelIsPlayedAfterARestart) {
     MachinePlayer player(LoadedMachine("HEAVENHELL"), 29, CheckHeavenHell);
     player.Spin(1000, Feature::Bonus);
-    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-    const MachineCatalog restarted =
-        MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    Random random(3);
-    const SpinOutput resumed = restarted.Find("HEAVENHELL")->Spin(SpinInput{100, player.State(), std::nullopt}, random);
+    const SpinOutput resumed = SpinAfterRestart("HEAVENHELL", player.State(), 100, 3);
     const json result = json::parse(resumed.resultJson);
     EXPECT_EQ(result["currMode"], "BONUS");
     EXPECT_EQ(result["appliedBet"], 1000);
