@@ -3,11 +3,11 @@
 // renderer at 1080 x 1920. Target: at most 8 ms a frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/art/Gallery.h"
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestDriver.h"
+#include "game/scenes/Gallery.h"
 
 using namespace engine;
 

@@ -1,19 +1,38 @@
 # Helpers shared by every area's CMakeLists.
 
-# Warnings are errors in our own code; third-party headers come in as SYSTEM.
-# g++ 12 reports std::string copies inlined at -O2 as out of bounds (a known
-# false positive, more frequent with precompiled headers); it stays a warning.
+# Our own code is built with every warning; third-party headers come in as
+# SYSTEM. The presets and CI make warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR);
+# a plain build only reports them, since another compiler or optimisation
+# level may warn where g++ 12 at -O2 does not. g++ 12 reports std::string
+# copies inlined at -O2 as out of bounds (a known false positive, more
+# frequent with precompiled headers); that one stays a warning.
 function(slots_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=array-bounds)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-error=array-bounds)
 endfunction()
 
-# slots_library(NAME DIR): a static library of every .cpp under DIR, with the
-# repository root as its include root ("engine/core/GameObject.h").
-function(slots_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+# slots_library(NAME [EXCLUDE FILE...]): a static library of every .cpp under
+# the current folder and its subfolders but the EXCLUDEd ones (paths relative
+# to the folder: the programs' main files), with the repository root as its
+# include root ("engine/core/GameObject.h").
+function(slots_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  if(NOT sources)
+    message(FATAL_ERROR "${name}: no .cpp under ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  slots_warnings(${name})
+endfunction()
+
+# slots_program(NAME SOURCE LIBS...): a program of one source file.
+function(slots_program name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
   slots_warnings(${name})
 endfunction()
 
@@ -22,18 +41,13 @@ endfunction()
 function(slots_test name label dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${name}: no test under ${dir}")
   endif()
-  foreach(lib ${ARGN})
-    if(NOT TARGET ${lib})
-      return()
-    endif()
-  endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   slots_warnings(${name})
-  # GoogleTest, GoogleMock and nlohmann-json dominate the compile time of a test file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  # GoogleTest and GoogleMock dominate the compile time of a test file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

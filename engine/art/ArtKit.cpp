@@ -165,12 +165,11 @@ std::shared_ptr<Sprite> ArtKit::Line(Vec2 from, Vec2 to, float width, Color colo
     });
 }
 
-std::shared_ptr<Sprite> ArtKit::Background(Theme theme, int width, int height) {
+std::shared_ptr<Sprite> ArtKit::Background(const Palette& palette, int width, int height) {
     return ArtCache::Get(
-        "background/" + std::to_string(static_cast<int>(theme)) + "/" + std::to_string(width) + "x" +
-            std::to_string(height),
-        [=] {
-            const Palette& palette = Palette::Of(theme);
+        "background/" + Hex(palette.backgroundTop) + Hex(palette.backgroundBottom) + Hex(palette.glow) + "/" +
+            std::to_string(width) + "x" + std::to_string(height),
+        [=, &palette] {
             Canvas canvas(width, height);
             const Vec2 size = canvas.Size();
             canvas.Fill(Shapes::RoundedRect({{0, 0}, size}, 0),

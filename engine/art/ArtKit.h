@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/art/Theme.h"
+#include "engine/art/Palette.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 
@@ -32,7 +32,7 @@ public:
     // A glowing stroke from one point to another, in a sprite just big enough
     // to hold it; `origin` receives where the sprite's top left goes.
     static std::shared_ptr<Sprite> Line(Vec2 from, Vec2 to, float width, Color color, Vec2& origin);
-    static std::shared_ptr<Sprite> Background(Theme theme, int width, int height);
+    static std::shared_ptr<Sprite> Background(const Palette& palette, int width, int height);
     // A prize wheel of coloured sectors with a label in each, first sector at the top.
     static std::shared_ptr<Sprite> Wheel(const std::vector<Color>& sectors, const std::vector<std::string>& labels,
                                          int diameter);

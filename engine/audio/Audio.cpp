@@ -25,8 +25,8 @@ Audio::~Audio() = default;
 
 Audio& Audio::Current() { return Engine::Current().GetAudio(); }
 
-bool Audio::Open(bool headless) {
-    _clips = &ClipLibrary::BuiltIn();
+bool Audio::Open(bool headless, const ClipLibrary& clips) {
+    _clips = &clips;
     if (_device) return true;
     _device = AudioDevice::Open(headless);
     if (!_device) return false;

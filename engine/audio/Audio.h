@@ -16,7 +16,7 @@ class AudioDevice;
 
 // The engine's sound: one music player and one effects player under a mixer
 // with the levels "Music" and "Sounds" (decibels). The players and the mixer
-// work without a device (tests, runs without sound); Open() synthesises the
+// work without a device (tests, runs without sound); Open() loads the game's
 // clips into the device. Update() runs once a frame at its start, on
 // unscaled time: fades and levels go on while the game is paused.
 class Audio {
@@ -33,9 +33,9 @@ public:
     static Audio& Current();
 
     // Opens the output (SDL's dummy driver when headless or without a device)
-    // and loads every clip of the library; false (logged) when it cannot, and
-    // the players go on silently.
-    bool Open(bool headless);
+    // and loads every clip of `clips`, which must outlive the audio; false
+    // (logged) when it cannot, and the players go on silently.
+    bool Open(bool headless, const ClipLibrary& clips);
     bool IsOpen() const { return _device != nullptr; }
     std::string DriverName() const;
 

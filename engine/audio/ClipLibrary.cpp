@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/MusicRecipes.h"
-#include "engine/audio/SoundRecipes.h"
-
 namespace engine {
-
-const ClipLibrary& ClipLibrary::BuiltIn() {
-    static const ClipLibrary library = [] {
-        ClipLibrary made;
-        for (AudioClip& clip : SoundRecipes::Effects()) made.Add(std::move(clip));
-        for (AudioClip& clip : MusicRecipes::Loops()) made.Add(std::move(clip));
-        return made;
-    }();
-    return library;
-}
 
 void ClipLibrary::Add(AudioClip clip) { _clips.push_back(std::move(clip)); }
 

@@ -11,10 +11,6 @@ namespace engine {
 // The clips the game can play, found by name.
 class ClipLibrary {
 public:
-    // The synthesised effects and music, made once per process on first use
-    // (about 0.16 s on the development machine; see bench/audio_bench).
-    static const ClipLibrary& BuiltIn();
-
     void Add(AudioClip clip);
     const AudioClip* Find(std::string_view name) const;
     const std::vector<AudioClip>& All() const { return _clips; }

@@ -27,7 +27,7 @@ class SceneManager;
 class Sprite;
 
 struct WindowOptions {
-    std::string title = "Slots";
+    std::string title;
     int width = 540;  // the window's size in screen pixels; the canvas is scaled and letter-boxed into it
     int height = 960;
     bool software = false;  // SDL's software renderer instead of the accelerated one

@@ -18,7 +18,7 @@ struct Template {
 };
 
 // Templates registered under resource paths such as "UI/Popups/Reward" or
-// "AFRICA/55". Loading finds a template; Instantiate builds a live copy, whose
+// "Cards/Ace". Loading finds a template; Instantiate builds a live copy, whose
 // components wake only once the whole copy is built, so an Awake can rely on
 // the template's other components and children.
 class Resources {

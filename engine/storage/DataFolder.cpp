@@ -16,8 +16,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* FOLDER_NAME = "slots";
-
 std::optional<std::filesystem::path>& CurrentFolder() {
     static std::optional<std::filesystem::path> folder;
     return folder;
@@ -35,12 +33,12 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
-std::filesystem::path DataFolder::DefaultPath() {
+std::filesystem::path DataFolder::DefaultPath(std::string_view application) {
     // A relative XDG_DATA_HOME is invalid and ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        return std::filesystem::path(xdg) / FOLDER_NAME;
+        return std::filesystem::path(xdg) / application;
     }
-    return HomeFolder() / ".local" / "share" / FOLDER_NAME;
+    return HomeFolder() / ".local" / "share" / application;
 }
 
 bool DataFolder::Create(const std::filesystem::path& path, std::string* error) {
@@ -70,7 +68,7 @@ bool DataFolder::Use(const std::filesystem::path& path, std::string* error) {
 const std::filesystem::path& DataFolder::Path() {
     if (!CurrentFolder()) {
         std::string error;
-        const std::filesystem::path path = DefaultPath();
+        const std::filesystem::path path = DefaultPath(program_invocation_short_name);
         if (!Create(path, &error)) Log::Error(error);
         CurrentFolder() = path;
     }

@@ -7,18 +7,18 @@
 namespace engine {
 
 // The application's persistent folder, private to the user (mode 0700): the
-// one given on the command line, else $XDG_DATA_HOME/slots, else
-// ~/.local/share/slots.
+// one given on the command line, else $XDG_DATA_HOME/<application>, else
+// ~/.local/share/<application>.
 class DataFolder {
 public:
-    static std::filesystem::path DefaultPath();
+    static std::filesystem::path DefaultPath(std::string_view application);
 
     // Makes `path` the data folder, creating it when missing. False, with the
     // reason in `error`, when it cannot be made or is not a folder.
     static bool Use(const std::filesystem::path& path, std::string* error = nullptr);
 
-    // The folder in use; the default one is made on first use when Use was
-    // never called.
+    // The folder in use; when Use was never called, the default one of the
+    // running program (named after its executable) is made on first use.
     static const std::filesystem::path& Path();
     static std::filesystem::path File(std::string_view name);
 

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,8 +30,13 @@ const char* FileOf(FontFace face) {
     return "DejaVuSans.ttf";
 }
 
+std::optional<std::filesystem::path>& ChosenFolder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
 std::vector<std::filesystem::path> SearchFolders() {
-    if (const char* custom = std::getenv("SLOTS_FONT_DIR")) return {custom};
+    if (ChosenFolder()) return {*ChosenFolder()};
     std::vector<std::filesystem::path> folders;
     folders.emplace_back("/usr/share/fonts/truetype/dejavu");
     folders.emplace_back("/usr/share/fonts/dejavu");
@@ -88,7 +92,7 @@ TTF_Font* Open(State& state, FontFace face, int pixelSize, int outline) {
             std::string folders;
             for (const auto& folder : SearchFolders()) folders += " " + folder.string();
             Log::Error(std::string("Fonts: ") + FileOf(face) + " not found in" + folders +
-                       " (install the fonts-dejavu-core package or set SLOTS_FONT_DIR)");
+                       " (install the fonts-dejavu-core package or choose another font folder)");
             state.reportedMissing[face] = true;
         }
         return nullptr;
@@ -115,6 +119,8 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
 }
 
 bool FontLibrary::Available() { return FindFont(FontFace::Sans).has_value(); }
+
+void FontLibrary::SetSearchFolder(std::optional<std::filesystem::path> folder) { ChosenFolder() = std::move(folder); }
 
 void FontLibrary::Shutdown() { Fonts().Close(); }
 

@@ -1,6 +1,7 @@
 #include "game/app/ClientApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/time/RealClock.h"
 #include "engine/time/Time.h"
 #include "engine/time/VirtualClock.h"
@@ -15,17 +17,25 @@
 #include "game/app/ClientPaths.h"
 #include "game/app/EmbeddedServer.h"
 #include "game/app/GameBoot.h"
+#include "game/audio/GameSounds.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/widgets/ScreenShape.h"
 
 namespace {
-// Headless frames are drawn at half the canvas: a quarter of the pixels to
-// fill each frame, and screenshots of 540 x 960 are plenty to look at.
-constexpr engine::Vec2 HEADLESS_TARGET{540, 960};
+// Frames are drawn at half the design canvas unless --window says otherwise:
+// a quarter of the pixels to fill each headless frame, and screenshots of
+// 540 x 960 are plenty to look at.
+constexpr engine::Vec2 DEFAULT_WINDOW{540, 960};
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr const char* PRODUCT_NAME = "Slots";
+// The folder name of the game's data under the user's data home.
+constexpr const char* DATA_FOLDER_NAME = "slots";
+// Tests and unusual installs point the game at the DejaVu fonts this way.
+constexpr const char* FONT_FOLDER_VARIABLE = "SLOTS_FONT_DIR";
 }  // namespace
 
 ClientApp::ClientApp(CommandLine commandLine, std::filesystem::path executable)
@@ -72,7 +82,8 @@ std::optional<int> ClientApp::Frame() {
     // the start scene first. Nothing plays before the start-up's end.
     if (_startSceneShown && !_audioOpened) {
         _audioOpened = true;
-        _engine->GetAudio().Open(_commandLine.headless);  // without sound the game plays on; logged
+        _engine->GetAudio().Open(_commandLine.headless,
+                                 GameSounds::Library());  // without sound the game plays on; logged
     }
     const bool drawsStartScene = _engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME;
     _engine->Step();
@@ -94,8 +105,10 @@ bool ClientApp::PrepareParts() {
         return false;
     }
     _root = *root;
+    if (const char* fonts = std::getenv(FONT_FOLDER_VARIABLE)) engine::FontLibrary::SetSearchFolder(fonts);
     std::string error;
-    const std::filesystem::path dataDir = _commandLine.dataDir.value_or(engine::DataFolder::DefaultPath());
+    const std::filesystem::path dataDir =
+        _commandLine.dataDir.value_or(engine::DataFolder::DefaultPath(DATA_FOLDER_NAME));
     if (!engine::DataFolder::Use(dataDir, &error)) {
         _failure = "cannot use the data folder " + dataDir.string() + ": " + error;
         return false;
@@ -155,14 +168,21 @@ bool ClientApp::MakeEngine() {
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::Application::SetHeadless(_commandLine.headless);
+    const engine::Vec2 window = _commandLine.window.value_or(DEFAULT_WINDOW);
+    const engine::Vec2 canvas = ScreenShape::CanvasFor(window);
+    engine::WindowOptions windowed;
+    windowed.title = PRODUCT_NAME;
+    windowed.width = static_cast<int>(window.x);
+    windowed.height = static_cast<int>(window.y);
     std::unique_ptr<engine::Renderer> renderer = _commandLine.headless
-        ? engine::Renderer::CreateHeadless(engine::Renderer::DEFAULT_CANVAS, HEADLESS_TARGET)
-        : engine::Renderer::CreateWindowed(engine::WindowOptions{});
+        ? engine::Renderer::CreateHeadless(canvas, window)
+        : engine::Renderer::CreateWindowed(windowed, canvas);
     if (!renderer) {
         _failure = _commandLine.headless ? "cannot make the off-screen renderer"
                                          : "cannot open a window (is there a display? --headless runs without one)";
         return false;
     }
+    _engine->SetCanvasSize(canvas);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
     return true;

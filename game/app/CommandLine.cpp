@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/app/Settings.h"
+#include "game/ui/widgets/ScreenShape.h"
 
 namespace {
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
@@ -49,6 +50,11 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
              if (error != std::errc() || end != value.data() + value.size()) return false;
              line.seed = seed;
              return true;
+         }},
+        {"--window",
+         [](CommandLine& line, const std::string& value) {
+             line.window = ScreenShape::ParseSize(value);
+             return line.window.has_value();
          }},
     };
     return options;
@@ -120,5 +126,7 @@ std::string CommandLine::Usage() {
            "  --screenshot-dir DIR  where the script's screenshots go\n"
            "  --exit-after SECONDS  end after that many seconds of game clock, with 0\n"
            "  --seed N              repeatable chance in the client and the embedded server\n"
+           "  --window WxH          the window's size in pixels, and the off-screen frame's when headless\n"
+           "                        (default 540x960); the canvas takes the window's shape\n"
            "  --help                this text\n";
 }

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec2.h"
+
 // The client's command line:
 //   slots [--server URL] [--settings FILE] [--data-dir DIR] [--headless] [--fast]
-//         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N] [--help]
+//         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N]
+//         [--window WIDTHxHEIGHT] [--help]
 // Values follow their option as the next argument or after '='.
 struct CommandLine {
     std::optional<std::string> server;  // overrides the settings' serverUrl
@@ -20,6 +23,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshotDir;
     std::optional<double> exitAfter;  // seconds of the game clock
     std::optional<std::uint64_t> seed;
+    // The window's size, and the off-screen frame's when headless.
+    std::optional<engine::Vec2> window;
     bool help = false;
 
     // None, with a one-line reason, for an unknown option or a bad value.

@@ -17,7 +17,7 @@
 #include "game/startup/BoxLoader.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
-#include "game/ui/SessionUiBridge.h"
+#include "game/ui/SessionUIBridge.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/store/LocalStore.h"
 
@@ -31,7 +31,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
          options.serverUrl.empty() ? std::string() : settings.ConnectivityCheckUrlFor(options.serverUrl)});
     ServerInfo& info = *ServerInfo::Instance();
     info.SetLocalize(&LocalizationManager::Text);
-    SessionUiBridge::Bind(info);
+    SessionUIBridge::Bind(info);
     Purchasing::UseStore(
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);

@@ -10,11 +10,6 @@ public:
     // Shown once in this run of the game.
     static inline bool IsShowInSession = false;
 
-    ShopItemData _sale;
-    engine::Ref<engine::Text> _quantityCrystal;
-    engine::Ref<engine::Text> _oldQuantityCrystal;
-    engine::Ref<engine::Text> _price;
-
     // The gems the pack is shown to have been before: a third, truncated.
     static int OldQuantity(int cristals) { return cristals / 3; }
 
@@ -24,4 +19,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Parts the template wires in.
+    friend class UITemplates;
+    ShopItemData _sale;
+    engine::Ref<engine::Text> _quantityCrystal;
+    engine::Ref<engine::Text> _oldQuantityCrystal;
+    engine::Ref<engine::Text> _price;
 };

@@ -11,11 +11,15 @@ public:
     static constexpr const char* _saleID = "buy_proposal_01";
 
     engine::Ref<Shop> shop;
+
+protected:
+    void Awake() override;
+
+private:
+    // Parts the template wires in.
+    friend class UITemplates;
     ShopItemData _sale;
     engine::Ref<engine::Text> _countCrystals;
     engine::Ref<engine::Text> _countCoins;
     engine::Ref<engine::Text> _priceText;
-
-protected:
-    void Awake() override;
 };

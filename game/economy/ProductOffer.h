@@ -11,7 +11,11 @@
 class ProductOffer : public ProductBase {
 public:
     engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> _oldQuantity;
 
     void SetItem(const ShopItemData& data, PriceType priceType) override;
+
+private:
+    // Parts the template wires in.
+    friend class UITemplates;
+    engine::Ref<engine::Text> _oldQuantity;
 };

@@ -65,7 +65,7 @@ void Purchasing::Update() {
 }
 
 void Purchasing::GetShopItems(std::function<void()> callback) {
-    ServerInfo::Instance()->GET(ServerAction::GET_SHOP_ITEMS,
+    ServerInfo::Instance()->GET(ServerAction::GET_SHOP_ITEMS, *this,
                                 [this, callback = std::move(callback)](const std::optional<std::string>& text) {
                                     if (callback) callback();
                                     if (!text) return;
@@ -158,26 +158,45 @@ void Purchasing::OnPurchaseFailed(const platform::StoreProduct& product, platfor
 
 void Purchasing::SendPostForReal(const std::string& id, const platform::StoreProduct& product) {
     if (ToolBox::UI) ToolBox::UI->ShowPleaseWaitPopup(true, MONEY_PLEASE_WAIT_DELAY);
-    ServerInfo::Instance()->POST(
-        ServerAction::PURCHASE, RequestBodies::PurchaseForMoney(id, product.receipt, product.transactionId),
-        [this, id](const std::optional<std::string>& text) { OnGetItem(text, id, ItemType::Money); });
+    PostPurchase(RequestBodies::PurchaseForMoney(id, product.receipt, product.transactionId), id, ItemType::Money);
 }
 
 void Purchasing::SendPostForHard(const std::string& id) {
     if (ToolBox::UI) ToolBox::UI->ShowPleaseWaitPopup(true, 0);
-    ServerInfo::Instance()->POST(
-        ServerAction::PURCHASE, RequestBodies::PurchaseForGems(id),
-        [this, id](const std::optional<std::string>& text) { OnGetItem(text, id, ItemType::Gems); });
+    PostPurchase(RequestBodies::PurchaseForGems(id), id, ItemType::Gems);
+}
+
+void Purchasing::PostPurchase(const engine::JsonWriter::TextMembers& body, const std::string& id, ItemType typeItem) {
+    // The server credits the purchase even if this scene is gone by the time
+    // it answers, so the answer belongs to the player, who lives for the run,
+    // and is shown by the controller of the scene that is current then.
+    Player* player = Player::Instance();
+    if (!player) return;
+    ServerInfo::Instance()->POST(ServerAction::PURCHASE, body, *player,
+                                 [id, typeItem](const std::optional<std::string>& text) {
+                                     if (Purchasing* current = Instance()) {
+                                         current->OnGetItem(text, id, typeItem);
+                                         return;
+                                     }
+                                     engine::Log::Warning("A purchase was answered in a scene without a purchase "
+                                                          "controller: the balances are updated, no reward is shown");
+                                     if (Credit(text) && typeItem == ItemType::Money) GameEvents::UpdateShop();
+                                 });
+}
+
+bool Purchasing::Credit(const std::optional<std::string>& responseText) {
+    PlayerModel& player = Player::Instance()->Model();
+    engine::Log::Debug("Player.Instance.CristalBalance " + std::to_string(player.CristalBalance()));
+    if (!responseText) return false;
+    std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*responseText);
+    if (!record) return false;
+    player.SetPlayerData(std::move(*record));
+    engine::Log::Debug("Player.Instance.CristalBalance " + std::to_string(player.CristalBalance()));
+    return true;
 }
 
 void Purchasing::OnGetItem(const std::optional<std::string>& responseText, const std::string& id, ItemType typeItem) {
-    PlayerModel& player = Player::Instance()->Model();
-    engine::Log::Debug("Player.Instance.CristalBalance " + std::to_string(player.CristalBalance()));
-    if (!responseText) return;
-    std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*responseText);
-    if (!record) return;
-    player.SetPlayerData(std::move(*record));
-    engine::Log::Debug("Player.Instance.CristalBalance " + std::to_string(player.CristalBalance()));
+    if (!Credit(responseText)) return;
     ShowReward(id);
     const ShopItemData* item = GetProductByID(id);
     if (typeItem == ItemType::Gems) {

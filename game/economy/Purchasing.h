@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/JsonWriter.h"
 #include "game/foundation/Singleton.h"
 #include "game/net/records/ShopItemData.h"
 #include "platform/store/Store.h"
@@ -63,6 +64,9 @@ private:
 
     void BuyProductID(const std::string& productId);
     void SendPostForReal(const std::string& id, const platform::StoreProduct& product);
+    static void PostPurchase(const engine::JsonWriter::TextMembers& body, const std::string& id, ItemType typeItem);
+    // Hands a purchase answer's player record to the player; false when there is none.
+    static bool Credit(const std::optional<std::string>& responseText);
     void ShowReward(const std::string& id);
 
     static inline std::unique_ptr<platform::Store> _store;

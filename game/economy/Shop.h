@@ -30,12 +30,6 @@ public:
     // Shown on the chosen tab's button only; in ShopTab order.
     std::vector<engine::Ref<engine::GameObject>> tabHighlights;
     engine::Ref<engine::GameObject> darkPanel;
-    std::string _realShopItem;  // template path of a money cell
-    engine::Ref<engine::GameObject> _realShopContainer;
-    std::string _hardShopItem;  // template path of a gem cell
-    engine::Ref<engine::GameObject> _hardShopContainer;
-    std::string _offerShopItem;  // template path of an offer cell
-    engine::Ref<engine::GameObject> _offerShopContainer;
 
     void OpenPanel(int index);
     void Close() override;
@@ -53,6 +47,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // Parts the template wires in.
+    friend class UITemplates;
+    std::string _realShopItem;  // template path of a money cell
+    engine::Ref<engine::GameObject> _realShopContainer;
+    std::string _hardShopItem;  // template path of a gem cell
+    engine::Ref<engine::GameObject> _hardShopContainer;
+    std::string _offerShopItem;  // template path of an offer cell
+    engine::Ref<engine::GameObject> _offerShopContainer;
+
     // The cells of the items of the player's tier `tierName`.
     void RebuildTier(std::vector<engine::Ref<ProductBase>>& cells, const std::string& cellTemplate,
                      engine::GameObject* container, const std::vector<ShopItemData>& items,

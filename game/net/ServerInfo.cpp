@@ -1,8 +1,23 @@
 #include "game/net/ServerInfo.h"
 
+#include "engine/core/Ref.h"
 #include "engine/storage/DataFolder.h"
 #include "game/foundation/Logger.h"
 #include "game/net/UtcTime.h"
+
+namespace {
+
+// The response handed on only while `owner` exists; the session still runs
+// its own response step (tokens, popups, kept requests) either way.
+ResponseCallback WhileAlive(engine::Object& owner, ResponseCallback response) {
+    if (!response) return {};
+    return [owner = engine::Ref<engine::Object>(owner),
+            response = std::move(response)](const std::optional<std::string>& text) {
+        if (owner) response(text);
+    };
+}
+
+}  // namespace
 
 void ServerInfo::Configure(SessionSettings settings) { _settings = std::move(settings); }
 
@@ -23,30 +38,31 @@ void ServerInfo::ReInitToNewServerAddress(const std::string& addressNewServer, b
     }
 }
 
-void ServerInfo::GET(std::string_view serverAction, ResponseCallback response) {
-    _untilAddress.Run([this, action = std::string(serverAction), response = std::move(response)] {
+void ServerInfo::GET(std::string_view serverAction, engine::Object& owner, ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), response = WhileAlive(owner, std::move(response))] {
         _session->GET(action, response);
     });
 }
 
-void ServerInfo::GET(std::string_view serverAction, int id, ResponseCallback response) {
-    _untilAddress.Run([this, action = std::string(serverAction), id, response = std::move(response)] {
-        _session->GET(action, id, response);
-    });
+void ServerInfo::GET(std::string_view serverAction, int id, engine::Object& owner, ResponseCallback response) {
+    _untilAddress.Run([this, action = std::string(serverAction), id,
+                       response = WhileAlive(owner, std::move(response))] { _session->GET(action, id, response); });
 }
 
-void ServerInfo::POST(std::string_view serverAction, const ServerSession::PostData& postData,
+void ServerInfo::POST(std::string_view serverAction, const ServerSession::PostData& postData, engine::Object& owner,
                       ResponseCallback response) {
-    _untilAddress.Run([this, action = std::string(serverAction), postData, response = std::move(response)] {
-        _session->POST(action, postData, response);
-    });
+    _untilAddress.Run(
+        [this, action = std::string(serverAction), postData, response = WhileAlive(owner, std::move(response))] {
+            _session->POST(action, postData, response);
+        });
 }
 
 void ServerInfo::POST(std::string_view serverAction, int id, const ServerSession::PostData& postData,
-                      ResponseCallback response) {
-    _untilAddress.Run([this, action = std::string(serverAction), id, postData, response = std::move(response)] {
-        _session->POST(action, id, postData, response);
-    });
+                      engine::Object& owner, ResponseCallback response) {
+    _untilAddress.Run(
+        [this, action = std::string(serverAction), id, postData, response = WhileAlive(owner, std::move(response))] {
+            _session->POST(action, id, postData, response);
+        });
 }
 
 void ServerInfo::InitServer() {

@@ -29,7 +29,12 @@ struct SessionSettings {
 // stores here: the slot list, the machine being played, the latest spin.
 //
 //   ServerInfo::Configure(settings);   // once, before the first Instance()
-//   ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [](const std::optional<std::string>& text) {...});
+//   ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this, [](const std::optional<std::string>& text) {...});
+//
+// Every request names its owner: the object whose code the answer runs. An
+// answer that arrives after its owner was destroyed (a scene change between
+// request and answer) is not delivered; work that must happen whatever scene
+// is current names an owner that lives for the run (Player, ServerInfo).
 class ServerInfo : public MonoSinglton<ServerInfo> {
 public:
     static constexpr int TIMEOUT_RESPONSE = ServerSession::TIMEOUT_RESPONSE;
@@ -44,10 +49,11 @@ public:
     ServerSession& Session() { return *_session; }
 
     // Until the server's address is known (SetAddress), these wait and then go in order.
-    void GET(std::string_view serverAction, ResponseCallback response);
-    void GET(std::string_view serverAction, int id, ResponseCallback response);
-    void POST(std::string_view serverAction, const ServerSession::PostData& postData, ResponseCallback response);
-    void POST(std::string_view serverAction, int id, const ServerSession::PostData& postData,
+    void GET(std::string_view serverAction, engine::Object& owner, ResponseCallback response);
+    void GET(std::string_view serverAction, int id, engine::Object& owner, ResponseCallback response);
+    void POST(std::string_view serverAction, const ServerSession::PostData& postData, engine::Object& owner,
+              ResponseCallback response);
+    void POST(std::string_view serverAction, int id, const ServerSession::PostData& postData, engine::Object& owner,
               ResponseCallback response);
     void InitServer();
     // The address of a server that was still starting when the session was
@@ -62,8 +68,8 @@ public:
     // when it is disabled; unbinding a UI that is not the bound one (an old
     // scene's, after the new one bound) changes nothing. The localisation
     // binds its lookup.
-    void BindUi(ISessionUi* ui) { _session->BindUi(ui); }
-    void UnbindUi(ISessionUi* ui) { _session->UnbindUi(ui); }
+    void BindUI(ISessionUI* ui) { _session->BindUI(ui); }
+    void UnbindUI(ISessionUI* ui) { _session->UnbindUI(ui); }
     void SetLocalize(ServerSession::Localize localize) { _session->SetLocalize(std::move(localize)); }
 
     const std::string& ServerUrl() const { return _session->ServerUrl(); }

@@ -12,7 +12,7 @@
 #include "engine/net/HttpResponse.h"
 #include "game/net/CheckableConnection.h"
 #include "game/net/IHttpTransport.h"
-#include "game/net/ISessionUi.h"
+#include "game/net/ISessionUI.h"
 #include "game/net/ITokenStore.h"
 #include "game/net/TokenHolder.h"
 #include "game/net/WebRequestData.h"
@@ -49,8 +49,8 @@ public:
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;
 
-    void BindUi(ISessionUi* ui) { _ui = ui; }
-    void UnbindUi(ISessionUi* ui) {
+    void BindUI(ISessionUI* ui) { _ui = ui; }
+    void UnbindUI(ISessionUI* ui) {
         if (_ui == ui) _ui = nullptr;
     }
     void SetLocalize(Localize localize) { _localize = std::move(localize); }
@@ -109,7 +109,7 @@ private:
     Services _services;
     std::string _serverUrl;
     std::string _tokenBasicAutorization;
-    ISessionUi* _ui = nullptr;
+    ISessionUI* _ui = nullptr;
     Localize _localize;
 
     std::optional<TokenHolder> _tokenHolder;

@@ -7,12 +7,12 @@
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/startup/SceneController.h"
 
 void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
-    UiTemplates::Register(engine.GetResources());
+    UITemplates::Register(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,
                     [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });

@@ -1,14 +1,15 @@
 #include "game/scenes/PlaceholderScenes.h"
 
-#include "engine/art/SymbolArt.h"
 #include "engine/scene/Scene.h"
+#include "game/art/SymbolArt.h"
+#include "game/art/ThemeArt.h"
 #include "game/economy/Shop.h"
 #include "game/scenes/MachinePlaceholder.h"
 #include "game/scenes/MachineTitles.h"
 #include "game/scenes/PlaceholderUI.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/startup/FirstScene.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
@@ -38,12 +39,12 @@ void FinishScreen(GameObject& ui, const engine::Palette& palette) {
     engine::Button& shop = SceneKit::PressButton(ui, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
     shop.onClick.Subscribe([] { ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems)); });
     PlaceholderUI& root = ui.AddComponent<PlaceholderUI>();
-    root.shop = UiTemplates::BuildShop(ui);
+    root.shop = UITemplates::BuildShop(ui);
 }
 }  // namespace
 
 void PlaceholderScenes::BuildLobby(engine::Scene& scene) {
-    const engine::Palette& palette = engine::Palette::Of(engine::Theme::Carnival);
+    const engine::Palette& palette = ThemeArt::Of(Theme::Carnival).palette;
     GameObject& ui = Screen(scene, "LobbyUI", StartArt::StartBackground(), "Lobby", palette);
     engine::Button& open =
         SceneKit::PressButton(ui, "OpenSlot", {{240, 1500}, {600, 140}}, "", "Play", Color::Rgb(0x2FBF4A));
@@ -55,12 +56,12 @@ void PlaceholderScenes::BuildLobby(engine::Scene& scene) {
 }
 
 void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& name) {
-    const engine::Theme theme = StartArt::ThemeOf(name);
-    const engine::Palette& palette = engine::Palette::Of(theme);
+    const Theme theme = StartArt::ThemeOf(name);
+    const engine::Palette& palette = ThemeArt::Of(theme).palette;
     GameObject& ui = Screen(scene, "UIInGame", StartArt::ThemeBackground(theme), MachineTitles::Of(name), palette);
     ui.AddComponent<MachinePlaceholder>();
     GameObject& wild = SceneKit::Box(ui, "Wild", {{290, 640}, {500, 500}});
-    SceneKit::Picture(wild, engine::SymbolArt::Card(theme, 99, 500));
+    SceneKit::Picture(wild, SymbolArt::Card(theme, 99, 500));
     engine::Button& back =
         SceneKit::PressButton(ui, "ReturnToLobby", {{240, 1500}, {600, 140}}, "", "Lobby", palette.accent);
     back.onClick.Subscribe([] { SceneController::Instance()->ReturnToLobby(); });

@@ -1,7 +1,8 @@
 #include "game/scenes/ServiceTemplates.h"
 
-#include "engine/art/SymbolArt.h"
 #include "engine/resources/Resources.h"
+#include "game/art/SymbolArt.h"
+#include "game/art/ThemeArt.h"
 #include "game/scenes/MachineTitles.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
@@ -16,17 +17,17 @@ constexpr Color CREAM = Color::Rgb(0xFFF4DA);
 // A machine's picture on the loading screen: its backdrop, its two
 // characters and its name.
 GameObject& BuildPicture(GameObject& screen, const std::string& sceneName) {
-    const engine::Theme theme = StartArt::ThemeOf(sceneName);
-    const engine::Palette& palette = engine::Palette::Of(theme);
+    const Theme theme = StartArt::ThemeOf(sceneName);
+    const engine::Palette& palette = ThemeArt::Of(theme).palette;
     GameObject& picture = SceneKit::Fill(screen, "Picture" + sceneName);
     SceneKit::Picture(picture, StartArt::ThemeBackground(theme));
     constexpr float CARD = 400;
     GameObject& left = SceneKit::Box(picture, "Character1", {{90, 560}, {CARD, CARD}});
     left.transform.localRotation = -6;
-    SceneKit::Picture(left, engine::SymbolArt::Card(theme, 1, static_cast<int>(CARD)));
+    SceneKit::Picture(left, SymbolArt::Card(theme, 1, static_cast<int>(CARD)));
     GameObject& right = SceneKit::Box(picture, "Character2", {{590, 560}, {CARD, CARD}});
     right.transform.localRotation = 6;
-    SceneKit::Picture(right, engine::SymbolArt::Card(theme, 2, static_cast<int>(CARD)));
+    SceneKit::Picture(right, SymbolArt::Card(theme, 2, static_cast<int>(CARD)));
     GameObject& title = SceneKit::Box(picture, "Title", {{0, 300}, {1080, 200}});
     engine::Text& text =
         SceneKit::Label(title, MachineTitles::Of(sceneName), 150, palette.rimLight, engine::FontFace::CondensedBold);

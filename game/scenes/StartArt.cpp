@@ -8,6 +8,7 @@
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
 #include "engine/render/Sprite.h"
+#include "game/art/ThemeArt.h"
 
 namespace {
 using engine::Canvas;
@@ -63,9 +64,9 @@ std::shared_ptr<engine::Sprite> StartArt::StartBackground() {
     });
 }
 
-std::shared_ptr<engine::Sprite> StartArt::ThemeBackground(engine::Theme theme) {
-    return engine::ArtCache::Get("start/theme/" + std::string(engine::ThemeName(theme)), [theme] {
-        const engine::Palette& palette = engine::Palette::Of(theme);
+std::shared_ptr<engine::Sprite> StartArt::ThemeBackground(Theme theme) {
+    return engine::ArtCache::Get("start/theme/" + std::string(ThemeArt::Of(theme).name), [theme] {
+        const engine::Palette& palette = ThemeArt::Of(theme).palette;
         Canvas canvas(BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
         Backdrop(canvas, palette.backgroundTop, palette.backgroundBottom, palette.glow);
         Sparkles(canvas, palette.rimLight.WithAlpha(0.7f));
@@ -111,16 +112,16 @@ std::shared_ptr<engine::Sprite> StartArt::Dimmer() {
     });
 }
 
-engine::Theme StartArt::ThemeOf(const std::string& sceneName) {
-    static constexpr std::array<std::pair<std::string_view, engine::Theme>, 5> THEMES{{
-        {"AFRICA", engine::Theme::Savanna},
-        {"VIKINGS", engine::Theme::NorthernSea},
-        {"SISTERS", engine::Theme::Seasons},
-        {"CARNIVAL", engine::Theme::Carnival},
-        {"HEAVENHELL", engine::Theme::HeavenHell},
+Theme StartArt::ThemeOf(const std::string& sceneName) {
+    static constexpr std::array<std::pair<std::string_view, Theme>, 5> THEMES{{
+        {"AFRICA", Theme::Savanna},
+        {"VIKINGS", Theme::NorthernSea},
+        {"SISTERS", Theme::Seasons},
+        {"CARNIVAL", Theme::Carnival},
+        {"HEAVENHELL", Theme::HeavenHell},
     }};
     for (const auto& [name, theme] : THEMES) {
         if (name == sceneName) return theme;
     }
-    return engine::Theme::Savanna;
+    return Theme::Savanna;
 }

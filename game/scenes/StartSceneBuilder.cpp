@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/art/SymbolArt.h"
 #include "engine/scene/Scene.h"
+#include "game/art/SymbolArt.h"
 #include "game/economy/Shop.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartArt.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/TermsWindow.h"
 #include "game/ui/InitUI.h"
@@ -46,13 +46,12 @@ void BuildLogo(GameObject& ui) {
     // One character of each machine, fanned under the logo.
     GameObject& cards = SceneKit::Box(ui, "Machines", {{0, 760}, {1080, 360}});
     constexpr float CARD = 190;
-    for (std::size_t i = 0; i < engine::ALL_THEMES.size(); ++i) {
+    for (std::size_t i = 0; i < ALL_THEMES.size(); ++i) {
         const float offset = static_cast<float>(i) - 2;
         GameObject& card =
             SceneKit::Box(cards, "Card", {{540 - CARD / 2 + offset * 200, 60 + std::abs(offset) * 30}, {CARD, CARD}});
         card.transform.localRotation = offset * 6;
-        SceneKit::Picture(card,
-                          engine::SymbolArt::Card(engine::ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
+        SceneKit::Picture(card, SymbolArt::Card(ALL_THEMES[i], i % 2 == 0 ? 1 : 2, static_cast<int>(CARD)));
     }
 }
 
@@ -120,7 +119,7 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     const ProgressParts progress = BuildProgress(ui);
     TermsWindow& terms = BuildTermsWindow(ui);
     InitUI& root = ui.AddComponent<InitUI>();
-    root.shop = UiTemplates::BuildShop(ui);
+    root.shop = UITemplates::BuildShop(ui);
     // No music in the start scene: the first scene's audio manager starts it.
     SceneKit::SceneServices(scene, false);
 

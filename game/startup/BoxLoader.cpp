@@ -170,10 +170,8 @@ void BoxLoader::OnSessionReady() {
 
 void BoxLoader::OnShopItems() {
     SetProgressBar(SHOP_ANSWERED.Draw());
-    engine::Ref<BoxLoader> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnPlayerData(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnPlayerData(text); });
 }
 
 void BoxLoader::OnPlayerData(const std::optional<std::string>& text) {
@@ -182,10 +180,8 @@ void BoxLoader::OnPlayerData(const std::optional<std::string>& text) {
     if (!record) return;
     SetProgressBar(PLAYER_APPLIED.Draw());
     Player::Instance()->Model().SetPlayerData(std::move(*record));
-    engine::Ref<BoxLoader> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnSlotList(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnSlotList(text); });
 }
 
 void BoxLoader::OnSlotList(const std::optional<std::string>& text) {

@@ -104,10 +104,8 @@ void SceneController::ChoosePicture() {
 }
 
 void SceneController::ReturnToLobby() {
-    engine::Ref<SceneController> self(*this);
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, [self](const std::optional<std::string>& text) {
-        if (self) self->OnSlotList(text);
-    });
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, *this,
+                                [this](const std::optional<std::string>& text) { OnSlotList(text); });
 }
 
 void SceneController::OnSlotList(const std::optional<std::string>& text) {

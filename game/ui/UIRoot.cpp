@@ -13,7 +13,7 @@
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScenePress.h"
-#include "game/ui/SessionUiBridge.h"
+#include "game/ui/SessionUIBridge.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
@@ -22,9 +22,9 @@ void UIRoot::Awake() {
     PopupSetup();
     ToolBox::UI = this;
     // The session exists once the start-up made it; it is bound then (see
-    // SessionUiBridge::Bind) and, for later scenes, here.
+    // SessionUIBridge::Bind) and, for later scenes, here.
     if (auto* server = engine::Engine::Current().Scenes().FindObjectOfType<ServerInfo>()) {
-        SessionUiBridge::Bind(*server);
+        SessionUIBridge::Bind(*server);
     }
 }
 

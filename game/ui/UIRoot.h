@@ -12,7 +12,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/text/Text.h"
-#include "game/net/ISessionUi.h"
+#include "game/net/ISessionUI.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/IUI.h"
 #include "game/ui/PopupQueue.h"
@@ -24,7 +24,7 @@ class Shop;
 // shows queued popups one at a time, shows the please-wait overlay, counts
 // numbers up and down, and shows the session's error and update popups. The
 // scene singleton around it is BaseUI<T>.
-class UIRoot : public engine::Component, public IUI, public ISessionUi {
+class UIRoot : public engine::Component, public IUI, public ISessionUI {
 public:
     static constexpr const char* PLEASE_WAIT_PATH = "UI/Popups/[Popup]PleaseWait";
     static constexpr const char* ERROR_HEADER = "Error";

@@ -26,7 +26,7 @@ public:
 
     // Once per run, when the player has passed the terms; later calls are ignored.
     virtual void StartUp() = 0;
-    // A colon-separated event id ("Slot:AFRICA:Win"), with a value when given.
+    // A colon-separated event id ("Level:Up:3"), with a value when given.
     virtual void DesignEvent(std::string_view id, std::optional<double> value = std::nullopt) = 0;
     virtual void ResourceEvent(ResourceFlow flow, std::string_view currency, std::int64_t amount,
                                std::string_view itemType, std::string_view itemId) = 0;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
@@ -16,9 +21,9 @@
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
+#include "game/scenes/UITemplates.h"
 #include "game/ui/InitUI.h"
-#include "game/ui/PleaseWait.h"
-#include "game/ui/PopupTemplates.h"
+#include "game/ui/ToolBox.h"
 #include "platform/store/LocalStore.h"
 #include "server/GameServer.h"
 #include "tests/support/ServerTestSettings.h"
@@ -29,6 +34,18 @@ using engine::GameObject;
 namespace {
 
 constexpr const char* PRODUCT = "buy_gems_01";
+
+// Runs its action in its first frame update: a request sent there is queued
+// before the frame ends and answered no earlier than the next frame.
+class RunInUpdate final : public engine::Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) std::exchange(action, {})();
+    }
+};
 
 // The client's purchase path against the reference server in this process:
 // a start scene with its UI root and purchase controller, the local store
@@ -68,36 +85,47 @@ protected:
     }
 
     void RegisterScene() {
-        engine::Resources& resources = driver.GetEngine().GetResources();
-        resources.Register(UIRoot::PLEASE_WAIT_PATH, [](GameObject& root) { root.AddComponent<PleaseWait>(); });
-        PopupTemplates::Register<PurchaseDialog>(resources, "PurchaseDialog", [](GameObject& root) {
-            auto& dialog = root.AddComponent<PurchaseDialog>();
-            dialog.confirmButton = root.CreateChild("ConfirmPurchase").AddComponent<engine::Button>();
-            dialog.cancelButton = root.CreateChild("CancelPurchase").AddComponent<engine::Button>();
-        });
-        PopupTemplates::Register<RewardPopup>(resources, "Reward", [](GameObject& root) {
-            auto& popup = root.AddComponent<RewardPopup>();
-            popup._crystalSection = root.CreateChild("Gems");
-            popup._quantityCrystals = popup._crystalSection->CreateChild("Count").AddComponent<engine::Text>();
-            popup._crystalSection->SetActive(false);
-        });
-        driver.GetEngine().Scenes().Register("StartScene", [](engine::Scene& scene) {
+        UITemplates::Register(driver.GetEngine().GetResources());
+        const auto withShop = [](engine::Scene& scene) {
             GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<InitUI>();
             scene.CreateObject("Purchasing").AddComponent<Purchasing>();
-        });
+        };
+        driver.GetEngine().Scenes().Register("StartScene", withShop);
+        driver.GetEngine().Scenes().Register("ShopScene", withShop);
+        driver.GetEngine().Scenes().Register("BareScene", [](engine::Scene&) {});
     }
 
-    // The gem balance the server holds now, as /player reports it.
-    std::int64_t ServerGems() {
-        std::optional<std::int64_t> gems;
-        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, [&gems](const std::optional<std::string>& text) {
-            if (!text) return;
-            if (auto record = RecordReader::Read<BaseResponsePlayer>(*text)) gems = record->cristalBalance;
-        });
-        EXPECT_TRUE(driver.RunUntil([&gems] { return gems.has_value(); }, 10));
-        return gems.value_or(-1);
+    // Runs `send` in the frame at whose end `nextScene` replaces this one, so
+    // the answer can only arrive once this scene's objects are gone.
+    void SendAsTheSceneIsReplaced(const std::string& nextScene, std::function<void()> send) {
+        driver.GetEngine().Scenes().LoadSceneAsync(nextScene);
+        driver.RunFrames(1);
+        purchasing->Owner().AddComponent<RunInUpdate>().action = std::move(send);
+        driver.RunFrames(1);
+        ASSERT_NE(Purchasing::Instance(), purchasing);
     }
+
+    const ShopItemData& CheapestGemItem() const {
+        const std::vector<ShopItemData>& items = purchasing->ShopItems;
+        const auto cheapest = std::min_element(items.begin(), items.end(), [](const auto& a, const auto& b) {
+            return (a.cristalCost > 0 ? a.cristalCost : INT_MAX) < (b.cristalCost > 0 ? b.cristalCost : INT_MAX);
+        });
+        return *cheapest;
+    }
+
+    // The player record the server holds now, as /player reports it.
+    BaseResponsePlayer ServerPlayer() {
+        std::optional<BaseResponsePlayer> record;
+        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *ServerInfo::Instance(),
+                                    [&record](const std::optional<std::string>& text) {
+                                        if (text) record = RecordReader::Read<BaseResponsePlayer>(*text);
+                                    });
+        EXPECT_TRUE(driver.RunUntil([&record] { return record.has_value(); }, 10));
+        return record.value_or(BaseResponsePlayer{});
+    }
+
+    std::int64_t ServerGems() { return ServerPlayer().cristalBalance; }
 
     PurchaseDialog* Dialog() { return InitUI::Instance()->Owner().GetComponentInChildren<PurchaseDialog>(); }
 
@@ -129,8 +157,49 @@ TEST_F(PurchaseFlow, ConfirmingCreditsTheGemsOnceAndShowsTheReward) {
     EXPECT_EQ(shopUpdated, 1);
     auto* reward = InitUI::Instance()->Owner().GetComponentInChildren<RewardPopup>();
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->_quantityCrystals->text, std::to_string(GemsOfProduct()));
+    const GameObject* gems = reward->Owner().FindDescendant("Gems");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->FindChild("Count/Text")->GetComponent<engine::Text>()->text, std::to_string(GemsOfProduct()));
     EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(PurchaseFlow, AnAnswerReachesOnlyAnOwnerThatStillExists) {
+    std::vector<std::string> answered;
+    Player& player = *Player::Instance();
+    SendAsTheSceneIsReplaced("BareScene", [&answered, &player, old = purchasing] {
+        const auto note = [&answered](std::string who) {
+            return [&answered, who](const std::optional<std::string>&) { answered.push_back(who); };
+        };
+        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *old, note("scene"));
+        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, player, note("player"));
+    });
+    ASSERT_TRUE(driver.RunUntil([&answered] { return !answered.empty(); }, 10));
+    driver.RunFor(1);
+    EXPECT_EQ(answered, std::vector<std::string>{"player"});
+}
+
+TEST_F(PurchaseFlow, APurchaseAnsweredAfterItsSceneHasGoneStillReachesThePlayer) {
+    for (const std::string nextScene : {"ShopScene", "BareScene"}) {
+        SCOPED_TRACE(nextScene);
+        const ShopItemData item = CheapestGemItem();
+        PlayerModel& model = Player::Instance()->Model();
+        model.SetPlayerData(ServerPlayer());
+        const std::int64_t coins = model.Balance();
+        const std::int64_t gems = model.CristalBalance();
+        ASSERT_GE(gems, item.cristalCost);
+        SendAsTheSceneIsReplaced(nextScene, [old = purchasing, id = item.id] { old->SendPostForHard(id); });
+        ASSERT_TRUE(driver.RunUntil([&] { return model.Balance() == coins + item.coins; }, 10));
+        EXPECT_EQ(model.CristalBalance(), gems - item.cristalCost);
+        const bool rewardShown = ToolBox::UI && InitUI::Instance() &&
+            InitUI::Instance()->Owner().GetComponentInChildren<RewardPopup>() != nullptr;
+        EXPECT_EQ(rewardShown, nextScene == "ShopScene");
+        // Back to a scene with a purchase controller for the next case.
+        const auto load = driver.GetEngine().Scenes().LoadSceneAsync("ShopScene");
+        ASSERT_TRUE(driver.RunUntil([&load] { return load->IsDone(); }, 1));
+        purchasing = Purchasing::Instance();
+        purchasing->GetShopItems();
+        ASSERT_TRUE(driver.RunUntil([this] { return !purchasing->ShopItems.empty(); }, 10));
+    }
 }
 
 TEST_F(PurchaseFlow, CancellingOrAFailingStoreChangesNothing) {

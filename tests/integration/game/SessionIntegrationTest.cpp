@@ -20,7 +20,7 @@
 
 namespace {
 
-class RecordingUi final : public ISessionUi {
+class RecordingUI final : public ISessionUI {
 public:
     void ShowError(const std::string& text, bool) override {
         shown.push_back(text);
@@ -66,7 +66,7 @@ protected:
     // Sends GET /player and runs frames until its callback ran.
     std::optional<std::string> GetPlayer() {
         std::optional<std::optional<std::string>> answer;
-        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA,
+        ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *ServerInfo::Instance(),
                                     [&answer](const std::optional<std::string>& text) { answer = text; });
         EXPECT_TRUE(driver->RunUntil([&answer] { return answer.has_value(); }, 10));
         return answer.value_or(std::nullopt);
@@ -130,14 +130,14 @@ TEST_F(SessionAgainstServer, RefusedCredentialsEndTheStartUpWaitWithoutAskingAga
 
 TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaitingRequestIsSentOnceOnItsReturn) {
     ServerInfo& info = *ServerInfo::Instance();
-    RecordingUi ui;
-    info.BindUi(&ui);
+    RecordingUI ui;
+    info.BindUI(&ui);
     info.InitServer();
     ASSERT_TRUE(driver->RunUntil([&info] { return info.IsInit(); }, 10));
 
     server.reset();
     std::vector<std::optional<std::string>> playerAnswers;
-    info.GET(ServerAction::PLAYER_DATA,
+    info.GET(ServerAction::PLAYER_DATA, info,
              [&playerAnswers](const std::optional<std::string>& text) { playerAnswers.push_back(text); });
     ASSERT_TRUE(driver->RunUntil([&playerAnswers] { return !playerAnswers.empty(); }, 10));
     EXPECT_EQ(playerAnswers[0], std::nullopt);
@@ -145,7 +145,8 @@ TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaiting
     EXPECT_FALSE(info.Session().IsHasConnect());
 
     bool slotsAnswered = false;
-    info.GET(ServerAction::SLOT_DATA, [&slotsAnswered](const std::optional<std::string>&) { slotsAnswered = true; });
+    info.GET(ServerAction::SLOT_DATA, info,
+             [&slotsAnswered](const std::optional<std::string>&) { slotsAnswered = true; });
     driver->RunFor(1);
 
     StartServer(port);
@@ -156,7 +157,7 @@ TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaiting
     driver->RunFor(1);
     EXPECT_EQ(playerAnswers.size(), 2u);
     EXPECT_FALSE(slotsAnswered);
-    info.BindUi(nullptr);
+    info.BindUI(nullptr);
 }
 
 }  // namespace

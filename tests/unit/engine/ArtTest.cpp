@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
-#include <string>
 
-#include "engine/art/ArtCache.h"
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
-#include "engine/art/SymbolArt.h"
-#include "engine/render/Sprite.h"
 
 using namespace engine;
 
@@ -23,11 +17,6 @@ float CoveredArea(const Canvas& canvas) {
         for (int x = 0; x < canvas.Width(); ++x) area += canvas.At(x, y).a;
     }
     return area;
-}
-
-std::string PixelsOf(const Sprite& sprite) {
-    const SDL_Surface* surface = sprite.Surface();
-    return {static_cast<const char*>(surface->pixels), static_cast<std::size_t>(surface->pitch * surface->h)};
 }
 
 }  // namespace
@@ -67,29 +56,4 @@ TEST(Canvas, GradientsRunBetweenTheirEnds) {
     EXPECT_LT(canvas.At(2, 5).r, 0.05f);
     EXPECT_NEAR(canvas.At(50, 5).r, 0.5f, 0.02f);
     EXPECT_GT(canvas.At(97, 5).r, 0.95f);
-}
-
-TEST(SymbolArt, EverySymbolOfEveryThemeIsDrawnDistinctlyAndOnlyOnce) {
-    const std::size_t madeBefore = ArtCache::MadeCount();
-    for (Theme theme : ALL_THEMES) {
-        std::set<std::string> seen;
-        for (int id : SymbolArt::IconIds()) {
-            const auto card = SymbolArt::Card(theme, id, 48);
-            ASSERT_TRUE(card);
-            EXPECT_TRUE(seen.insert(PixelsOf(*card)).second) << ThemeName(theme) << " id " << id << " repeats a card";
-            EXPECT_EQ(SymbolArt::Card(theme, id, 48), card);  // cached
-        }
-    }
-    EXPECT_EQ(ArtCache::MadeCount() - madeBefore, ALL_THEMES.size() * SymbolArt::IconIds().size());
-}
-
-TEST(SymbolArt, TheSameIdLooksDifferentInEachTheme) {
-    for (int id : {1, 3, 8}) {
-        std::set<std::string> seen;
-        for (Theme theme : ALL_THEMES) seen.insert(PixelsOf(*SymbolArt::Card(theme, id, 48)));
-        EXPECT_EQ(seen.size(), ALL_THEMES.size()) << "id " << id;
-    }
-    const auto tall = SymbolArt::TallPicture(Theme::Carnival, 1, 40, 4);
-    EXPECT_EQ(tall->Width(), 40);
-    EXPECT_EQ(tall->Height(), 160);
 }

@@ -51,19 +51,22 @@ TEST(AudioPlayers, EffectsOverlapAndPlayUntilTheirClipsEnd) {
     EXPECT_FALSE(effects.IsPlaying());
 }
 
-TEST(AudioPlayers, HeadlessAudioPlaysTheSynthesisedClipsOnTheDummyDriver) {
+TEST(AudioPlayers, HeadlessAudioPlaysTheGivenClipsOnTheDummyDriver) {
+    ClipLibrary clips;
+    clips.Add({"Tune", std::vector<float>(AudioClip::SAMPLE_RATE * 2, 0.1f)});
+    clips.Add({"Click", std::vector<float>(AudioClip::SAMPLE_RATE / 5, 0.1f)});
     TestDriver driver;
     Audio& audio = Audio::Current();
-    EXPECT_FALSE(audio.PlaySound("ReelStop")) << "no clips before the audio is opened";
+    EXPECT_FALSE(audio.PlaySound("Click")) << "no clips before the audio is opened";
 
-    ASSERT_TRUE(audio.Open(true));
+    ASSERT_TRUE(audio.Open(true, clips));
     EXPECT_EQ(audio.DriverName(), "dummy");
-    EXPECT_TRUE(audio.PlayMusic("LobbyMusic", 1));
-    EXPECT_TRUE(audio.PlaySound("ReelStop", 0.66f));
+    EXPECT_TRUE(audio.PlayMusic("Tune", 1));
+    EXPECT_TRUE(audio.PlaySound("Click", 0.66f));
     EXPECT_FALSE(audio.PlaySound("NoSuchClip"));
     driver.RunFrames(1);
     EXPECT_TRUE(audio.Effects().IsPlaying());
-    driver.RunFor(audio.Clips().Find("ReelStop")->Seconds());
+    driver.RunFor(audio.Clips().Find("Click")->Seconds());
     EXPECT_FALSE(audio.Effects().IsPlaying());
     EXPECT_TRUE(audio.Music().IsPlaying());
 }

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "UiTestScene.h"
-#include "VirtualDisplay.h"
+#include "UITestScene.h"
 #include "engine/app/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "tests/support/VirtualDisplay.h"
 
 using namespace engine;
 
@@ -36,7 +36,7 @@ void PushMouseButton(SDL_Window* window, Uint32 type, int x, int y) {
 TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowAndClosingQuits) {
     auto display = VirtualDisplay::Start();
     if (!display) GTEST_SKIP() << "Xvfb is not available";
-    uitest::UiScene ui;
+    uitest::UIScene ui;
     int clicks = 0;
     ui.Box("Spin", {{400, 1000}, {200, 100}}).AddComponent<Button>().onClick.Subscribe([&] { ++clicks; });
     auto renderer = Renderer::CreateWindowed({"Input test", 540, 960, true, false});

@@ -65,13 +65,13 @@ TEST(DataFolder, DefaultFollowsXdgDataHomeThenHome) {
         const char* xdg;
         const char* expected;
     };
-    for (const Case& test : {Case{"/data", "/data/slots"}, Case{"relative/ignored", "/home/ann/.local/share/slots"},
-                             Case{"", "/home/ann/.local/share/slots"}, Case{nullptr, "/home/ann/.local/share/slots"}}) {
+    for (const Case& test : {Case{"/data", "/data/game"}, Case{"relative/ignored", "/home/ann/.local/share/game"},
+                             Case{"", "/home/ann/.local/share/game"}, Case{nullptr, "/home/ann/.local/share/game"}}) {
         SCOPED_TRACE(test.xdg ? test.xdg : "unset");
         ScopedEnvironment environment;
         environment.Set("HOME", "/home/ann");
         environment.Set("XDG_DATA_HOME", test.xdg);
-        EXPECT_EQ(engine::DataFolder::DefaultPath(), test.expected);
+        EXPECT_EQ(engine::DataFolder::DefaultPath("game"), test.expected);
     }
 }
 

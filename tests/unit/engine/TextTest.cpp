@@ -141,7 +141,7 @@ TEST(Fonts, AMissingFontIsOneClearErrorAndTheTextIsNotDrawn) {
         if (level == LogLevel::Error) logged += std::string(message) + "\n";
     });
     FontLibrary::Shutdown();
-    setenv("SLOTS_FONT_DIR", "/nonexistent-font-folder", 1);
+    FontLibrary::SetSearchFolder("/nonexistent-font-folder");
     TestDriver driver;
     driver.GetEngine().SetCanvasSize(CANVAS);
     driver.GetEngine().AttachRenderer(Renderer::CreateHeadless(CANVAS));
@@ -150,7 +150,7 @@ TEST(Fonts, AMissingFontIsOneClearErrorAndTheTextIsNotDrawn) {
     object.AddComponent<Text>("WIN");
     driver.RunFrames(3);
     const bool drewNothing = !InkOf(driver.GetEngine().GetRenderer()->Capture()).Any();
-    unsetenv("SLOTS_FONT_DIR");
+    FontLibrary::SetSearchFolder(std::nullopt);
     FontLibrary::Shutdown();
     Log::RemoveListener(listener);
 

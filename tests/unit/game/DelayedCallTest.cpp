@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/foundation/CurrentTime.h"
 #include "game/foundation/Tarvotween.h"
+#include "tests/support/FullMatch.h"
 
 using engine::TestDriver;
 using engine::Time;
@@ -88,7 +88,7 @@ TEST_F(DelayedCall, ClockTextIsRefreshedEverySecondOfRealTime) {
     Time::SetTimeScale(0);
     driver.RunFor(3.05);
     ASSERT_EQ(shown.size(), 4u) << "at start, then after 1, 2 and 3 seconds";
-    EXPECT_TRUE(std::regex_match(shown.back(), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << shown.back();
+    EXPECT_TRUE(testsupport::FullMatch(shown.back(), R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")) << shown.back();
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "engine/storage/DataFolder.h"
+#include "tests/support/FullMatch.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,20 +27,21 @@ TEST_F(LoggerTest, RequestEntryHasItsLinesInOrder) {
     Logger::WriteRequestData("http://127.0.0.1/api/spin", "{ \"bet\": \"100\" }", "", "timed out");
     Logger::WriteRequestData("http://127.0.0.1/api/player", "", "{}", "");
 
-    const std::regex entries(
+    const std::string entries(
         "\nUTC \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"
         "http://127.0.0.1/api/spin\nPost data: \\{ \"bet\": \"100\" \\}\nResponse data: \nError: timed out\n"
         "\nUTC [-0-9]+ [:0-9]+\n"
         "http://127.0.0.1/api/player\nPost data: \nResponse data: \\{\\}\nError: \n");
-    EXPECT_TRUE(std::regex_match(ReadAll(Logger::PATH_REQUEST_LOG()), entries)) << ReadAll(Logger::PATH_REQUEST_LOG());
+    EXPECT_TRUE(testsupport::FullMatch(ReadAll(Logger::PATH_REQUEST_LOG()), entries))
+        << ReadAll(Logger::PATH_REQUEST_LOG());
     EXPECT_EQ(testsupport::Mode(Logger::PATH_REQUEST_LOG()), 0600u);
     EXPECT_EQ(Logger::PATH_REQUEST_LOG(), temp / "RequestLog.log");
 }
 
 TEST_F(LoggerTest, ErrorEntryKeepsAMultiLineText) {
     Logger::WriteErrorData("std::runtime_error: bad\n#0 main\n#1 start");
-    const std::regex entry("\nUTC [-0-9]+ [:0-9]+\nstd::runtime_error: bad\n#0 main\n#1 start\n");
-    EXPECT_TRUE(std::regex_match(ReadAll(Logger::PATH_ERROR_LOG()), entry));
+    const std::string entry("\nUTC [-0-9]+ [:0-9]+\nstd::runtime_error: bad\n#0 main\n#1 start\n");
+    EXPECT_TRUE(testsupport::FullMatch(ReadAll(Logger::PATH_ERROR_LOG()), entry));
     EXPECT_EQ(Logger::PATH_ERROR_LOG(), temp / "ErrorLog.log");
 }
 

@@ -14,7 +14,7 @@
 #include "game/economy/ProductReal.h"
 #include "game/economy/Purchasing.h"
 #include "game/economy/Shop.h"
-#include "game/scenes/UiTemplates.h"
+#include "game/scenes/UITemplates.h"
 #include "game/ui/BalanceBar.h"
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
@@ -48,6 +48,11 @@ std::vector<ShopItemData> Assortment() {
     };
 }
 
+// The text of a cell's part at `path`, as the cell's template laid it out.
+const engine::Text& ChildText(const ProductBase& cell, std::string_view path) {
+    return *cell.Owner().FindChild(path)->GetComponent<engine::Text>();
+}
+
 std::filesystem::path ArtifactsDir() {
     const char* dir = std::getenv("SLOTS_BINARY_DIR");
     std::filesystem::path path = std::filesystem::path(dir ? dir : ".") / "artifacts";
@@ -62,12 +67,12 @@ protected:
     void SetUp() override {
         BaseWindow::SetOpenCurrently(0);
         engine::Engine& engine = driver.GetEngine();
-        UiTemplates::Register(engine.GetResources());
+        UITemplates::Register(engine.GetResources());
         engine.Scenes().Register("Lobby", [this](engine::Scene& scene) {
             GameObject& canvas = scene.CreateObject("Canvas");
             canvas.transform.Stretch();
             ui = &canvas.AddComponent<InitUI>();
-            ui->shop = UiTemplates::BuildShop(canvas);
+            ui->shop = UITemplates::BuildShop(canvas);
             scene.CreateObject("Purchasing").AddComponent<Purchasing>().ShopItems = Assortment();
         });
         BaseResponsePlayer record;
@@ -98,7 +103,7 @@ TEST_F(ShopScreen, ShowsOnlyThePlayersTierWithBonusCountsAndHalvedOldCounts) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Data().id, "buy_gems_bonus_02");
     EXPECT_EQ(second->bonusCurrencyCount->text, "15");
-    EXPECT_EQ(second->_oldPrice->text, "7");
+    EXPECT_EQ(ChildText(*second, "OldCount/Text").text, "7");
     EXPECT_FALSE(second->currencyCount->Owner().ActiveSelf());
     EXPECT_EQ(second->price->text, "4.99$");
     ASSERT_EQ(TheShop().HardItems().size(), 5u);
@@ -159,11 +164,11 @@ TEST_F(ShopScreen, TheOffersPanelSellsTheDealAndTheStarterPackUntilTheFirstPurch
     ASSERT_TRUE(deal && starter);
     EXPECT_EQ(deal->Data().id, NoMoneyPopup::_saleID);
     EXPECT_EQ(deal->bonusCurrencyCount->text, "+300 000");
-    EXPECT_FALSE(deal->_oldQuantity->Owner().ActiveSelf());
+    EXPECT_FALSE(ChildText(*deal, "OldGems/Text").Owner().ActiveSelf());
     EXPECT_EQ(deal->price->text, "4.99$");  // no store yet: the assortment's price
     EXPECT_EQ(starter->Data().id, FirstPurchasePopup::_saleID);
     EXPECT_EQ(starter->currencyCount->text, "30");
-    EXPECT_EQ(starter->_oldQuantity->text, "10");
+    EXPECT_EQ(ChildText(*starter, "OldGems/Text").text, "10");
     EXPECT_FALSE(starter->bonusCurrencyCount->Owner().ActiveSelf());
     starter->buyButton->onClick.Invoke();
     EXPECT_EQ(Purchasing::kProductIDConsumable(), FirstPurchasePopup::_saleID);
@@ -204,7 +209,7 @@ TEST_P(ShopLayout, CellsFillThePanel) {
     Purchasing::Instance()->ShopItems = items;
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(1);
-    const engine::Transform& area = TheShop()._realShopContainer->transform;
+    const engine::Transform& area = TheShop().shopPanels[0]->FindChild("Cells")->transform;
     const engine::Vec2 areaMin = area.LocalToWorld(area.LocalRect().min);
     const engine::Vec2 areaMax = area.LocalToWorld(area.LocalRect().Max());
     float covered = 0;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/support/FullMatch.h"
 #include "tests/support/JsonLines.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -63,8 +64,9 @@ TEST_F(LocalAnalyticsFile, WritesEachKindAsOneLineInItsOwnForm) {
     EXPECT_EQ(lines[7]["action"], "failed show");
     EXPECT_EQ(lines[7]["adType"], "interstitial");
 
-    const std::regex iso(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
-    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line["t"].get<std::string>(), iso)) << line.dump();
+    const std::string iso = R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)";
+    for (const auto& line : lines)
+        EXPECT_TRUE(testsupport::FullMatch(line["t"].get<std::string>(), iso)) << line.dump();
 }
 
 TEST_F(LocalAnalyticsFile, ReportsTheStartUpOnce) {

@@ -11,7 +11,7 @@ TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     std::string error;
     const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir",
                                           "/tmp/d", "--headless", "--fast", "--script", "a.bot", "--screenshot-dir",
-                                          "shots", "--exit-after", "2.5", "--seed=42"},
+                                          "shots", "--exit-after", "2.5", "--seed=42", "--window", "1080x2340"},
                                          &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->server, "http://127.0.0.1:8080/slots-app/api");
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     EXPECT_EQ(line->screenshotDir, "shots");
     EXPECT_EQ(line->exitAfter, 2.5);
     EXPECT_EQ(line->seed, 42u);
+    EXPECT_EQ(line->window, (engine::Vec2{1080, 2340}));
     EXPECT_FALSE(line->help);
 }
 
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses,
                                            BadArguments{{"--server", "ftp://host"},
                                                         "bad value 'ftp://host' for --server"},
                                            BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
-                                           BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"}));
+                                           BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"},
+                                           BadArguments{{"--window", "1080"}, "bad value '1080' for --window"},
+                                           BadArguments{{"--window=10x20"}, "bad value '10x20' for --window"},
+                                           BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"}));
 
 }  // namespace

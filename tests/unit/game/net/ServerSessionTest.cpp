@@ -36,7 +36,7 @@ protected:
                   },
                   [] { return NOW; }},
               SERVER, CREDENTIALS) {
-        session.BindUi(&ui);
+        session.BindUI(&ui);
         session.SetLocalize([](std::string_view key) { return "localised " + std::string(key); });
         failInitId = session.OnFailInit.Subscribe([this] { ++failInits; });
     }
@@ -58,7 +58,7 @@ protected:
     Host& host;
     FakeTransport transport;
     MemoryTokenStore tokens;
-    RecordingUi ui;
+    RecordingUI ui;
     CheckableConnection connection;
     ServerSession session;
     std::vector<LogEntry> log;
@@ -427,17 +427,17 @@ TEST_F(Session, AnswersArrivingAfterTheSessionIsGoneAreIgnored) {
 
 namespace {
 
-TEST_F(Session, AnOldScenesUiUnbindingLeavesTheNewOneBound) {
-    RecordingUi newer;
-    session.BindUi(&newer);
-    session.UnbindUi(&ui);
+TEST_F(Session, AnOldScenesUIUnbindingLeavesTheNewOneBound) {
+    RecordingUI newer;
+    session.BindUI(&newer);
+    session.UnbindUI(&ui);
     session.InitServer();
     transport.Answer(ServerAction::GET_TOKEN, 500);
     transport.Answer(CHECK_URL, 200);
     EXPECT_EQ(newer.errors.size(), 1u);
     EXPECT_TRUE(ui.errors.empty());
 
-    session.UnbindUi(&newer);
+    session.UnbindUI(&newer);
     GetPlayer();
     transport.Answer(ServerAction::PLAYER_DATA, 500);
     transport.Answer(CHECK_URL, 200);

@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "game/net/Base64.h"
 #include "game/net/IHttpTransport.h"
-#include "game/net/ISessionUi.h"
+#include "game/net/ISessionUI.h"
 #include "game/net/ITokenStore.h"
 
 namespace sessiontest {
@@ -84,7 +84,7 @@ public:
     int deletes = 0;
 };
 
-class RecordingUi final : public ISessionUi {
+class RecordingUI final : public ISessionUI {
 public:
     struct Shown {
         std::string text;

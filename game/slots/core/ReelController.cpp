@@ -1,0 +1,125 @@
+#include "game/slots/core/ReelController.h"
+
+#include "engine/log/Log.h"
+#include "engine/routines/Waits.h"
+#include "game/slots/core/StopSequence.h"
+#include "game/startup/SlotsNames.h"
+
+std::vector<Reel*> ReelController::Live(const std::vector<engine::Ref<Reel>>& reels) {
+    std::vector<Reel*> live;
+    for (const auto& reel : reels) {
+        if (reel) live.push_back(reel.Get());
+    }
+    return live;
+}
+
+bool ReelController::LoadPoolImages(const SlotDto& record, const std::string& reelsName) {
+    const auto found = record.reelsMap.find(reelsName);
+    if (found == record.reelsMap.end()) {
+        engine::Log::Error("Error: " + reelsName + " = NULL!");
+        return false;
+    }
+    const bool respins = reelsName.ends_with("_RESPINS");
+    const bool freeSpins = reelsName.ends_with("_FREESPINS");
+    const std::vector<Reel*> standard = StandardReels();
+    const std::vector<Reel*> free = FreespinReels();
+    for (std::size_t i = 0; i < found->second.size(); ++i) {
+        const std::vector<int>& strip = found->second[i];
+        if (respins) {
+            if (i < standard.size()) standard[i]->virtualImagesRespins = strip;
+            if (i < free.size()) free[i]->virtualImagesRespins = strip;
+        } else if (freeSpins) {
+            if (i < free.size()) free[i]->virtualImages = strip;
+        } else if (i < standard.size()) {
+            standard[i]->virtualImages = strip;
+        }
+    }
+    return true;
+}
+
+void ReelController::SetupReelsStartPositions(int imagesCount) {
+    int maxView = 0;
+    for (Reel* reel : StandardReels()) maxView = std::max(maxView, reel->QuantityViewIcons());
+    for (Reel* reel : StandardReels()) reel->SetupStartPositions(maxView, imagesCount);
+    for (Reel* reel : FreespinReels()) reel->SetupStartPositions(maxView, imagesCount);
+}
+
+void ReelController::UpdateReels(const std::vector<int>& offsets, SlotType slotType) {
+    for (const auto& reels : {StandardReels(), FreespinReels()}) {
+        for (std::size_t i = 0; i < reels.size() && i < offsets.size(); ++i)
+            reels[i]->UpdateIcons(offsets[i], slotType);
+    }
+}
+
+void ReelController::UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType) {
+    if (slotType != SlotType::Standard && slotType != SlotType::FreeSpin) return;
+    const std::vector<Reel*> reels = slotType == SlotType::Standard ? StandardReels() : FreespinReels();
+    if (reelIndex < 0 || static_cast<std::size_t>(reelIndex) >= reels.size()) return;
+    reels[static_cast<std::size_t>(reelIndex)]->ChangeIconTo(desiredCardName, iconIndex);
+}
+
+std::vector<Reel*> ReelController::CurrentReels() const {
+    return currentReels() == TypeReel::Standard ? StandardReels() : FreespinReels();
+}
+
+std::vector<Reel*> ReelController::ReelsOf(SlotType slotType) const {
+    if (slotType == SlotType::Standard) return StandardReels();
+    if (slotType == SlotType::FreeSpin) return FreespinReels();
+    return CurrentReels();
+}
+
+void ReelController::SpinReel(SlotType slotType) {
+    for (Reel* reel : ReelsOf(slotType)) {
+        reel->speed = speed;
+        reel->StartSpin();
+    }
+}
+
+bool ReelController::AnySpinning() const {
+    for (const auto& reels : {StandardReels(), FreespinReels()}) {
+        for (const Reel* reel : reels) {
+            if (reel->Spin()) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::vector<int>> ReelController::GetViewIcons(TypeReel typeReel) const {
+    std::vector<std::vector<int>> view;
+    for (const Reel* reel : typeReel == TypeReel::Standard ? StandardReels() : FreespinReels()) {
+        view.push_back(reel->ViewIds());
+    }
+    return view;
+}
+
+void ReelController::StopReels(std::vector<Reel*> listOfReels, std::vector<int> offsets, SlotType slotType,
+                               SpinMode spinMode, std::function<void()> onStopReels) {
+    std::vector<engine::Ref<Reel>> reels;
+    for (Reel* reel : listOfReels) reels.emplace_back(*reel);
+    StartRoutine(StopReelsCoroutine(std::move(reels), std::move(offsets), slotType, spinMode, std::move(onStopReels)));
+}
+
+engine::Routine ReelController::StopReelsCoroutine(std::vector<engine::Ref<Reel>> listOfReels, std::vector<int> offsets,
+                                                   SlotType slotType, SpinMode spinMode,
+                                                   std::function<void()> onStopReels) {
+    const auto moving = [&listOfReels](std::size_t i) { return listOfReels[i] && listOfReels[i]->Spin(); };
+    StopSequence sequence(listOfReels.size(), spinMode);
+    while (true) {
+        for (const std::size_t i : sequence.Next(moving, _hardStop)) {
+            if (!listOfReels[i]) continue;
+            const int offset = i < offsets.size() ? offsets[i] : -1;
+            listOfReels[i]->StopSpinAtPosition(offset, slotType);
+        }
+        if (sequence.Begun()) break;
+        co_await engine::NextFrame();
+    }
+    const auto anyMoving = [&listOfReels] {
+        for (const auto& reel : listOfReels) {
+            if (reel && reel->Spin()) return true;
+        }
+        return false;
+    };
+    while (anyMoving()) co_await engine::NextFrame();
+    _hardStop = false;
+    if (onStopReels) onStopReels();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+
+// Removes its object `_lifeTime` seconds after it starts.
+class DestroyOverTime : public engine::Component {
+public:
+    float _lifeTime = 1;
+
+    void Kill();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine KillLater();
+};

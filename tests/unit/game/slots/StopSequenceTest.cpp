@@ -1,0 +1,49 @@
+#include "game/slots/core/StopSequence.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Reels {
+    std::array<bool, 5> moving{true, true, true, true, true};
+    std::function<bool(std::size_t)> Moving() const {
+        return [this](std::size_t i) { return moving[i]; };
+    }
+};
+
+TEST(StopSequence, AFastSpinBeginsEveryReelAtOnce) {
+    Reels reels;
+    StopSequence sequence(5, SpinMode::Fast);
+    EXPECT_THAT(sequence.Next(reels.Moving(), false), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_TRUE(sequence.Begun());
+}
+
+TEST(StopSequence, ANormalSpinBeginsEachReelWhenTheOneBeforeRests) {
+    Reels reels;
+    StopSequence sequence(5, SpinMode::Normal);
+    EXPECT_THAT(sequence.Next(reels.Moving(), false), ElementsAre(0));
+    EXPECT_THAT(sequence.Next(reels.Moving(), false), IsEmpty());
+    reels.moving[0] = false;
+    EXPECT_THAT(sequence.Next(reels.Moving(), false), ElementsAre(1));
+    EXPECT_THAT(sequence.Next(reels.Moving(), false), IsEmpty());
+    EXPECT_FALSE(sequence.Begun());
+}
+
+TEST(StopSequence, AHardStopBeginsAllRemainingReelsTogether) {
+    Reels reels;
+    StopSequence sequence(5, SpinMode::Normal);
+    sequence.Next(reels.Moving(), false);
+    reels.moving[0] = false;
+    sequence.Next(reels.Moving(), false);
+    EXPECT_THAT(sequence.Next(reels.Moving(), true), ElementsAre(2, 3, 4));
+    EXPECT_TRUE(sequence.Begun());
+    EXPECT_THAT(sequence.Next(reels.Moving(), true), IsEmpty());
+}
+
+}  // namespace
