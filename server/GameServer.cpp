@@ -26,6 +26,12 @@ namespace {
 constexpr std::size_t WORKER_THREADS = 128;
 constexpr std::size_t KEEP_ALIVE_REQUESTS = 100000;
 
+StorageSettings SqliteFile(const std::filesystem::path& file) {
+    StorageSettings storage;
+    storage.path = file;
+    return storage;
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -33,7 +39,8 @@ struct GameServer::Parts {
         : settings(serverSettings),
           clock(options.clock ? *options.clock : SystemClock::Instance()),
           log(options.logPath),
-          db(options.dbPath),
+          db(options.dbPath.empty() ? settings.storage : SqliteFile(options.dbPath)),
+          sessions(!db.SharedByProcesses()),
           tokens(db, settings, clock, sessions),
           players(db, settings, clock),
           shop(db, settings, clock),
