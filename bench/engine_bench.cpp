@@ -3,8 +3,11 @@
 // on waits.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/tween/Tweens.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/Tarvo_Utility.h"

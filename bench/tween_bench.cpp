@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/tween/Tweens.h"
 

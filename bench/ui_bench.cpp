@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Mask.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,8 +1,10 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 

@@ -1,27 +1,24 @@
 #pragma once
 
 #include <memory>
-#include <vector>
-
-#include "engine/app/Application.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Ref.h"
-#include "engine/input/Input.h"
-#include "engine/math/Vec2.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Clock.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
+class Audio;
+class Clock;
 class Component;
+class ComponentRegistry;
+class ConstructionScope;
+class EventSystem;
 class GameObject;
+class HttpClient;
+class Input;
+class Renderer;
+class Resources;
+class RoutineScheduler;
+class SceneManager;
+class TweenManager;
+struct Vec2;
 
 // The engine: one per process run, reachable through Current(). Step() runs
 // one frame, in this order:
@@ -45,15 +42,13 @@ class GameObject;
 //  14. scenes      pending loads are built or activated
 class Engine {
 public:
-    // One logical canvas for layout and drawing.
-    static constexpr Vec2 DEFAULT_CANVAS = Renderer::DEFAULT_CANVAS;
-
     explicit Engine(std::unique_ptr<Clock> clock);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine alive now; exactly one exists while game code runs.
+    // The engine alive now; exactly one exists while game code runs. Asked
+    // for when there is none, it logs the fault and stops the program.
     static Engine& Current();
     static bool Exists();
 
@@ -61,63 +56,47 @@ public:
     // Steps until Application::Quit() is asked for.
     void Run();
 
-    Clock& GetClock() { return *_clock; }
-    SceneManager& Scenes() { return _scenes; }
-    RoutineScheduler& Routines() { return _routines; }
-    ComponentRegistry& Components() { return _components; }
-    Resources& GetResources() { return _resources; }
-    Input& GetInput() { return _input; }
-    EventSystem& GetEventSystem() { return _eventSystem; }
-    HttpClient& Http() { return _http; }
-    TweenManager& GetTweens() { return _tweens; }
-    Audio& GetAudio() { return _audio; }
+    Clock& GetClock();
+    SceneManager& Scenes();
+    RoutineScheduler& Routines();
+    ComponentRegistry& Components();
+    Resources& GetResources();
+    Input& GetInput();
+    EventSystem& GetEventSystem();
+    HttpClient& Http();
+    TweenManager& GetTweens();
+    Audio& GetAudio();
 
-    // The logical canvas that root objects are laid out on.
-    Vec2 CanvasSize() const { return _canvasSize; }
-    void SetCanvasSize(Vec2 size) { _canvasSize = size; }
+    // The logical canvas that root objects are laid out on (the renderer's default at first).
+    Vec2 CanvasSize() const;
+    void SetCanvasSize(Vec2 size);
 
     // Headless tests and tools run without one; the game attaches a window or
     // an off-screen renderer.
     void AttachRenderer(std::unique_ptr<Renderer> renderer);
-    Renderer* GetRenderer() { return _renderer.get(); }
+    Renderer* GetRenderer();
+
+private:
+    // Objects are born and destroyed through these two; nothing else may.
+    friend class ConstructionScope;
+    friend class GameObject;
+
+    struct Parts;
 
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
 
-    bool IsConstructing() const { return _constructionDepth > 0; }
-    void BeginConstruction() { ++_constructionDepth; }
+    bool IsConstructing() const;
+    void BeginConstruction();
     void EndConstruction();
     void NoteConstructed(GameObject& object);
 
-private:
     void BeginFrame();
     void PollNetwork();
     void RunFixedSteps();
     void FreeDestroyed();
 
-    std::unique_ptr<Clock> _clock;
-    Vec2 _canvasSize = DEFAULT_CANVAS;
-
-    // Outlives the scenes: components may cancel their requests while scenes unload.
-    HttpClient _http;
-    // Declared before the scenes: scene teardown still reaches them.
-    ComponentRegistry _components;
-    RoutineScheduler _routines;
-    TweenManager _tweens;
-    Resources _resources;
-    SceneManager _scenes;
-    // Input and UI dispatch hold only weak references into the scenes.
-    Input _input{[] { Application::Quit(); }};
-    EventSystem _eventSystem;
-    Audio _audio;
-
-    std::vector<Ref<GameObject>> _destroyedObjects;
-    std::vector<Ref<Component>> _destroyedComponents;
-
-    int _constructionDepth = 0;
-    std::vector<Ref<GameObject>> _constructed;
-
-    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Parts> _parts;
 };
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/time/RealClock.h"
@@ -20,6 +22,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/StartSceneBuilder.h"
+#include "game/slots/core/Slots.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
@@ -131,6 +134,11 @@ bool ClientApp::LoadScript() {
         return Screenshot(file, reason);
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
+    hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
+        if (_server) return _server->Admin(args, reason);
+        *reason = "admin runs on the embedded server's database; this run plays against " + _serverUrl;
+        return false;
+    };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
                                                 std::move(hooks));
     return true;
@@ -231,7 +239,9 @@ bool ClientApp::IsIdle() {
     const auto* controller = _engine->Scenes().FindObjectOfType<SceneController>();
     if (controller && controller->IsLoading()) return false;
     const auto* root = dynamic_cast<const UIRoot*>(ToolBox::UI);
-    return !root || root->QueuePopups().Count() == 0;
+    if (root && root->QueuePopups().Count() > 0) return false;
+    const Slots* machine = Slots::Instance();
+    return !machine || machine->AtRest();
 }
 
 bool ClientApp::Screenshot(const std::filesystem::path& file, std::string* reason) {

@@ -1,6 +1,7 @@
 #include "game/economy/Shop.h"
 
 #include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/NoMoneyPopup.h"
 #include "game/economy/Player.h"

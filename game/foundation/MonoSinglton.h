@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 
 // A component created on first use when no loaded scene carries one; a
 // created one survives scene loads and so lives for the whole run.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneManager.h"
 
 // The lookup behind Singleton and SingletonCrossScene: the remembered
 // component of class T, or else the first one the loaded scenes carry. Each

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

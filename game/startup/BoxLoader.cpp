@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
 #include "game/foundation/AudioManager.h"
@@ -140,7 +142,14 @@ engine::Routine BoxLoader::CheckServer() {
 }
 
 void BoxLoader::OnFailInit() {
-    // The session's error popup stays; the start-up does not resume by itself.
+    // The session asks for tokens again when the network returns, and the
+    // start-up goes on from there; only refused credentials end the wait,
+    // with the session's error popup left on screen.
+    ServerInfo* info = ServerInfo::Instance();
+    if (info && !info->Session().CredentialsRefused()) {
+        engine::Log::Warning("The session could not start yet; the start-up waits for it");
+        return;
+    }
     UnsubscribeFailInit();
     if (_checkServerCoroutine) StopRoutine(*_checkServerCoroutine);
     _checkServerCoroutine.reset();

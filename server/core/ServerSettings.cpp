@@ -46,6 +46,7 @@ ShopProduct ReadProduct(const json& item) {
     Read(item, "cristalCost", product.cristalCost);
     Read(item, "usdCost", product.usdCost);
     Read(item, "priceType", product.priceType);
+    Read(item, "firstPurchaseOnly", product.firstPurchaseOnly);
     if (product.id.empty()) throw SettingsError("settings: a shop product has no \"id\"");
     return product;
 }
@@ -56,9 +57,8 @@ StorageSettings ReadStorage(const json& item) {
     std::string kind = "sqlite";
     Read(item, "kind", kind);
     if (kind == "sqlite") {
-        std::string path = storage.path.string();
+        std::string path;
         Read(item, "path", path);
-        if (path.empty()) throw SettingsError("settings: the sqlite storage needs a \"path\"");
         storage.path = path;
     } else if (kind == "postgres") {
         storage.kind = StorageSettings::Kind::Postgres;

@@ -12,7 +12,7 @@ struct StorageSettings {
     enum class Kind { Sqlite, Postgres };
 
     Kind kind = Kind::Sqlite;
-    std::filesystem::path path = "slots-server.db";  // SQLite
+    std::filesystem::path path;  // SQLite; empty: the server's default file
     std::string url;  // PostgreSQL: a libpq connection URI, which may hold a password: never logged
     int connections = 16;  // PostgreSQL: the most one process opens at once
 };

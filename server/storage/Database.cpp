@@ -11,6 +11,7 @@ namespace {
 
 std::unique_ptr<Storage> OpenStorage(const StorageSettings& settings) {
     if (settings.kind == StorageSettings::Kind::Postgres) return std::make_unique<PostgresStorage>(settings);
+    if (settings.path.empty()) throw StorageError("the SQLite storage has no file");
     return std::make_unique<SqliteStorage>(settings.path);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/math/Vec2.h"
 
 namespace {
 std::string Line(const char* name, bool value) { return std::string(name) + " : " + (value ? "True" : "False"); }

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 

@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;

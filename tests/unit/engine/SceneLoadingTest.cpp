@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 
 namespace uitest {

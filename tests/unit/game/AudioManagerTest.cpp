@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "tests/support/TempFolder.h"

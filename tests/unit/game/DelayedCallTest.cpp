@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "game/foundation/CurrentTime.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/scenes/Gallery.h"
 #include "tests/support/VirtualDisplay.h"

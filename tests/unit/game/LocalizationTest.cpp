@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/LocalizationUIText.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/foundation/MonoSinglton.h"
 #include "game/foundation/Singleton.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/net/Base64.h"
 #include "game/net/ServerAction.h"
