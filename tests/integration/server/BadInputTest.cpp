@@ -97,7 +97,7 @@ TEST_P(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
         {"an unknown machine", "POST", "/spin", SpinBody("99", std::to_string(bet)), 404},
         {"a machine without model", "POST", "/spin", SpinBody("1", std::to_string(bet)), 404},
         {"slot record of an unknown machine", "GET", "/slots/99", "", 404},
-        {"slot record of a machine without model", "GET", "/slots/4", "", 404},
+        {"slot record of a machine without model", "GET", "/slots/1", "", 404},
         {"slot id no number", "GET", "/slots/abc", "", 404},
         {"last spin of an unknown machine", "GET", "/lastspin/7", "", 404},
         {"an unknown product", "POST", "/purchase", R"({"purchaseId": "free_gems"})", 400},
