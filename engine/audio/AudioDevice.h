@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ private:
     void ApplyEffectVolume(int channel);
 
     std::string _driver;
-    std::map<std::string, Mix_Chunk*, std::less<>> _chunks;
+    std::map<std::string, ChunkHandle, std::less<>> _chunks;
     std::vector<float> _channelGains = std::vector<float>(CHANNELS, 1.0f);
     float _effectsLevel = 1;
 };

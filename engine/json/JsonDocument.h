@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace engine {
 //   if (!spin) { ...the text was not a SpinResult... }
 class JsonDocument {
 public:
+    // Texts that nest arrays and objects deeper than this do not parse.
+    static constexpr std::size_t MAX_DEPTH = 64;
+
     static JsonDocument Parse(std::string_view text);
 
     JsonDocument(JsonDocument&&) noexcept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +13,13 @@ namespace engine {
 // `error`; nothing throws.
 class PrivateFile {
 public:
-    // None when the file is missing or cannot be read.
-    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+    // Files larger than this are not read.
+    static constexpr std::size_t MAX_READ_BYTES = 16 * 1024 * 1024;
+
+    // None when the file is missing, cannot be read, is not a regular file
+    // (a FIFO would block, a device never end) or is larger than `maxBytes`.
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr,
+                                           std::size_t maxBytes = MAX_READ_BYTES);
     static bool Append(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
     // Leaves an empty file, created when missing.
     static bool Empty(const std::filesystem::path& path, std::string* error = nullptr);

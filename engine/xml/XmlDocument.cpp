@@ -8,6 +8,21 @@
 
 namespace engine {
 
+namespace {
+
+// Stops at an element nested deeper than `limit` elements (pugixml walks
+// the tree without recursion).
+class DepthCheck final : public pugi::xml_tree_walker {
+public:
+    explicit DepthCheck(int limit) : _limit(limit) {}
+    bool for_each(pugi::xml_node& node) override { return node.type() != pugi::node_element || depth() < _limit; }
+
+private:
+    int _limit;
+};
+
+}  // namespace
+
 XmlDocument::XmlDocument() : _document(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
@@ -25,6 +40,11 @@ std::optional<XmlDocument> XmlDocument::FromText(std::string_view text, std::str
                                          [](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
     if (rootCount != 1) {
         if (error) *error = rootCount == 0 ? "no root element" : "more than one root element";
+        return std::nullopt;
+    }
+    DepthCheck check(MAX_DEPTH);
+    if (!document._document->traverse(check)) {
+        if (error) *error = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
         return std::nullopt;
     }
     return document;

@@ -18,6 +18,9 @@ namespace engine {
 // expanded beyond the five predefined entities.
 class XmlDocument {
 public:
+    // Documents whose elements nest deeper than this are refused.
+    static constexpr int MAX_DEPTH = 64;
+
     // None, with the reason and place in `error`, when the text is not XML.
     static std::optional<XmlDocument> FromText(std::string_view text, std::string* error = nullptr);
     static std::optional<XmlDocument> FromFile(const std::filesystem::path& path, std::string* error = nullptr);

@@ -16,7 +16,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 9> COMMANDS{{
+constexpr std::array<Syntax, 12> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -26,6 +26,9 @@ constexpr std::array<Syntax, 9> COMMANDS{{
     {"screenshot", Kind::Screenshot, "screenshot FILE"},
     {"log", Kind::Log, "log TEXT"},
     {"drag", Kind::Drag, "drag NAME DX DY [SECONDS]"},
+    {"log-text", Kind::LogText, "log-text NAME"},
+    {"click-if", Kind::ClickIf, "click-if NAME"},
+    {"admin", Kind::Admin, "admin ARGS..."},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -119,6 +122,10 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
         case Kind::Log:
             command.text = rest;
             return command;
+        case Kind::Admin:
+            if (rest.empty()) return usage();
+            command.text = rest;
+            return command;
         case Kind::ExpectText: {
             const auto [name, pattern] = SplitWord(rest);
             if (name.empty() || pattern.empty()) return usage();
@@ -141,6 +148,8 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             return command;
         }
         case Kind::Click:
+        case Kind::ClickIf:
+        case Kind::LogText:
         case Kind::Screenshot: {
             const auto [name, extra] = SplitWord(rest);
             if (name.empty() || !extra.empty()) return usage();

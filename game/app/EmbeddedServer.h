@@ -5,13 +5,15 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/GameServer.h"
 
 // The reference game server started inside the client on loopback, with its
 // database in the data folder. It takes the port it had the last time in the
-// same data folder when that port is free (the kept tokens name the server's
-// address, so a returning player stays the same player), else any free port.
+// same data folder when that port is free, else any free port; the session
+// keeps its token pair under a name of its own rather than the address, so a
+// returning player stays the same player on any port.
 class EmbeddedServer {
 public:
     static constexpr const char* DATABASE = "server.db";
@@ -41,6 +43,10 @@ public:
     bool IsRunning() const { return _running; }
     // The client's base address of this server, "/slots-app/api" included.
     std::string BaseUrl() const;
+    // Runs one operator command (`slotserver admin` without --db) against
+    // this server's database; its output goes to stdout. False with the
+    // command's reason when it fails.
+    bool Admin(const std::vector<std::string>& args, std::string* reason) const;
 
 private:
     // Creates the file 0600 when missing, else takes others' access away.
@@ -49,6 +55,7 @@ private:
     static void KeepPort(const std::filesystem::path& dataFolder, int port);
 
     slotserver::GameServer _server;
+    std::filesystem::path _database;
     bool _running = false;
     std::future<std::string> _starting;  // the background start's failure; empty once serving
 };

@@ -1,6 +1,9 @@
 #include "game/app/GameBoot.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -16,11 +19,31 @@
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/services/GARequests.h"
 #include "game/startup/BoxLoader.h"
+#include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/SessionUIBridge.h"
+#include "game/ui/ValidationPopup.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/store/LocalStore.h"
+
+namespace {
+
+// The server's id of the machine being played, for analytics: the machine of
+// the active scene (its record may not be loaded yet, and the one loaded may
+// be the machine played before), else that of the loaded record.
+std::string PlayedMachineId() {
+    const ServerInfo* info = ServerInfo::Instance();
+    if (!info) return {};
+    const std::optional<std::string_view> machine =
+        GameData::ServerName(engine::Engine::Current().Scenes().ActiveSceneName());
+    if (machine && info->slotsData) {
+        if (const std::optional<int> id = info->slotsData->GetSlotID(*machine)) return std::to_string(*id);
+    }
+    return info->slotData ? std::to_string(info->slotData->id) : std::string();
+}
+
+}  // namespace
 
 void GameBoot::Start(engine::Engine& engine, const Options& options) {
     engine::Application::SetVersion(SLOTS_VERSION);
@@ -36,12 +59,10 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     Purchasing::UseStore(
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
+    ValidationPopup::storePageUrl = settings.storePageUrl;
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
-    GARequests::SetSlotIdSource([] {
-        const ServerInfo* info = ServerInfo::Instance();
-        return info && info->slotData ? std::to_string(info->slotData->id) : std::string();
-    });
+    GARequests::SetSlotIdSource(&PlayedMachineId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});

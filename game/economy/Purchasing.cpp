@@ -7,6 +7,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
+#include "game/net/records/PriceType.h"
 #include "game/net/records/RecordReader.h"
 #include "game/net/records/RequestBodies.h"
 #include "game/services/GARequests.h"
@@ -70,10 +71,22 @@ void Purchasing::GetShopItems(std::function<void()> callback) {
                                     if (callback) callback();
                                     if (!text) return;
                                     auto items = RecordReader::ReadList<ShopItemData>(*text);
-                                    if (!items) return;
-                                    ShopItems = std::move(*items);
-                                    InitializePurchasing();
+                                    if (items) SetShopItems(std::move(*items));
                                 });
+}
+
+void Purchasing::SetShopItems(std::vector<ShopItemData> items) {
+    // A product of a tier the client does not know could never be listed.
+    std::erase_if(items, [](const ShopItemData& item) {
+        if (PriceTypes::Parse(item.priceType)) return false;
+        engine::Log::Error("Shop item '" + item.id + "' has the unknown price tier '" + item.priceType +
+                           "' and is left out");
+        return true;
+    });
+    ShopItems = std::move(items);
+    // A shop opened before the assortment arrived fills now.
+    GameEvents::UpdateShop();
+    InitializePurchasing();
 }
 
 void Purchasing::InitializePurchasing() {

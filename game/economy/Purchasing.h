@@ -38,6 +38,10 @@ public:
     // GETs the assortment; calls `callback` first (also after a failure), then
     // keeps what parsed and initialises the store with its money items.
     void GetShopItems(std::function<void()> callback = {});
+    // Takes a new assortment, less the products of unknown price tiers
+    // (logged): an open shop rebuilds from it, and the store is initialised
+    // with its money items.
+    void SetShopItems(std::vector<ShopItemData> items);
     void InitializePurchasing();
     std::vector<ShopItemData> GetProductsReal() const;
     std::vector<ShopItemData> GetProductsHard() const;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/economy/Player.h"
 #include "game/economy/RewardPopup.h"
+#include "game/foundation/GameEvents.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/UtcTime.h"
@@ -36,6 +37,16 @@ std::string TimeReward::FormatLeft(double seconds) {
 }
 
 void TimeReward::Start() { Ready(CheckDate()); }
+
+// A new player record may bring a new due time.
+void TimeReward::OnEnable() {
+    _recordChanged = GameEvents::OnUpdateUI.Subscribe([this] { Ready(CheckDate()); });
+}
+
+void TimeReward::OnDisable() {
+    if (_recordChanged) GameEvents::OnUpdateUI.Unsubscribe(*_recordChanged);
+    _recordChanged.reset();
+}
 
 bool TimeReward::CheckDate() {
     const std::optional<std::int64_t> due = UtcTime::Parse(Player::Instance()->Model().TimeReward());
@@ -73,11 +84,10 @@ engine::Routine TimeReward::Shake() {
 void TimeReward::TryGetReward() {
     if (!_isReady || _postIsSending) return;
     _postIsSending = true;
-    engine::Ref<TimeReward> self(*this);
     ServerInfo::Instance()->POST(ServerAction::GET_TIME_REWARD, {}, *this,
-                                 [self](const std::optional<std::string>& text) {
+                                 [this](const std::optional<std::string>& text) {
                                      // No text: the pipeline has shown the failure and may send the claim again.
-                                     if (self && text) self->OnGetReward(*text);
+                                     if (text) OnGetReward(*text);
                                  });
     GARequests::LobbyPress(PRESS_NAME);
 }
@@ -100,9 +110,7 @@ void TimeReward::OnGetReward(const std::string& responseText) {
     _postIsSending = false;
 }
 
-void TimeReward::Collect(const BaseResponsePlayer& record) {
-    Player::Instance()->Model().SetPlayerData(record);
-    Ready(CheckDate());
-}
+// Applying the record raises OnUpdateUI, which re-checks the due time.
+void TimeReward::Collect(const BaseResponsePlayer& record) { Player::Instance()->Model().SetPlayerData(record); }
 
 }  // namespace Tarvo_TimeReward

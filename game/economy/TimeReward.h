@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 
@@ -54,6 +55,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -66,6 +69,7 @@ private:
     bool _isReady = false;
     double _targetTime = 0;
     bool _postIsSending = false;
+    std::optional<engine::Event<>::Id> _recordChanged;
 };
 
 }  // namespace Tarvo_TimeReward

@@ -31,6 +31,8 @@ ServerInfo::ServerInfo() : _untilAddress(!_settings.serverUrl.empty()) {
     _session = std::make_unique<ServerSession>(ServerSession::Services{*_transport, *_tokenFile, *_checkableConnection,
                                                                        &Logger::WriteRequestData, &UtcTime::Now},
                                                _settings.serverUrl, _settings.clientCredentials);
+    // Configured without an address, the session talks to the embedded server.
+    if (_settings.serverUrl.empty()) _session->BindTokensTo(EMBEDDED_TOKENS);
 }
 
 void ServerInfo::ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens) {

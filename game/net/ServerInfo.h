@@ -38,6 +38,8 @@ struct SessionSettings {
 class ServerInfo : public MonoSinglton<ServerInfo> {
 public:
     static constexpr int TIMEOUT_RESPONSE = ServerSession::TIMEOUT_RESPONSE;
+    // What the embedded server's token pair is kept under, whatever its port.
+    static constexpr const char* EMBEDDED_TOKENS = "embedded";
 
     // Built whole at once, so no call can find the session missing.
     ServerInfo();

@@ -44,7 +44,7 @@ void ServerSession::InitServer() {
         RequestNewTokens();
         return;
     }
-    if (stored->AddressServer != _serverUrl) {
+    if (stored->AddressServer != TokenAddress()) {
         Log::Debug("Token file belongs to " + stored->AddressServer + "; it is replaced");
         _services.tokens.Delete();
         _tokenHolder.reset();
@@ -66,6 +66,7 @@ void ServerSession::AdoptStoredTokens(TokenHolder holder) {
 bool ServerSession::ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens) {
     if (addressNewServer == _serverUrl) return false;
     _serverUrl = addressNewServer;
+    _tokenAddress.clear();
     Log::Warning("Server address has changed!!! Try reinit server");
     if (removeTokens) {
         _services.tokens.Delete();
@@ -97,11 +98,12 @@ void ServerSession::Refresh() {
         RequestNewTokens();
         return;
     }
-    _tryRefreshToken = true;
-    Send(WebRequestData::TokenPost(_serverUrl + ServerAction::REFRESH_TOKEN,
-                                   std::string(AuthenticationSchemes::BEARER) + " " +
-                                       _tokenHolder->refreshToken.TokenToString(),
-                                   [this](const std::optional<std::string>& text) { OnTokens(text); }));
+    // Marked only while the refresh is really on its way: one dropped offline
+    // would otherwise hold every later 401 back for good.
+    _tryRefreshToken = Send(WebRequestData::TokenPost(
+        _serverUrl + ServerAction::REFRESH_TOKEN,
+        std::string(AuthenticationSchemes::BEARER) + " " + _tokenHolder->refreshToken.TokenToString(),
+        [this](const std::optional<std::string>& text) { OnTokens(text); }));
 }
 
 void ServerSession::OnTokens(const std::optional<std::string>& text) {
@@ -111,7 +113,7 @@ void ServerSession::OnTokens(const std::optional<std::string>& text) {
         OnUnreadableTokens();
         return;
     }
-    holder->AddressServer = _serverUrl;
+    holder->AddressServer = TokenAddress();
     _tokenHolder = std::move(holder);
     _tryRefreshToken = false;
     _services.tokens.Save(*_tokenHolder);
@@ -130,10 +132,11 @@ void ServerSession::OnUnreadableTokens() {
     if (!_isInit) OnFailInit.Invoke();
 }
 
-void ServerSession::Send(WebRequestData data) {
+bool ServerSession::Send(WebRequestData data) {
     if (!_isHasConnect) {
         Log::Debug("Connection lost");
-        return;
+        if (data.IsTokenRequest()) _renewTokensOnReconnect = true;
+        return false;
     }
     SetHeaders(data);
     engine::HttpRequest request = data.request;
@@ -146,6 +149,7 @@ void ServerSession::Send(WebRequestData data) {
                                  if (self._ui) self._ui->HidePleaseWait();
                                  self.OnResponse(data, response);
                              });
+    return true;
 }
 
 void ServerSession::SetHeaders(WebRequestData& data) const {
@@ -171,6 +175,8 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
     }
     _lastCurrentTimeResponse = response.Header("X-response-time");
     _lastResponse = response.status;
+    // Whatever the refresh's answer, it is no longer on its way.
+    if (data.IsTokenRequest() && !data.isCredentialRequest) _tryRefreshToken = false;
 
     const bool succeeded = !response.HasTransportError() && response.status > 0 && response.status < 400;
     if (succeeded || response.status == HTTPCode::HTTP_428) {
@@ -221,10 +227,13 @@ void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResp
     const std::string text = badRequest
         ? (_localize ? _localize(TEMP_UNAVAILABLE_KEY) : std::string(TEMP_UNAVAILABLE_KEY))
         : SERVER_UNAVAILABLE;
-    if (_isInit)
+    // A failed token request is not kept over the request that waits for its
+    // tokens: the network's return asks for tokens again instead.
+    if (data.IsTokenRequest())
+        _renewTokensOnReconnect = true;
+    else if (_isInit)
         Keep(data);
-    else
-        OnFailInit.Invoke();
+    if (!_isInit) OnFailInit.Invoke();
 
     std::weak_ptr<ServerSession*> session = _lifeline;
     ResponseCallback callback = data.callback;
@@ -264,8 +273,21 @@ void ServerSession::OnFindConnection() {
     _services.connection.OnFindConnection.Unsubscribe(*_reconnectSubscription);
     _reconnectSubscription.reset();
     _isHasConnect = true;
-    SendWaitingRequest();
+    if (_renewTokensOnReconnect) {
+        // The waiting request goes once the new tokens are in.
+        _renewTokensOnReconnect = false;
+        RenewTokens();
+    } else {
+        SendWaitingRequest();
+    }
     if (_ui) _ui->CloseError();
+}
+
+void ServerSession::RenewTokens() {
+    if (_isInit)
+        Refresh();
+    else
+        InitServer();
 }
 
 void ServerSession::ShowError(const std::string& text, bool isSkip) {

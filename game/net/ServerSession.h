@@ -63,6 +63,12 @@ public:
 
     // The base address when it was not known at construction; before any request.
     void SetServerUrl(std::string serverUrl) { _serverUrl = std::move(serverUrl); }
+    // The name the token pair is kept under instead of the base address: the
+    // embedded server may get another port on each run, while its database,
+    // and so the player's account, stays in the data folder. A switch to
+    // another server (ReInitToNewServerAddress) goes back to the address.
+    void BindTokensTo(std::string name) { _tokenAddress = std::move(name); }
+    const std::string& TokenAddress() const { return _tokenAddress.empty() ? _serverUrl : _tokenAddress; }
 
     // Reuses or refreshes the kept token pair for this address, or asks for a
     // new one with the client credentials.
@@ -95,7 +101,8 @@ private:
     void OnUnreadableTokens();
     void AdoptStoredTokens(TokenHolder holder);
 
-    void Send(WebRequestData data);
+    // False when the request was dropped for want of a network.
+    bool Send(WebRequestData data);
     void SetHeaders(WebRequestData& data) const;
     void OnResponse(const WebRequestData& data, const engine::HttpResponse& response);
     void OnUnauthorized(const WebRequestData& data);
@@ -104,10 +111,12 @@ private:
     void Keep(const WebRequestData& data);
     void SendWaitingRequest();
     void OnFindConnection();
+    void RenewTokens();
     void ShowError(const std::string& text, bool isSkip);
 
     Services _services;
     std::string _serverUrl;
+    std::string _tokenAddress;
     std::string _tokenBasicAutorization;
     ISessionUI* _ui = nullptr;
     Localize _localize;
@@ -115,6 +124,8 @@ private:
     std::optional<TokenHolder> _tokenHolder;
     std::optional<WebRequestData> _prevRequestData;
     bool _tryRefreshToken = false;
+    // A token request failed or was dropped: the network's return asks again.
+    bool _renewTokensOnReconnect = false;
     bool _isHasConnect = true;
     bool _isInit = false;
     bool _newUserFirstGame = false;

@@ -10,17 +10,23 @@
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/scenes/UITemplates.h"
+#include "game/slots/themes/africa/AfricaScene.h"
 #include "game/startup/SceneController.h"
 
 void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UITemplates::Register(engine.GetResources());
+    AfricaScene::RegisterTemplates(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,
                     [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });
     scenes.Register(SceneController::LOBBY, &LobbySceneBuilder::Build);
     for (const SlotsType type : SlotsTypes::ALL) {
         const std::string name(SlotsTypes::Name(type));
+        if (name == AfricaScene::NAME) {
+            scenes.Register(name, &AfricaScene::Build);
+            continue;
+        }
         scenes.Register(name, [name](engine::Scene& scene) { PlaceholderScenes::BuildMachine(scene, name); });
     }
 }

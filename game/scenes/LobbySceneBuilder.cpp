@@ -217,8 +217,8 @@ void LobbySceneBuilder::TimedReward(GameObject& ui) {
     words.transform.Stretch(220, 10, 30, 10);
     GameObject& captionBox = UIArt::Region(words, "Caption", {0, 0}, {1, 0.5f});
     engine::Text& caption = UIArt::Label(captionBox, "Text", "FREE COINS IN", 46, Color::White());
-    GameObject& timeBox = UIArt::Region(words, "TimedRewardTime", {0, 0.5f}, {1, 1});
-    engine::Text& time = UIArt::Label(timeBox, "Text", "00:00:00", 62, UIArt::GOLD);
+    engine::Text& time = UIArt::Label(words, "TimedRewardTime", "00:00:00", 62, UIArt::GOLD);
+    time.Owner().transform.anchorMin = {0, 0.5f};
     caption.raycastTarget = time.raycastTarget = false;
     auto& reward = panel.AddComponent<Tarvo_TimeReward::TimeReward>(
         Tarvo_TimeReward::TimeReward::Parts{gift, time, rays, caption, "COLLECT YOUR COINS!", "FREE COINS IN"});

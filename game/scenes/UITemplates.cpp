@@ -123,8 +123,10 @@ void BuildValidation(GameObject& root) {
     GameObject& frame = PopupFrame(root, "UPDATE", {880, 640});
     auto& popup = PopupOn<ValidationPopup>(root, frame);
     popup.Description = Body(frame, "Description", {760, 260}, {0, 310}, 44);
-    popup.OkButton = UIArt::CandyButton(frame, "UpdateGame", "UPDATE", TOP, {420, 130}, UIArt::GREEN_TOP,
-                                        UIArt::GREEN_BOTTOM, {0, 530});
+    popup.OkButton = UIArt::CandyButton(frame, "ToPlayMarket", "UPDATE", TOP, {360, 130}, UIArt::GREEN_TOP,
+                                        UIArt::GREEN_BOTTOM, {-200, 530});
+    popup.hideButton =
+        UIArt::CandyButton(frame, "Hide", "LATER", TOP, {360, 130}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM, {200, 530});
 }
 
 GameObject& CurrencySection(GameObject& frame, const std::string& name, std::shared_ptr<engine::Sprite> icon,

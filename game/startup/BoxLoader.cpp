@@ -142,7 +142,14 @@ engine::Routine BoxLoader::CheckServer() {
 }
 
 void BoxLoader::OnFailInit() {
-    // The session's error popup stays; the start-up does not resume by itself.
+    // The session asks for tokens again when the network returns, and the
+    // start-up goes on from there; only refused credentials end the wait,
+    // with the session's error popup left on screen.
+    ServerInfo* info = ServerInfo::Instance();
+    if (info && !info->Session().CredentialsRefused()) {
+        engine::Log::Warning("The session could not start yet; the start-up waits for it");
+        return;
+    }
     UnsubscribeFailInit();
     if (_checkServerCoroutine) StopRoutine(*_checkServerCoroutine);
     _checkServerCoroutine.reset();

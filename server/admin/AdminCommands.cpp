@@ -7,6 +7,7 @@
 
 #include "server/core/MachineKinds.h"
 #include "server/core/UtcTime.h"
+#include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/math/Feature.h"
 #include "server/storage/Accounts.h"
@@ -16,6 +17,8 @@
 namespace slotserver {
 
 namespace {
+
+const std::string MAXIMUM_TEXT = std::to_string(BalanceRule::MAX_BALANCE);
 
 Account RequireAccount(Accounts& accounts, int64_t accountId) {
     std::optional<Account> account = accounts.Find(accountId);
@@ -51,11 +54,13 @@ int64_t AdminCommands::ResolvePlayer(const std::string& player) {
 
 void AdminCommands::SetBalance(int64_t accountId, int64_t coins) {
     if (coins < 0) throw AdminError("a balance cannot be negative");
+    if (coins > BalanceRule::MAX_BALANCE) throw AdminError("a balance cannot pass " + MAXIMUM_TEXT);
     ChangeAccount(_db, accountId, [&](Account& account) { account.balance = coins; });
 }
 
 void AdminCommands::SetGems(int64_t accountId, int64_t gems) {
     if (gems < 0) throw AdminError("a gem balance cannot be negative");
+    if (gems > BalanceRule::MAX_BALANCE) throw AdminError("a gem balance cannot pass " + MAXIMUM_TEXT);
     ChangeAccount(_db, accountId, [&](Account& account) { account.gems = gems; });
 }
 
@@ -67,6 +72,11 @@ void AdminCommands::SetLevel(int64_t accountId, int level) {
         account.level = level;
         account.experience = LevelRule::ExperienceAtStart(level);
     });
+}
+
+void AdminCommands::SetTimedReward(int64_t accountId, int64_t seconds, int64_t now) {
+    if (seconds < 0) throw AdminError("SECONDS cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) { account.nextReward = now + seconds; });
 }
 
 void AdminCommands::Force(int64_t accountId, const std::string& machineType, const std::string& feature) {

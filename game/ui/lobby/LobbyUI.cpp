@@ -8,6 +8,10 @@
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
 #include "game/foundation/Tarvo_Utility.h"
+#include "game/net/ServerAction.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/BaseResponsePlayer.h"
+#include "game/net/records/RecordReader.h"
 #include "game/ui/ProfileTab.h"
 #include "game/ui/ShopTab.h"
 
@@ -16,6 +20,7 @@ void LobbyUI::Start() {
     StartAnimation();
     BindButtons();
     OnUpdateData();
+    RefreshPlayer();
     // The offer shows what the assortment holds, so it waits for this scene's copy.
     engine::Ref<LobbyUI> self(*this);
     if (Purchasing* purchasing = Purchasing::Instance()) {
@@ -39,6 +44,15 @@ void LobbyUI::BindButtons() {
             if (_optionWindow) _optionWindow->Open();
         });
     }
+}
+
+void LobbyUI::RefreshPlayer() {
+    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this, [](const std::optional<std::string>& text) {
+        if (!text) return;
+        if (std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*text)) {
+            Player::Instance()->Model().SetPlayerData(std::move(*record));
+        }
+    });
 }
 
 void LobbyUI::OnUpdateData() {

@@ -35,6 +35,10 @@ public:
     void UpdateProgressBar();
     void CheckShowFirstPurchase();
     void StartAnimation();
+    // Asks the server for the player record again: the balances, level and
+    // timed reward may have changed since it was last read (an operator, another
+    // device), and whoever shows them redraws when it arrives.
+    void RefreshPlayer();
 
 protected:
     void Start() override;

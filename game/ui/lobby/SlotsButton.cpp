@@ -4,6 +4,7 @@
 
 #include "engine/routines/Waits.h"
 #include "game/economy/Player.h"
+#include "game/foundation/GameEvents.h"
 #include "game/net/ServerInfo.h"
 #include "game/services/GARequests.h"
 #include "game/startup/SceneController.h"
@@ -12,6 +13,20 @@
 void SlotsButton::Start() {
     _button = Owner().GetComponent<engine::Button>();
     StartRoutine(CheckWhenSlotListReady());
+}
+
+// A new player record may bring a new level. (No social login exists yet to
+// re-evaluate the buttons on.)
+void SlotsButton::OnEnable() {
+    _recordChanged = GameEvents::OnUpdateUI.Subscribe([this] {
+        const ServerInfo* server = ServerInfo::Instance();
+        if (server && server->SlotsDataReady) CheckLock();
+    });
+}
+
+void SlotsButton::OnDisable() {
+    if (_recordChanged) GameEvents::OnUpdateUI.Unsubscribe(*_recordChanged);
+    _recordChanged.reset();
 }
 
 engine::Routine SlotsButton::CheckWhenSlotListReady() {

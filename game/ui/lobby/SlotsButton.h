@@ -28,6 +28,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine CheckWhenSlotListReady();
@@ -38,4 +40,5 @@ private:
     engine::Ref<engine::GameObject> _locker;
     engine::Ref<engine::Button> _button;
     std::optional<engine::Event<>::Id> _open;
+    std::optional<engine::Event<>::Id> _recordChanged;
 };

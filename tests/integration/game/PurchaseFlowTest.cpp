@@ -71,7 +71,6 @@ protected:
         RegisterScene();
         driver.GetEngine().Scenes().LoadSceneAsync("StartScene");
         driver.RunFrames(2);
-        shopUpdates = GameEvents::OnUpdateShop.Subscribe([this] { ++shopUpdated; });
 
         ServerInfo::Instance()->InitServer();
         ASSERT_TRUE(driver.RunUntil([] { return ServerInfo::Instance()->IsInit(); }, 10));
@@ -79,6 +78,8 @@ protected:
         purchasing = Purchasing::Instance();
         purchasing->GetShopItems();
         ASSERT_TRUE(driver.RunUntil([] { return Purchasing::IsInitialized(); }, 10));
+        // What purchases make the shop do, from here on.
+        shopUpdates = GameEvents::OnUpdateShop.Subscribe([this] { ++shopUpdated; });
     }
 
     void TearDown() override {

@@ -21,10 +21,12 @@
 #include "game/net/ServerInfo.h"
 #include "game/net/TokenFile.h"
 #include "game/net/UtcTime.h"
+#include "game/services/GARequests.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/ValidationPopup.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
@@ -76,11 +78,17 @@ protected:
     // Launches the game with the terms accepted earlier and runs it until the
     // named scene is up and the loading screen gone.
     void Launch(const std::string& expectedScene) {
+        Boot(BaseUrl());
+        ASSERT_TRUE(RunUntilScene(expectedScene)) << "active: " << driver->GetEngine().Scenes().ActiveSceneName();
+    }
+    void Boot(const std::string& serverUrl) {
         StopClient();
         driver = std::make_unique<engine::TestDriver>();
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        GameBoot::Start(driver->GetEngine(), {clientSettings, BaseUrl(), ClientPaths::Assets(root), 7});
-        ASSERT_TRUE(RunUntilScene(expectedScene)) << "active: " << driver->GetEngine().Scenes().ActiveSceneName();
+        GameBoot::Start(driver->GetEngine(), {clientSettings, serverUrl, ClientPaths::Assets(root), 7});
+    }
+    bool RunUntilErrorPopup() {
+        return driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 10);
     }
     bool RunUntilScene(const std::string& scene) {
         return driver->RunUntil(
@@ -120,6 +128,7 @@ protected:
 
 TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
     Launch("AFRICA");
+    EXPECT_EQ(ValidationPopup::storePageUrl, clientSettings.storePageUrl);
     EXPECT_FALSE(ServerInfo::Instance()->NewUserFirstGame());
     EXPECT_TRUE(ServerInfo::Instance()->SlotsDataReady);
     EXPECT_EQ(GameData::CurrentSlot(), "AFRICA");
@@ -129,7 +138,14 @@ TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
     for (const char* path : {"/auth/tokens", "/shopassortment", "/player", "/slots"}) {
         EXPECT_NE(requests.find(path), std::string::npos) << path;
     }
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA"));
+}
+
+TEST_F(StartUp, PressesInAMachineReportItsIdBeforeItsRecordIsLoaded) {
+    Launch("AFRICA");
+    ServerInfo::Instance()->slotData.reset();
+    GARequests::InteractSlots("OpenShop_Gems");
+    EXPECT_EQ(Analytics().back(), "design Interact:Slots:0:OpenShop_Gems");
 }
 
 TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgainstIt) {
@@ -148,7 +164,28 @@ TEST_F(StartUp, WhileTheServerAddressIsUnknownTheSessionWaitsAndThenStartsAgains
     ASSERT_TRUE(RunUntilScene("AFRICA"));
     const std::optional<TokenHolder> tokens = Tokens();
     ASSERT_TRUE(tokens);
-    EXPECT_EQ(tokens->AddressServer, BaseUrl());
+    EXPECT_EQ(tokens->AddressServer, ServerInfo::EMBEDDED_TOKENS);
+}
+
+TEST_F(StartUp, APlayerOfTheEmbeddedServerKeepsTheAccountWhenItGetsAnotherPort) {
+    const auto startEmbedded = [this](const std::string& scene) {
+        Boot("");
+        ServerInfo::Instance()->SetAddress(BaseUrl(), clientSettings.ConnectivityCheckUrlFor(BaseUrl()));
+        ASSERT_TRUE(RunUntilScene(scene));
+    };
+    startEmbedded("AFRICA");
+    const std::optional<TokenHolder> first = Tokens();
+    ASSERT_TRUE(first);
+    const int port = server.Port();
+    server.Stop();
+    StartServer(0, "server-again.log");
+    ASSERT_NE(server.Port(), port);
+
+    startEmbedded("Lobby");
+    const std::optional<TokenHolder> second = Tokens();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->workToken.id, first->workToken.id);
+    EXPECT_EQ(Count(RequestLog(), "/auth/tokens"), 1u) << "the same player, not a new one";
 }
 
 TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
@@ -197,7 +234,8 @@ TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {
     const std::string requests = RequestLog();
     EXPECT_EQ(Count(requests, "/auth/tokens"), 1u);
     EXPECT_EQ(Count(requests, "/auth/refresh"), 0u);
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "startup"))
+    EXPECT_THAT(Analytics(),
+                ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "startup"))
         << "the first slot is reported for the first start only";
     EXPECT_EQ(GameData::CurrentSlot(), "AFRICA") << "the plain load of the lobby leaves the machine played last";
 }
@@ -225,7 +263,7 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     server.Stop();
 
     SceneController::Instance()->ReturnToLobby();
-    ASSERT_TRUE(driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 10));
+    ASSERT_TRUE(RunUntilErrorPopup());
     const ErrorPopup& popup = *driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
     EXPECT_EQ(popup.errorDescription->text, "Error, please check your internet connection");
     driver->RunFor(2);
@@ -237,7 +275,23 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     driver->RunFor(1);
     const std::string served = testsupport::ReadAll(folder / "server-again.log");
     EXPECT_EQ(Count(served, "GET /slots-app/api/slots "), 1u) << served;
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Alert:Error"));
+    EXPECT_THAT(
+        Analytics(),
+        ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "design Alert:Error"));
+}
+
+TEST_F(StartUp, AStartUpWithoutNetworkGoesOnByItselfWhenTheNetworkReturns) {
+    const int port = server.Port();
+    const std::string url = BaseUrl();
+    server.Stop();
+    Boot(url);
+    ASSERT_TRUE(RunUntilErrorPopup());
+    driver->RunFor(2);
+    EXPECT_EQ(driver->GetEngine().Scenes().ActiveSceneName(), "StartScene");
+
+    StartServer(port, "server-again.log");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EXPECT_EQ(driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(), nullptr);
 }
 
 }  // namespace

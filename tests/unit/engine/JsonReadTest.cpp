@@ -167,7 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"pays": {"x": [1]}})", "pays.x: the key"}, BadCase{R"({"pays": {"55": [1, true]}})", "pays.55[1]"},
         BadCase{R"({"nextModes": {"fsCnt": "x"}})", "nextModes.fsCnt"},
         BadCase{R"({"nextModes": {"rsHolder": 5}})", "nextModes.rsHolder: expected a list"},
-        BadCase{R"({"nextModes": []})", "nextModes: expected an object"}));
+        BadCase{R"({"nextModes": []})", "nextModes: expected an object"}, BadCase{"1e999", "not JSON"},
+        BadCase{R"({"balance": -1e999})", "not JSON: [json.exception.out_of_range"},
+        BadCase{
+            R"({"lines": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+            "nested deeper than 64"}));
+
+TEST(JsonRead, NestingUpToTheLimitParsesAndBracketsInTextDoNotCount) {
+    const std::string deepest = std::string(JsonDocument::MAX_DEPTH, '[') + std::string(JsonDocument::MAX_DEPTH, ']');
+    EXPECT_TRUE(JsonDocument::Parse(deepest).Ok());
+    EXPECT_FALSE(JsonDocument::Parse("[" + deepest + "]").Ok());
+    EXPECT_TRUE(JsonDocument::Parse(R"({"name": ")" + std::string(1000, '[') + R"(\"{"})").Ok());
+}
 
 TEST(JsonRead, WholeNumbersWithAFractionPartAreIntegers) {
     EXPECT_EQ(ReadRecord(R"({"level": 5.0, "balance": -3.0})").level, 5);

@@ -1,6 +1,9 @@
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
@@ -73,6 +76,18 @@ TEST(Preferences, DamagedFileReadsAsEmptyAndIsReplacedOnSave) {
         prefs.SetInt("a", 2);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(file).GetInt("a"), 2);
+    }
+}
+
+TEST(Preferences, AFileThatIsNotARegularOneReadsAsEmptyAtOnce) {
+    TempFolder temp;
+    const auto fifo = temp / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", temp / "zeros.json");
+    for (const auto& file : {fifo, temp / "zeros.json"}) {
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.HasUnsavedChanges()) << file;
+        EXPECT_EQ(prefs.GetInt("a", 7), 7) << file;
     }
 }
 

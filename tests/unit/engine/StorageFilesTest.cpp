@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -115,6 +116,26 @@ TEST(PrivateFile, AppendCreatesAPrivateFileAndEmptyKeepsIt) {
     ASSERT_TRUE(engine::PrivateFile::Empty(file));
     EXPECT_EQ(engine::PrivateFile::Read(file), "");
     EXPECT_EQ(engine::PrivateFile::Read(temp / "missing"), std::nullopt);
+}
+
+TEST(PrivateFile, ReadsOnlyRegularFilesUpToTheirCap) {
+    TempFolder temp;
+    ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", temp / "zeros");
+    std::filesystem::create_directory(temp / "folder");
+    WriteAll(temp / "big", std::string(2000, 'x'));
+    WriteAll(temp / "small", std::string(1000, 'x'));
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& refused : {Case{"fifo", "not a regular file"}, Case{"zeros", "not a regular file"},
+                                Case{"folder", "not a regular file"}, Case{"big", "larger than 1000 bytes"}}) {
+        std::string error;
+        EXPECT_EQ(engine::PrivateFile::Read(temp / refused.name, &error, 1000), std::nullopt) << refused.name;
+        EXPECT_NE(error.find(refused.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(engine::PrivateFile::Read(temp / "small", nullptr, 1000)->size(), 1000u);
 }
 
 }  // namespace

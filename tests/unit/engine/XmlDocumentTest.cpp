@@ -61,6 +61,25 @@ TEST(XmlDocument, RefusesTextThatIsNotADocument) {
     }
 }
 
+std::string Nested(int levels, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "<e>";
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += "</e>";
+    return text;
+}
+
+TEST(XmlDocument, ReadsNestingUpToItsLimitAndRefusesDeeper) {
+    const auto deepest = XmlDocument::FromText(Nested(XmlDocument::MAX_DEPTH - 1, "a<b>b</b>c"));
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(deepest->Root().Text(), "abc");
+    for (int levels : {XmlDocument::MAX_DEPTH + 1, 1000000}) {
+        std::string error;
+        EXPECT_FALSE(XmlDocument::FromText(Nested(levels, "x"), &error)) << levels;
+        EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    }
+}
+
 TEST(XmlDocument, LoadsFromAFileAndNamesItOnFailure) {
     testsupport::TempFolder temp;
     testsupport::WriteAll(temp / "en.xml", LANGUAGE);

@@ -21,6 +21,7 @@
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
+#include "tests/support/LogCapture.h"
 
 using engine::GameObject;
 
@@ -110,6 +111,32 @@ TEST_F(ShopScreen, ShowsOnlyThePlayersTierWithBonusCountsAndHalvedOldCounts) {
     EXPECT_EQ(second->price->text, "4.99$");
     ASSERT_EQ(TheShop().HardItems().size(), 5u);
     EXPECT_EQ(TheShop().HardItems()[4]->currencyCount->text, "2 500 000");
+}
+
+TEST_F(ShopScreen, AShopOpenedBeforeItsAssortmentArrivesFillsWhenItDoes) {
+    Purchasing& purchasing = *Purchasing::Instance();
+    purchasing.ShopItems.clear();
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    driver.RunFrames(1);
+    ASSERT_TRUE(TheShop().RealItems().empty());
+    purchasing.SetShopItems(Assortment());
+    driver.RunFrames(1);
+    EXPECT_EQ(TheShop().RealItems().size(), 5u);
+    EXPECT_EQ(TheShop().HardItems().size(), 5u);
+}
+
+TEST_F(ShopScreen, ProductsOfUnknownPriceTiersAreLoggedAndLeftOut) {
+    std::vector<ShopItemData> items = Assortment();
+    items.push_back(Item("buy_gems_mega", 9000, 0, 0, 99, "MEGA"));
+    items.push_back(Item("buy_gems_lower", 10, 0, 0, 99, "bonus"));
+    testsupport::LogCapture log;
+    Purchasing::Instance()->SetShopItems(items);
+    EXPECT_EQ(Purchasing::Instance()->ShopItems.size(), Assortment().size());
+    log.messages.resize(2);  // then the store that this test has not
+    EXPECT_EQ(
+        log.messages,
+        (std::vector<std::string>{"Shop item 'buy_gems_mega' has the unknown price tier 'MEGA' and is left out",
+                                  "Shop item 'buy_gems_lower' has the unknown price tier 'bonus' and is left out"}));
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {

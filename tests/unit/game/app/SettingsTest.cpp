@@ -53,6 +53,9 @@ TEST(Settings, AFileThatIsNotASettingsObjectIsRefusedWithItsReason) {
     testsupport::WriteAll(folder / "bad.json", R"({"devServers":"one"})");
     EXPECT_FALSE(Settings::Load(folder / "bad.json", &error));
     EXPECT_NE(error.find("devServers"), std::string::npos);
+    testsupport::WriteAll(folder / "huge.json", R"({"languageId": 1e999})");
+    EXPECT_FALSE(Settings::Load(folder / "huge.json", &error));
+    EXPECT_NE(error.find("not JSON"), std::string::npos);
 }
 
 TEST(Settings, TheAnalyticsFileIsANameInTheDataFolderAndAnythingElseKeepsTheDefault) {

@@ -131,6 +131,53 @@ TEST_F(Session, AnUnreadableRefreshAnswerDoesNotHoldTheNext401sRefreshBack) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(Session, ARefreshAnsweredWithAnErrorDoesNotHoldTheNext401Back) {
+    StartInitialised();
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 400);
+    transport.Answer(CHECK_URL, 200);
+
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    ASSERT_NE(transport.Pending(ServerAction::REFRESH_TOKEN), nullptr);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+    ASSERT_TRUE(transport.Answer(ServerAction::PLAYER_DATA, 200, "{}"));
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"{}"}));
+}
+
+TEST_F(Session, ARefreshDroppedOfflineIsSentWhenTheNetworkReturnsAndTheWaitingRequestFollows) {
+    StartInitialised();
+    GetPlayer();
+    session.GET(ServerAction::SLOT_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
+    transport.NoConnection(ServerAction::PLAYER_DATA);
+    transport.NoConnection(CHECK_URL);
+    transport.Answer(ServerAction::SLOT_DATA, 401);
+    EXPECT_EQ(transport.CountSent(ServerAction::REFRESH_TOKEN), 0);
+
+    transport.Answer(CHECK_URL, 200);
+    driver.RunFrames(2);
+    ASSERT_NE(transport.Pending(ServerAction::REFRESH_TOKEN), nullptr);
+    EXPECT_EQ(transport.Pending(ServerAction::SLOT_DATA), nullptr);
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("work-2"));
+    ASSERT_TRUE(transport.Answer(ServerAction::SLOT_DATA, 200, "[]"));
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, "[]"}));
+}
+
+TEST_F(Session, AStartUpThatFailedOfflineAsksForTokensAgainWhenTheNetworkReturns) {
+    session.InitServer();
+    transport.NoConnection(ServerAction::GET_TOKEN);
+    transport.NoConnection(CHECK_URL);
+    EXPECT_EQ(failInits, 1);
+    EXPECT_EQ(transport.CountSent(ServerAction::GET_TOKEN), 1);
+
+    transport.Answer(CHECK_URL, 200);
+    driver.RunFrames(2);
+    ASSERT_TRUE(transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-1")));
+    EXPECT_TRUE(session.IsInit());
+    EXPECT_FALSE(ui.errorOnScreen);
+}
+
 // What InitServer does with the token file it finds.
 struct StoredTokensCase {
     const char* name;
