@@ -4,6 +4,7 @@
 #include "server/math/carnival/CarnivalMachine.h"
 #include "server/math/heavenhell/HeavenHellMachine.h"
 #include "server/math/sisters/SistersMachine.h"
+#include "server/math/vikings/VikingsMachine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +67,9 @@ std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model) {
     }
     if (model.type == "HEAVENHELL") {
         return std::make_unique<HeavenHellMachine>(std::move(model));
+    }
+    if (model.type == "VIKINGS") {
+        return std::make_unique<VikingsMachine>(std::move(model));
     }
     if (model.type == "SISTERS") {
         return std::make_unique<SistersMachine>(std::move(model));
