@@ -147,17 +147,12 @@ unsigned SistersMachine::Classify(bool summer, const View& view) const {
     outcome.Start(MODE_STANDARD, _evaluator.LineCount());
     outcome.view = view;
     PayView(summer, outcome);
-    unsigned kinds = 0;
     if (view.scatters >= _parameters.freeSpinIcons) {
-        kinds |= ForcedStops::Bit(Feature::FreeSpins);
+        return ForcedStops::Bit(Feature::FreeSpins);
     }
-    if (outcome.sisterIndex >= 0) {
-        kinds |= ForcedStops::Bit(Feature::SisterReveal);
-    }
-    if (kinds != 0) {
-        return kinds;
-    }
-    return ForcedStops::LineKind(outcome.wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    // The sisters pay within the spin itself, so a big win may come from them.
+    const unsigned lines = ForcedStops::LineKind(outcome.wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    return outcome.sisterIndex >= 0 ? (lines & ~ForcedStops::QUIET) | ForcedStops::Bit(Feature::SisterReveal) : lines;
 }
 
 std::string SistersMachine::Render(const SistersOutcome& outcome, const SistersState& after, int requestedBet) const {
