@@ -30,7 +30,8 @@ slots_find(libsdl2-dev SDL2)
 slots_find_pkg("libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev" SDL2_EXTRA SDL2_ttf SDL2_image SDL2_mixer)
 slots_find_pkg(libcpp-httplib-dev HTTPLIB cpp-httplib)
 
-if(SLOTS_BUILD_TESTS)
+# The benchmarks share the tests' support library, which reports through GoogleTest.
+if(SLOTS_BUILD_TESTS OR SLOTS_BUILD_BENCH)
   slots_find("libgtest-dev libgmock-dev" GTest)
   include(GoogleTest)
 endif()
