@@ -72,8 +72,8 @@ AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& mode
     features.RequireMode(MODE_RESPINS);
     features.RequireMode(MODE_BONUS);
     Parameters parameters;
-    parameters.lion = features.Int("lion", 1, MAX_ICON_ID);
-    parameters.lioness = features.Int("lioness", 1, MAX_ICON_ID);
+    parameters.lion = features.Int("lion", 1, 63);
+    parameters.lioness = features.Int("lioness", 1, 63);
     parameters.bonusIcons = features.Int("bonusIcons", 1, REELS * ROWS);
     parameters.startTaps = features.Int("startTaps", 1, BONUS_CARDS);
     parameters.bigWinFactor = features.Int("bigWinFactor", 1, 100000);
@@ -181,10 +181,8 @@ int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
     unsigned lions = 0;
     unsigned lionesses = 0;
     for (int reel = 0; reel < REELS; ++reel) {
-        for (int row = 0; row < ROWS; ++row) {
-            lions |= static_cast<unsigned>(view.At(reel, row) == _parameters.lion) << reel;
-            lionesses |= static_cast<unsigned>(view.At(reel, row) == _parameters.lioness) << reel;
-        }
+        lions |= static_cast<unsigned>(view.Shows(reel, _parameters.lion)) << reel;
+        lionesses |= static_cast<unsigned>(view.Shows(reel, _parameters.lioness)) << reel;
     }
     // Outer pair first: from there the walk to the centre takes two respins.
     for (const int outer : {0, 1}) {

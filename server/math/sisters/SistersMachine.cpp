@@ -17,15 +17,6 @@ constexpr int WINTER_SISTER = 2;
 
 int SisterCard(bool summer) { return summer ? SUMMER_SISTER : WINTER_SISTER; }
 
-bool Shows(const View& view, int reel, int icon) {
-    for (int row = 0; row < ROWS; ++row) {
-        if (view.At(reel, row) == icon) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<Feature> ForcedFeatures() { return {Feature::FreeSpins, Feature::BigWin, Feature::SisterReveal}; }
 
 }  // namespace
@@ -114,7 +105,7 @@ void SistersMachine::PayView(bool summer, SistersOutcome& outcome) const {
     View paid = outcome.view;
     const int card = SisterCard(summer);
     for (const int reel : _parameters.sisterReels) {
-        if (Shows(outcome.view, reel, card)) {
+        if (outcome.view.Shows(reel, card)) {
             outcome.sisterReels[outcome.sisterReelCount++] = reel;
             for (int row = 0; row < ROWS; ++row) {
                 paid.Set(reel, row, WILD_ICON);
