@@ -102,19 +102,25 @@ void SistersMachine::Evaluate(std::string_view mode, const ForcedStops::Offsets&
 void SistersMachine::PayView(bool summer, SistersOutcome& outcome) const {
     outcome.summer = summer;
     outcome.sisterReelCount = 0;
-    View paid = outcome.view;
     const int card = SisterCard(summer);
     for (const int reel : _parameters.sisterReels) {
         if (outcome.view.Shows(reel, card)) {
             outcome.sisterReels[outcome.sisterReelCount++] = reel;
-            for (int row = 0; row < ROWS; ++row) {
-                paid.Set(reel, row, WILD_ICON);
-            }
         }
     }
     outcome.sisterIndex = outcome.sisterReelCount == 0 ? -1 : (summer ? 0 : 1);
     outcome.special = outcome.sisterReelCount > 0;
-    _evaluator.Evaluate(paid, outcome.wins);
+    if (!outcome.special) {
+        _evaluator.Evaluate(outcome.view, outcome.wins);
+    } else {
+        View paid = outcome.view;
+        for (int i = 0; i < outcome.sisterReelCount; ++i) {
+            for (int row = 0; row < ROWS; ++row) {
+                paid.Set(outcome.sisterReels[static_cast<size_t>(i)], row, WILD_ICON);
+            }
+        }
+        _evaluator.Evaluate(paid, outcome.wins);
+    }
     outcome.win = outcome.wins.totalCoef * (outcome.bet / _evaluator.LineCount());
     int longest = 0;
     for (int i = 0; i < outcome.wins.size; ++i) {
