@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
         }
         ResolveDefaults(line);
         return Serve(line);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "slots-server: " << error.what() << " (--help lists the options)\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "slots-server: " << error.what() << "\n";
         return 1;

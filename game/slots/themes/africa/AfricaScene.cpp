@@ -171,8 +171,8 @@ void BuildTopBar(GameObject& hud, UIInGame& ui) {
     GameObject& fill = SceneKit::Fill(track, "Fill");
     engine::Image& bar = SceneKit::Picture(fill, StartArt::BarFill(Color::Rgb(0x7CFF6B), Color::Rgb(0x1C8C2E)));
     bar.type = engine::Image::Type::Filled;
-    ui._sliderPB = bar;
-    ui._textLevelPB = Caption(hud, "Level", {{790, 104}, {260, 50}}, "", 38);
+    ui.sliderPB = bar;
+    ui.textLevelPB = Caption(hud, "Level", {{790, 104}, {260, 50}}, "", 38);
 }
 
 void BuildWinRow(GameObject& hud, UIInGame& ui) {
@@ -431,14 +431,14 @@ void AfricaScene::Build(engine::Scene& scene) {
     auto& slide = area.AddComponent<ReelsChangeAnim>();
     slide.allSlotsParrent = row;
     slide.screenPos = {-SET_OFFSET, 0};
-    slots._reelController = reels;
+    slots.reelController = reels;
     slots.slotParrent = area;
 
     GameObject& lines = SceneKit::Fill(root, "WinLines");
     LinesController& presenter = lines.AddComponent<LinesController>();
-    presenter._reelController = reels;
+    presenter.reelController = reels;
     presenter.winEffect = &DrawWinEffect;
-    slots._linesController = presenter;
+    slots.linesController = presenter;
 
     GameObject& hud = SceneKit::Fill(root, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
@@ -446,7 +446,7 @@ void AfricaScene::Build(engine::Scene& scene) {
     BuildTopBar(hud, ui);
     BuildWinRow(hud, ui);
     BuildControls(hud, ui, slots);
-    ui._coinsAnimation = Sparkles(hud, "CoinBurst", {540, 1120}, Color::White(), Color::White().WithAlpha(0));
+    ui.coinsAnimation = Sparkles(hud, "CoinBurst", {540, 1120}, Color::White(), Color::White().WithAlpha(0));
     slots.gameUIParrent = hud;
     BuildBonusGame(root, slots);
     BuildPaytable(root, ui);
