@@ -27,6 +27,7 @@ VikingsMachine::VikingsMachine(MachineModel model, const Parameters& parameters)
       _freeSpins(Model(), MODE_FREESPINS),
       _respins(Model(), MODE_RESPINS),
       _boardGame(ReadBoardGame(Model())),
+      _freeSpinAwards(Model().pays.at(SCATTER_ICON), parameters.freeSpinIcons),
       _forced(_standard, [this](const View& view) { return Classify(view); }, Model().fileName,
               {Feature::FreeSpins, Feature::Respin, Feature::BigWin, Feature::ShipTurn}) {}
 
@@ -157,13 +158,7 @@ void VikingsMachine::PlayBonus(VikingsState& state, Random& random, VikingsOutco
     state.Collect(outcome, state.IsStandard());
 }
 
-int VikingsMachine::FreeSpinsFor(const View& view) const {
-    if (view.scatters < _parameters.freeSpinIcons) {
-        return 0;
-    }
-    const std::vector<int>& awards = Model().pays.at(SCATTER_ICON);
-    return awards[static_cast<size_t>(std::min<int>(view.scatters, static_cast<int>(awards.size())) - 1)];
-}
+int VikingsMachine::FreeSpinsFor(const View& view) const { return _freeSpinAwards.For(view.scatters); }
 
 unsigned VikingsMachine::Classify(const View& view) const {
     unsigned kinds = 0;

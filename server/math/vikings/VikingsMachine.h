@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/math/ForcedStops.h"
+#include "server/math/FreeSpinAwards.h"
 #include "server/math/LineEvaluator.h"
 #include "server/math/ReelSet.h"
 #include "server/math/StatefulMachine.h"
@@ -72,6 +73,7 @@ private:
     ReelSet _freeSpins;
     ReelSet _respins;
     VikingsBoardGame _boardGame;
+    FreeSpinAwards _freeSpinAwards;
     ForcedStops _forced;
 };
 
