@@ -221,26 +221,13 @@ TEST(VikingsMachine, BoardGamesPayTheirCompletedRowsAndNeverNothing) {
 }
 
 TEST(VikingsMachine, ModelErrorsNameTheField) {
-    const struct {
-        std::string from;
-        std::string to;
-        std::string message;
-    } cases[] = {
-        {"\"77\": [3, 8]", "\"77\": [3]", "pays.77"},
-        {"\"bonusTaps\": 2", "\"bonusTaps\": 5", "features.bonusTaps"},
-        {"\"boardRows\": [1, 2]", "\"boardRows\": [3, 4]", "no row can win"},
-        {"\"field\": [3, 4, 4, 4, 3]", "\"field\": []", "field"},
-    };
-    for (const auto& c : cases) {
-        std::string text = FIXTURE;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        try {
-            MachineCatalog::Create(MachineModel::Parse(text, "vikings.json"));
-            ADD_FAILURE() << c.to << " was accepted";
-        } catch (const ModelError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused(FIXTURE, "vikings.json",
+                  {
+                      {"\"77\": [3, 8]", "\"77\": [3]", "pays.77"},
+                      {"\"bonusTaps\": 2", "\"bonusTaps\": 5", "features.bonusTaps"},
+                      {"\"boardRows\": [1, 2]", "\"boardRows\": [3, 4]", "no row can win"},
+                      {"\"field\": [3, 4, 4, 4, 3]", "\"field\": []", "field"},
+                  });
 }
 
 // The stored state is all a spin needs: a freshly loaded machine goes on with
