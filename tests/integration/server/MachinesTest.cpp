@@ -76,7 +76,7 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
     }
 }
 
-TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
+TEST_P(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
     auto player = NewPlayer();
     Admin([](slotserver::AdminCommands& admin, int64_t id) {
         admin.SetLevel(id, 80);
@@ -117,6 +117,8 @@ TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
         EXPECT_EQ(player->Player()["balance"], balance);
     }
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(Machines);
 
 // The settings list five machines; one whose model is missing from the
 // models folder is inactive and refuses its requests.
