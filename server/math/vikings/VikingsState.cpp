@@ -9,6 +9,17 @@ namespace {
 
 const std::vector<int> VIEW_ROWS{3, 4, 4, 4, 3};
 
+// The cells of the field, as the sticky mask numbers them.
+uint64_t FieldCells() {
+    uint64_t cells = 0;
+    for (size_t reel = 0; reel < VIEW_ROWS.size(); ++reel) {
+        for (int row = 0; row < VIEW_ROWS[reel]; ++row) {
+            cells |= 1ULL << View::Cell(static_cast<int>(reel), row);
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 VikingsState VikingsState::Parse(const std::string& text) {
@@ -18,7 +29,7 @@ VikingsState VikingsState::Parse(const std::string& text) {
         state.respins = root.at("respins").get<bool>();
         state.sticky = root.at("sticky").get<uint64_t>();
         return state.ReadCommon(root) && state.ship >= 0 && state.ship < SHIP_POSITIONS &&
-            ResultJson::ReadView(root, VIEW_ROWS, state.lastView);
+            (state.sticky & ~FieldCells()) == 0 && ResultJson::ReadView(root, VIEW_ROWS, state.lastView);
     });
 }
 

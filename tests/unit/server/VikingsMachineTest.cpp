@@ -246,6 +246,23 @@ TEST(VikingsMachine, RespinsAndTheShipCarryOnAfterARestart) {
     CheckVikings(result, trigger);
 }
 
+// A stored state that does not fit the machine costs the features it held and
+// nothing else: the next spin is a standard one.
+TEST(VikingsMachine, ADamagedStateGivesAStandardSpin) {
+    MachinePlayer player = VikingsPlayer(41);
+    player.Spin(500, Feature::Respin);
+    const json held = json::parse(player.State());
+    for (const auto& [member, value] : std::vector<std::pair<std::string, json>>{
+             {"sticky", json(1ULL << 63)}, {"ship", json(9)}, {"ship", json(-1)}, {"bet", json("x")}}) {
+        json damaged = held;
+        damaged[member] = value;
+        Random random(1);
+        const SpinOutput output = LoadedMachine("VIKINGS").Spin(SpinInput{100, damaged.dump(), std::nullopt}, random);
+        EXPECT_EQ(output.currMode, "STANDARD") << member << " " << value;
+        EXPECT_TRUE(output.chargesBet) << member << " " << value;
+    }
+}
+
 TEST(VikingsMachine, SlotRecordGivesTheFieldOfRowsPerReel) {
     const json dto = json::parse(LoadedMachine("VIKINGS").SlotDtoJson(1, "Vikings"));
     EXPECT_EQ(dto["field"], json({3, 4, 4, 4, 3}));
