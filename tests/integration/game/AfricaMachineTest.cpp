@@ -82,6 +82,9 @@ protected:
         options.logPath = folder / "server.log";
         options.clock = &serverClock;
         options.port = port;
+        // Repeatable outcomes: a chance feature inside a counted run of spins
+        // would add spins of its own.
+        options.seed = 3;
         server.Start(testsupport::ShippedServerSettings(), options);
     }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
