@@ -447,6 +447,9 @@ void AfricaScene::Build(engine::Scene& scene) {
     GameObject& area = SceneKit::Box(root, "SlotArea", {{0, 0}, {1080, 1920}});
     GameObject& row = SceneKit::Box(area, "AllReels", {{0, 0}, {1080, 1920}});
     ReelController& reels = area.AddComponent<ReelController>();
+    reels.onSpinSound = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Sound::ReelStart);
+    };
     BuildReelSet(row, "StandardReels", 0, reels.standardReelsList, UIArt::GOLD, UIArt::GOLD_DARK);
     BuildReelSet(row, "FreeSpinReels", SET_OFFSET, reels.freeSpinReelsList, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     BuildLionRespin(row, slots);
