@@ -65,7 +65,7 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
     }
 }
 
-TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
+TEST_P(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
     auto player = NewPlayer();
     Admin([](slotserver::AdminCommands& admin, int64_t id) {
         admin.SetLevel(id, 80);
@@ -104,5 +104,7 @@ TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
         EXPECT_EQ(player->Player()["balance"], balance);
     }
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(Machines);
 
 }  // namespace
