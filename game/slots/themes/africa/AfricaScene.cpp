@@ -28,6 +28,7 @@
 #include "game/slots/themes/africa/LionBonusGame.h"
 #include "game/slots/themes/africa/LionRespin.h"
 #include "game/slots/themes/africa/SlotsAfrica.h"
+#include "game/ui/lobby/NewSlotAnnouncer.h"
 
 namespace {
 using engine::Color;
@@ -467,6 +468,7 @@ void AfricaScene::Build(engine::Scene& scene) {
 
     GameObject& hud = SceneKit::Fill(root, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
+    root.AddComponent<NewSlotAnnouncer>();
     ui.gameUICanvas = hud;
     BuildTopBar(hud, ui);
     BuildWinRow(hud, ui);
