@@ -41,11 +41,8 @@ UIInGame* Slots::UI() { return UIInGame::Instance(); }
 
 void Slots::Awake() {
     Singleton<Slots>::Awake();
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnSlotRecord(text);
-                                });
+                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
 }
 
 void Slots::Start() {
@@ -53,8 +50,8 @@ void Slots::Start() {
         RespinController.emplace(respins, 0, 0);
         RespinController->report = [this] { GARequests::Respin(ServerInfo::Instance()->slotData->name); };
     }
-    if (_reelController) {
-        _reelController->currentReels = [this] { return flow.currentReels; };
+    if (reelController) {
+        reelController->currentReels = [this] { return flow.currentReels; };
     }
     SetupEvents();
 }
@@ -88,11 +85,8 @@ void Slots::InitSlot() {
     id = std::to_string(record.id);
     nameSlot = record.type;
     GARequests::StartSlot(record.type);
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnLastSpin(text);
-                                });
+                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
     _levelUpSubscription = PlayerData().LevelUpEvent.Subscribe([this] { CheckNewSlotOpen(); });
 }
 
@@ -122,10 +116,10 @@ engine::Routine Slots::InitSpin() {
     }
     SetSpinButtonSkin(flow.currentSlotReelName);
     InitStateReels();
-    for (Reel* reel : _reelController->StandardReels()) {
+    for (Reel* reel : reelController->StandardReels()) {
         reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
     }
-    for (Reel* reel : _reelController->FreespinReels()) {
+    for (Reel* reel : reelController->FreespinReels()) {
         reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
     }
     SetCanSpin(true);
@@ -135,13 +129,13 @@ engine::Routine Slots::InitSpin() {
 void Slots::InitStateReels() {
     const SlotDto& record = *ServerInfo::Instance()->slotData;
     for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
-        _reelController->LoadPoolImages(record, reelsName);
+        reelController->LoadPoolImages(record, reelsName);
     }
-    _reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
-    _standardSpinState = std::make_unique<StandardState>(*_reelController, *this);
-    _freespinSpinState = std::make_unique<FreespinState>(*_reelController, *this);
-    _respinSpinState = std::make_unique<RespinState>(*_reelController, *this);
-    _reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
+    reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    _standardSpinState = std::make_unique<StandardState>(*reelController, *this);
+    _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
+    _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
+    reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
 }
 
 engine::Routine Slots::SetupProgressBar() {
@@ -212,9 +206,9 @@ void Slots::SetActiveAutoSpin(bool value) {
 }
 
 void Slots::SpinButton() {
-    if (_linesController && !_linesController->IsComplete()) _linesController->BreakAnimation(true);
+    if (linesController && !linesController->IsComplete()) linesController->BreakAnimation(true);
     if (flow.isSpin) {
-        if (_reelController) _reelController->HardStopReels();
+        if (reelController) reelController->HardStopReels();
         return;
     }
     _spinButtonClicked = true;
@@ -275,7 +269,7 @@ void Slots::Spin(SpinMode spinMode) {
 engine::Routine Slots::SpinReels(SpinMode) {
     PlayerData().levelBeforeSpin = Result()->playerLevel;
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
-    if (_linesController) _linesController->BreakAnimation(true);
+    if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
     if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
     co_await engine::NextFrame();
@@ -299,16 +293,19 @@ void Slots::ReduceBalance(int value) {
 
 void Slots::TakeSpinData(std::function<void()> onAnswer) {
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
-                                 [self, onAnswer](const std::optional<std::string>& text) {
-                                     if (self) self->OnSpinAnswer(text, onAnswer);
-                                 });
+    ServerInfo::Instance()->POST(
+        ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+        [this, onAnswer](const std::optional<std::string>& text) { OnSpinAnswer(text, onAnswer); });
 }
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
+    if (!text) {
+        // The session keeps the request and sends it once the server is back;
+        // its answer comes here again, so the reels go on until then.
+        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
+        return;
+    }
     _requestInFlight = false;
-    if (!text) return AbortSpin("no answer from the server");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
@@ -319,19 +316,20 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
 
 void Slots::AbortSpin(const std::string& why) {
     engine::Log::Error("Spin ended without a result: " + why);
-    _reelController->StopReels(_reelController->CurrentReels(), Offsets(),
-                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
+    reelController->StopReels(reelController->CurrentReels(), Offsets(),
+                              ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
     flow.isSpin = false;
     SetActiveAutoSpin(false);
     RefreshPlayer();
 }
 
 void Slots::RefreshPlayer() {
-    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this, [](const std::optional<std::string>& text) {
-        if (!text) return;
-        std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-        if (player) PlayerData().SetPlayerData(std::move(*player));
-    });
+    ServerInfo::Instance()->GET(
+        ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
+            if (!text) return;
+            std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
+            if (player) PlayerData().SetPlayerData(std::move(*player));
+        });
 }
 
 std::vector<int> Slots::Offsets() const {
@@ -349,6 +347,8 @@ void Slots::UpdateSlotData() {
     flow.currentSlotReelName = result.currMode;
     flow.futureSlotReelName = GetNextMode();
     SetSpinButtonSkin(flow.futureSlotReelName);
+    // A refused spin settles nothing: the balance shown becomes the server's at once.
+    if (UIInGame* ui = UI(); ui && ServerInfo::Instance()->NoMoney()) ui->UpdateBalance(result.balance);
 }
 
 void Slots::ShowFreespinCount() {
@@ -360,7 +360,7 @@ void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
 engine::Routine Slots::FinishSpinCoroutine() {
     Busy busy(*this);
     flow.isSpin = false;
-    while (_linesController && !_linesController->IsComplete()) co_await engine::NextFrame();
+    while (linesController && !linesController->IsComplete()) co_await engine::NextFrame();
     CheckBonusGame();
     if (UIInGame* ui = UI()) ui->UpdateProgressBar();
     Player::Instance()->CheckLevelUp();
@@ -388,12 +388,12 @@ engine::Routine Slots::CheckFreespinState(float delayToStandartReel) {
                 if (freespinLogic) freespinLogic->ShowFreespin();
                 co_await engine::WaitForSeconds(2.5);
             }
-            if (_linesController) _linesController->BreakAnimation(true);
+            if (linesController) linesController->BreakAnimation(true);
             break;
         case SlotFlow::FreespinStep::Leave:
             co_await engine::WaitForSeconds(delayToStandartReel);
             if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
-            if (_linesController) _linesController->BreakAnimation(true);
+            if (linesController) linesController->BreakAnimation(true);
             break;
         case SlotFlow::FreespinStep::Nothing:
             break;
@@ -430,16 +430,15 @@ void Slots::CheckBonusGame() {
 void Slots::GetBonusGame() {
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
-                                 [self](const std::optional<std::string>& text) {
-                                     if (self) self->OnBonusAnswer(text);
-                                 });
+                                 [this](const std::optional<std::string>& text) { OnBonusAnswer(text); });
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
+    // No answer yet: the kept request brings it once the server is back.
+    if (!text) return;
     _requestInFlight = false;
-    std::optional<SpinResult> result = text ? RecordReader::Read<SpinResult>(*text) : std::nullopt;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Bonus game not played: no readable result");
         if (bonusGame) bonusGame->IsActive = false;
@@ -455,7 +454,7 @@ void Slots::ShowBonusGame() {
     if (!bonusGame) return;
     _bonusOpenSubscription = bonusGame->OnOpen.Subscribe([this] { OnOpenBonusGame(); });
     _bonusCloseSubscription = bonusGame->OnClose.Subscribe([this] { OnCloseBonusGame(); });
-    if (_linesController) _linesController->BreakAnimation(false);
+    if (linesController) linesController->BreakAnimation(false);
     GARequests::BonusGame(nameSlot);
     engine::Ref<Slots> self(*this);
     StartRoutine(BonusGameStart(0.5f, [self] {
@@ -544,7 +543,7 @@ void Slots::ShowBigWin() {
 }
 
 void Slots::UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType) {
-    if (_reelController) _reelController->UpdateOneIcon(desiredCardName, reelIndex, iconIndex, slotType);
+    if (reelController) reelController->UpdateOneIcon(desiredCardName, reelIndex, iconIndex, slotType);
 }
 
 bool Slots::NeedShowFreespin() const { return flow.NeedShowFreespin(IsBonusGame()); }
@@ -570,9 +569,9 @@ void Slots::CheckNewSlotOpen() {
 bool Slots::AtRest() const {
     if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
     if (!FeaturesAtRest()) return false;
-    if (_linesController && !_linesController->IsComplete()) return false;
-    if (_reelController && _reelController->AnySpinning()) return false;
+    if (linesController && !linesController->IsComplete()) return false;
+    if (reelController && reelController->AnySpinning()) return false;
     if (const ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->Sliding()) return false;
     const UIInGame* ui = UIInGame::Instance();
-    return !ui || (ui->QueuePopups().Count() == 0 && ui->instaUpdateBallance);
+    return !ui || (ui->QueuePopups().Count() == 0 && !ui->CountingBalance());
 }

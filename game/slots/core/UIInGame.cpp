@@ -67,8 +67,8 @@ void UIInGame::OnUpdateData() {
 
 void UIInGame::UpdateProgressBar() {
     const PlayerModel& player = PlayerData();
-    if (_sliderPB) _sliderPB->fillAmount = Tarvo_Utility::CalcLevelBar(player.Level(), player.Expirience());
-    if (_textLevelPB) _textLevelPB->text = std::to_string(player.Level()) + " level";
+    if (sliderPB) sliderPB->fillAmount = Tarvo_Utility::CalcLevelBar(player.Level(), player.Expirience());
+    if (textLevelPB) textLevelPB->text = std::to_string(player.Level()) + " level";
 }
 
 void UIInGame::SetBetText(int bet) {
@@ -78,7 +78,15 @@ void UIInGame::SetBetText(int bet) {
 void UIInGame::StopBalanceCount() {
     if (_balanceCount) StopRoutine(*_balanceCount);
     _balanceCount.reset();
+    _countingBalance = false;
     instaUpdateBallance = true;
+}
+
+engine::Routine UIInGame::CountBalance(std::int64_t from, std::int64_t to) {
+    _countingBalance = true;
+    co_await ValueAnimation(balanceTextValue, from, to, 1.2f, 0.8f);
+    _countingBalance = false;
+    _balanceCount.reset();
 }
 
 void UIInGame::UpdateBalance(std::int64_t targetValue) {
@@ -105,7 +113,7 @@ void UIInGame::UpdateBalance() {
     if (_winCount) StopRoutine(*_winCount);
     _winCount.reset();
     const std::int64_t winShown = ReadNumber(winValueText->text);
-    _balanceCount = StartRoutine(ValueAnimation(balanceTextValue, balanceShown, PlayerData().Balance(), 1.2f, 0.8f));
+    _balanceCount = StartRoutine(CountBalance(balanceShown, PlayerData().Balance()));
     _winCount = StartRoutine(ValueAnimation(winValueText, winShown, 0, 0.7f, 0.4f));
     engine::GameObject& balance = balanceTextValue->Owner();
     engine::Tweens::KillTweensOf(balance);
@@ -113,7 +121,7 @@ void UIInGame::UpdateBalance() {
     engine::Tweens::Scale(balance, 1.5f, 0.5f).SetDelay(0.7f);
     engine::Tweens::Scale(balance, 1.0f, 1.0f).SetDelay(1.2f);
     Play(Sound::Win);
-    if (_coinsAnimation) _coinsAnimation->Burst(40);
+    if (coinsAnimation) coinsAnimation->Burst(40);
 }
 
 void UIInGame::ShowCurrentWin(std::int64_t value) {
