@@ -80,6 +80,10 @@ std::shared_ptr<engine::Sprite> LobbyArt::Shade() {
         Canvas canvas(96, 96);
         canvas.Fill(Shapes::RoundedRect(Rect{{0, 0}, canvas.Size()}, 28),
                     Paint::Solid(Color::Rgb(0x0C0218).WithAlpha(0.72f)));
-        return canvas.ToSprite({36, 36, 36, 36});
+        // Flat between its corners, so stretching it by the nearest pixel looks
+        // the same as smoothly, and costs far less in the software renderer.
+        std::shared_ptr<engine::Sprite> sprite = canvas.ToSprite({36, 36, 36, 36});
+        sprite->smoothScaling = false;
+        return sprite;
     });
 }

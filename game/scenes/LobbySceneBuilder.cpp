@@ -29,6 +29,8 @@ constexpr float BOTTOM_BAR_HEIGHT = 210;
 constexpr float STRIP_HEIGHT = 880;
 constexpr float STRIP_STRIDE = LobbySceneBuilder::CARD_WIDTH + LobbySceneBuilder::CARD_GAP;
 constexpr Color NIGHT_INK = Color::Rgb(0x2A0A3D);
+// Opaque: a flat fill without blending is the cheapest thing the software renderer draws.
+constexpr Color BAR_INK = Color::Rgb(0x1C0730);
 
 // A bar along the top (edge 0) or the bottom (edge 1) of its parent.
 GameObject& EdgeBar(GameObject& parent, const std::string& name, float edge, float height) {
@@ -92,7 +94,7 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
 
 void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     GameObject& bar = EdgeBar(ui, "TopBar", 0, TOP_BAR_HEIGHT);
-    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, NIGHT_INK.WithAlpha(0.75f));
+    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, BAR_INK);
     GameObject& rim = UIArt::Region(bar, "Rim", {0, 1}, {1, 1});
     rim.transform.sizeDelta = {0, 6};
     SceneKit::Picture(rim, nullptr, UIArt::GOLD);
@@ -230,7 +232,7 @@ void LobbySceneBuilder::TimedReward(GameObject& ui) {
 
 void LobbySceneBuilder::BottomBar(GameObject& ui, LobbyUI& lobby) {
     GameObject& bar = EdgeBar(ui, "BottomBar", 1, BOTTOM_BAR_HEIGHT);
-    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, NIGHT_INK.WithAlpha(0.75f));
+    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, BAR_INK);
     GameObject& rim = UIArt::Region(bar, "Rim", {0, 0}, {1, 0});
     rim.transform.sizeDelta = {0, 6};
     SceneKit::Picture(rim, nullptr, UIArt::GOLD);
