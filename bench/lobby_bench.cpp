@@ -143,48 +143,46 @@ private:
     SlotIconsSlider* _slider = nullptr;
 };
 
-bool OpenLobby(Game& game) {
-    if (!game.Ready()) return false;
-    SceneController::Instance()->ReturnToLobby();
-    if (!game.FramesUntil("Lobby")) return false;
-    for (int frame = 0; frame < 10; ++frame) game.GetEngine().Step();  // started, the strip laid out
-    return true;
+// The lobby open and started, its engine drawing nothing (a benchmark draws
+// with its own renderer); none, with the benchmark skipped, when it does not open.
+engine::Engine* OpenLobby(benchmark::State& state) {
+    Game& game = Game::Get();
+    const bool inLobby = game.Ready() && game.GetEngine().Scenes().ActiveSceneName() == "Lobby";
+    if (game.Ready() && !inLobby) SceneController::Instance()->ReturnToLobby();
+    if (!game.Ready() || !game.FramesUntil("Lobby")) {
+        state.SkipWithError("the game did not reach the lobby");
+        return nullptr;
+    }
+    engine::Engine& engine = game.GetEngine();
+    engine.AttachRenderer(nullptr);
+    for (int frame = 0; frame < 10; ++frame) engine.Step();  // started, the strip laid out
+    return &engine;
 }
 
 void BM_LobbyUpdateWithTheStripMoving(benchmark::State& state) {
-    Game& game = Game::Get();
-    if (!OpenLobby(game)) {
-        state.SkipWithError("the game did not reach the lobby");
-        return;
-    }
-    engine::Engine& engine = game.GetEngine();
-    GlidingStrip strip(engine);
-    engine.AttachRenderer(nullptr);
+    engine::Engine* engine = OpenLobby(state);
+    if (!engine) return;
+    GlidingStrip strip(*engine);
     for (auto _ : state) {
         strip.KeepMoving();
-        engine.Step();
+        engine->Step();
     }
-    state.counters["running_components"] = static_cast<double>(engine.Components().RunningCount());
-    engine.AttachRenderer(engine::Renderer::CreateHeadless());
+    state.counters["running_components"] = static_cast<double>(engine->Components().RunningCount());
 }
 BENCHMARK(BM_LobbyUpdateWithTheStripMoving)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_LobbyRenderAt1080x1920(benchmark::State& state) {
-    Game& game = Game::Get();
-    if (!OpenLobby(game)) {
-        state.SkipWithError("the game did not reach the lobby");
-        return;
-    }
-    engine::Engine& engine = game.GetEngine();
-    GlidingStrip strip(engine);
+    engine::Engine* engine = OpenLobby(state);
+    if (!engine) return;
+    GlidingStrip strip(*engine);
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless();
     renderer->clearColor = engine::Color::Clear();  // the lobby's background covers the canvas
     for (auto _ : state) {
         state.PauseTiming();
         strip.KeepMoving();
-        engine.Step();
+        engine->Step();
         state.ResumeTiming();
-        renderer->Render(engine.Scenes());
+        renderer->Render(engine->Scenes());
     }
     state.counters["draw_calls_per_frame"] =
         static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
