@@ -29,6 +29,7 @@ public:
     const std::string& DriverName() const { return _driver; }
 
     bool Load(const AudioClip& clip);
+    bool Has(std::string_view clip) const { return Chunk(clip) != nullptr; }
     void PlayMusic(std::string_view clip);
     void StopMusic();
     void SetMusicGain(float gain);

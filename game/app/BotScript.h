@@ -11,8 +11,8 @@
 //   click NAME                 wait SECONDS
 //   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
-//   drag NAME DX DY [SECONDS]
 //   log-text NAME              click-if NAME               admin ARGS...
+//   drag NAME DX DY [SECONDS]
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
 // and TEXT are the rest of the line. A drag presses at the centre of NAME,

@@ -81,12 +81,13 @@ std::optional<int> ClientApp::Frame() {
         std::cerr << "slots: " << _failure << std::endl;
         return EXIT_CANNOT_RUN;
     }
-    // Synthesising the sounds takes a good part of a second: the player sees
-    // the start scene first. Nothing plays before the start-up's end.
+    // Opening the output costs the main thread a little: the player sees the
+    // start scene first. The sounds are synthesised beside the frames and
+    // nothing plays before the start-up's end.
     if (_startSceneShown && !_audioOpened) {
         _audioOpened = true;
         _engine->GetAudio().Open(_commandLine.headless,
-                                 GameSounds::Library());  // without sound the game plays on; logged
+                                 &GameSounds::Library);  // without sound the game plays on; logged
     }
     const bool drawsStartScene = _engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME;
     _engine->Step();

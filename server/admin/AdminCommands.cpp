@@ -1,5 +1,6 @@
 #include "server/admin/AdminCommands.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -80,7 +81,14 @@ void AdminCommands::SetTimedReward(int64_t accountId, int64_t seconds, int64_t n
 
 void AdminCommands::Force(int64_t accountId, const std::string& machineType, const std::string& feature) {
     if (!IsMachineKind(machineType)) throw AdminError("MACHINE must be a kind name such as AFRICA");
-    if (!math::ParseFeature(feature)) throw AdminError("FEATURE must be free-spins, respin, bonus or big-win");
+    const std::optional<math::Feature> parsed = math::ParseFeature(feature);
+    const std::vector<math::Feature>& offered = math::FeaturesOf(machineType);
+    if (!parsed || std::find(offered.begin(), offered.end(), *parsed) == offered.end()) {
+        std::string names;
+        for (const math::Feature each : offered)
+            names += (names.empty() ? "" : ", ") + std::string(math::FeatureName(each));
+        throw AdminError("FEATURE must be one of " + machineType + "'s: " + names);
+    }
     _db.Write([&] {
         Accounts accounts(_db);
         RequireAccount(accounts, accountId);

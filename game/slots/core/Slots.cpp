@@ -41,11 +41,8 @@ UIInGame* Slots::UI() { return UIInGame::Instance(); }
 
 void Slots::Awake() {
     Singleton<Slots>::Awake();
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnSlotRecord(text);
-                                });
+                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
 }
 
 void Slots::Start() {
@@ -88,11 +85,8 @@ void Slots::InitSlot() {
     id = std::to_string(record.id);
     nameSlot = record.type;
     GARequests::StartSlot(record.type);
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
-                                [self](const std::optional<std::string>& text) {
-                                    if (self) self->OnLastSpin(text);
-                                });
+                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
     _levelUpSubscription = PlayerData().LevelUpEvent.Subscribe([this] { CheckNewSlotOpen(); });
 }
 
@@ -299,16 +293,19 @@ void Slots::ReduceBalance(int value) {
 
 void Slots::TakeSpinData(std::function<void()> onAnswer) {
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
-    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
-                                 [self, onAnswer](const std::optional<std::string>& text) {
-                                     if (self) self->OnSpinAnswer(text, onAnswer);
-                                 });
+    ServerInfo::Instance()->POST(
+        ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+        [this, onAnswer](const std::optional<std::string>& text) { OnSpinAnswer(text, onAnswer); });
 }
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
+    if (!text) {
+        // The session keeps the request and sends it once the server is back;
+        // its answer comes here again, so the reels go on until then.
+        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
+        return;
+    }
     _requestInFlight = false;
-    if (!text) return AbortSpin("no answer from the server");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
@@ -327,11 +324,12 @@ void Slots::AbortSpin(const std::string& why) {
 }
 
 void Slots::RefreshPlayer() {
-    ServerInfo::Instance()->GET(ServerAction::PLAYER_DATA, *this, [](const std::optional<std::string>& text) {
-        if (!text) return;
-        std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-        if (player) PlayerData().SetPlayerData(std::move(*player));
-    });
+    ServerInfo::Instance()->GET(
+        ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
+            if (!text) return;
+            std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
+            if (player) PlayerData().SetPlayerData(std::move(*player));
+        });
 }
 
 std::vector<int> Slots::Offsets() const {
@@ -349,6 +347,8 @@ void Slots::UpdateSlotData() {
     flow.currentSlotReelName = result.currMode;
     flow.futureSlotReelName = GetNextMode();
     SetSpinButtonSkin(flow.futureSlotReelName);
+    // A refused spin settles nothing: the balance shown becomes the server's at once.
+    if (UIInGame* ui = UI(); ui && ServerInfo::Instance()->NoMoney()) ui->UpdateBalance(result.balance);
 }
 
 void Slots::ShowFreespinCount() {
@@ -430,16 +430,15 @@ void Slots::CheckBonusGame() {
 void Slots::GetBonusGame() {
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
-    engine::Ref<Slots> self(*this);
     ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
-                                 [self](const std::optional<std::string>& text) {
-                                     if (self) self->OnBonusAnswer(text);
-                                 });
+                                 [this](const std::optional<std::string>& text) { OnBonusAnswer(text); });
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
+    // No answer yet: the kept request brings it once the server is back.
+    if (!text) return;
     _requestInFlight = false;
-    std::optional<SpinResult> result = text ? RecordReader::Read<SpinResult>(*text) : std::nullopt;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Bonus game not played: no readable result");
         if (bonusGame) bonusGame->IsActive = false;
@@ -574,5 +573,5 @@ bool Slots::AtRest() const {
     if (_reelController && _reelController->AnySpinning()) return false;
     if (const ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->Sliding()) return false;
     const UIInGame* ui = UIInGame::Instance();
-    return !ui || (ui->QueuePopups().Count() == 0 && ui->instaUpdateBallance);
+    return !ui || (ui->QueuePopups().Count() == 0 && !ui->CountingBalance());
 }

@@ -78,7 +78,15 @@ void UIInGame::SetBetText(int bet) {
 void UIInGame::StopBalanceCount() {
     if (_balanceCount) StopRoutine(*_balanceCount);
     _balanceCount.reset();
+    _countingBalance = false;
     instaUpdateBallance = true;
+}
+
+engine::Routine UIInGame::CountBalance(std::int64_t from, std::int64_t to) {
+    _countingBalance = true;
+    co_await ValueAnimation(balanceTextValue, from, to, 1.2f, 0.8f);
+    _countingBalance = false;
+    _balanceCount.reset();
 }
 
 void UIInGame::UpdateBalance(std::int64_t targetValue) {
@@ -105,7 +113,7 @@ void UIInGame::UpdateBalance() {
     if (_winCount) StopRoutine(*_winCount);
     _winCount.reset();
     const std::int64_t winShown = ReadNumber(winValueText->text);
-    _balanceCount = StartRoutine(ValueAnimation(balanceTextValue, balanceShown, PlayerData().Balance(), 1.2f, 0.8f));
+    _balanceCount = StartRoutine(CountBalance(balanceShown, PlayerData().Balance()));
     _winCount = StartRoutine(ValueAnimation(winValueText, winShown, 0, 0.7f, 0.4f));
     engine::GameObject& balance = balanceTextValue->Owner();
     engine::Tweens::KillTweensOf(balance);

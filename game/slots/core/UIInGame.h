@@ -77,6 +77,9 @@ public:
     void UpdateProgressBar();
     void CloseSlot();
 
+    // A win is being counted into the balance.
+    bool CountingBalance() const { return _countingBalance; }
+
     void ShowBigWin(std::int64_t winValue, std::function<void()> callback);
     void ShowFreeSpinPopup();
     void ShowBonusGamePopup(std::function<void()> callback);
@@ -93,7 +96,9 @@ private:
                     std::function<void()> done);
     static std::int64_t ReadNumber(const std::string& text);
     void StopBalanceCount();
+    engine::Routine CountBalance(std::int64_t from, std::int64_t to);
 
     std::optional<engine::RoutineHandle> _balanceCount;
     std::optional<engine::RoutineHandle> _winCount;
+    bool _countingBalance = false;
 };

@@ -299,6 +299,10 @@ void BuildBonusGame(GameObject& root, Slots& slots) {
                                          0};
         bonus.cardPos.emplace_back(place);
     }
+    GameObject& over = PanelBox(table, "BonusOver", {{190, 1290}, {700, 170}}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
+    Caption(over, "BonusOverText", {{0, 20}, {700, 130}}, "WELL DONE!", 96, UIArt::GOLD);
+    over.SetActive(false);
+    bonus.overBanner = over;
     bonus.colors = {Color::Rgb(0xFFD54A), Color::Rgb(0x7CFF6B), Color::Rgb(0xFF6AD5)};
     bonus.UI = table;
     game.SetActive(false);

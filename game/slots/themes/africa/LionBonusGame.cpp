@@ -41,6 +41,7 @@ void LionBonusGame::SetupGame() {
     const std::vector<int> cards = result && result->bonusCards ? result->bonusCards->array : std::vector<int>{};
     _tally.emplace(cards, result ? result->bonusSequence : std::vector<int>{}, Player::Instance()->Model().Bet());
     _ending = false;
+    if (overBanner) overBanner->SetActive(false);
     const engine::Resources& resources = engine::Engine::Current().GetResources();
     for (std::size_t i = 0; i < cardPos.size(); ++i) {
         engine::GameObject* card = resources.Instantiate(CARD_TEMPLATE, &Owner());
@@ -113,6 +114,7 @@ void LionBonusGame::RefreshCounters() {
 
 engine::Routine LionBonusGame::End() {
     _ending = true;
+    if (overBanner) overBanner->SetActive(true);
     if (totalWinText) engine::Tweens::ShakeScale(totalWinText->Owner(), {2, 2}, 3, 10, 90, true);
     co_await engine::WaitForSeconds(END_SECONDS);
     Close();

@@ -31,6 +31,8 @@ public:
     // Card faces by kind: coins, extra taps, multiplier.
     std::array<engine::Color, 3> colors{};
     engine::Ref<engine::GameObject> UI;
+    // Shown while the game ends, over the turned cards.
+    engine::Ref<engine::GameObject> overBanner;
     // Where the twelve cards are dealt, in order.
     std::vector<engine::Ref<engine::GameObject>> cardPos;
 
