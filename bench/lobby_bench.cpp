@@ -36,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // One client for the whole program: a brand-new player with the terms
-// accepted, landed in the first machine.
+// accepted, landed in a machine; the returns go between the lobby and AFRICA.
 class Game {
 public:
     static Game& Get() {
@@ -47,13 +47,16 @@ public:
     bool Ready() const { return _ready; }
     engine::Engine& GetEngine() { return _app->GetEngine(); }
 
-    // Runs frames until `scene` is active with its loading screen gone; false after 20 s.
+    // Runs frames until `scene` (any scene after the start when empty) is active
+    // with its loading screen gone; false after 20 s.
     bool FramesUntil(const std::string& scene) {
         const Clock::time_point start = Clock::now();
         while (Seconds(start) < 20) {
             _app->Frame();
             const auto* controller = GetEngine().Scenes().FindObjectOfType<SceneController>();
-            if (GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading()) return true;
+            const std::string active = GetEngine().Scenes().ActiveSceneName();
+            const bool there = scene.empty() ? !active.empty() && active != "StartScene" : active == scene;
+            if (there && controller && !controller->IsLoading()) return true;
         }
         return false;
     }
@@ -88,7 +91,7 @@ private:
             std::fprintf(stderr, "lobby bench: %s\n", failure.c_str());
             return;
         }
-        _ready = FramesUntil("AFRICA");
+        _ready = FramesUntil("");  // a new player lands in one of the machines in play
         if (_ready) _coldReturn = ReturnToLobby();
         _ready = _coldReturn >= 0;
     }

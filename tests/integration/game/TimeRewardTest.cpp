@@ -63,7 +63,7 @@ protected:
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
         const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
         GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
-        ASSERT_TRUE(RunUntilScene("AFRICA"));
+        ASSERT_TRUE(RunUntilScene(""));  // a new player lands in one of the machines in play
     }
     void TearDown() override {
         TimeReward::Now = nullptr;
@@ -72,11 +72,14 @@ protected:
         server.Stop();
     }
 
+    // Until `scene` (any scene after the start when empty) is up with its loading screen gone.
     bool RunUntilScene(const std::string& scene) {
         return driver.RunUntil(
             [this, scene] {
                 const auto* controller = driver.GetEngine().Scenes().FindObjectOfType<SceneController>();
-                return driver.GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading();
+                const std::string active = driver.GetEngine().Scenes().ActiveSceneName();
+                const bool there = scene.empty() ? !active.empty() && active != "StartScene" : active == scene;
+                return there && controller && !controller->IsLoading();
             },
             20);
     }

@@ -421,12 +421,8 @@ void AfricaScene::Build(engine::Scene& scene) {
     services.AddComponent<AfricaFreespin>();
     slots.freespinLogic = *services.GetComponent<AfricaFreespin>();
 
-    // The machine keeps its design size in the middle of any window shape;
-    // the reel sets waiting off to the side stay hidden by the mask.
-    GameObject& design = SceneKit::DesignArea(root);
-    Caption(design, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UIArt::GOLD);
-    GameObject& area = SceneKit::Box(design, "SlotArea", {{0, 0}, {1080, 1920}});
-    area.AddComponent<engine::Mask>();
+    Caption(root, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UIArt::GOLD);
+    GameObject& area = SceneKit::Box(root, "SlotArea", {{0, 0}, {1080, 1920}});
     GameObject& row = SceneKit::Box(area, "AllReels", {{0, 0}, {1080, 1920}});
     ReelController& reels = area.AddComponent<ReelController>();
     BuildReelSet(row, "StandardReels", 0, reels.standardReelsList, UIArt::GOLD, UIArt::GOLD_DARK);
@@ -438,13 +434,13 @@ void AfricaScene::Build(engine::Scene& scene) {
     slots._reelController = reels;
     slots.slotParrent = area;
 
-    GameObject& lines = SceneKit::Fill(design, "WinLines");
+    GameObject& lines = SceneKit::Fill(root, "WinLines");
     LinesController& presenter = lines.AddComponent<LinesController>();
     presenter._reelController = reels;
     presenter.winEffect = &DrawWinEffect;
     slots._linesController = presenter;
 
-    GameObject& hud = SceneKit::Fill(design, "Hud");
+    GameObject& hud = SceneKit::Fill(root, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
     ui.gameUICanvas = hud;
     BuildTopBar(hud, ui);
