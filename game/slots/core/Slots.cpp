@@ -23,6 +23,7 @@
 #include "game/startup/GameData.h"
 #include "game/startup/SlotsNames.h"
 #include "game/ui/ShopTab.h"
+#include "game/ui/lobby/NewSlotAnnouncer.h"
 
 namespace {
 PlayerModel& PlayerData() { return Player::Instance()->Model(); }
@@ -559,11 +560,9 @@ bool Slots::IsBonusGame() const {
 }
 
 void Slots::CheckNewSlotOpen() {
-    // The new-machine notice belongs to the lobby's screens; until they exist
-    // a level-up that unlocks a machine is only logged.
     const SpinResult* result = Result();
     if (!result || result->playerLevel < 2 || PlayerData().newLevelsCount < 1) return;
-    engine::Log::Info("Level " + std::to_string(result->playerLevel) + " reached");
+    NewSlotAnnouncer::CheckNewSlotOpen();
 }
 
 bool Slots::AtRest() const {
