@@ -96,7 +96,7 @@ std::optional<std::vector<BotCommand>> BotScript::Load(const std::string& path, 
 std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number, std::string* reason) {
     const auto [word, rest] = SplitWord(line);
     const auto* syntax =
-        std::find_if(COMMANDS.begin(), COMMANDS.end(), [word](const Syntax& s) { return s.word == word; });
+        std::find_if(COMMANDS.begin(), COMMANDS.end(), [word = word](const Syntax& s) { return s.word == word; });
     if (syntax == COMMANDS.end()) {
         *reason = "unknown command '" + std::string(word) + "'";
         return std::nullopt;
