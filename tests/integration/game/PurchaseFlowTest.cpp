@@ -20,6 +20,7 @@
 #include "game/economy/Purchasing.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/GameEvents.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
@@ -203,6 +204,16 @@ TEST_F(PurchaseFlow, APurchaseAnsweredAfterItsSceneHasGoneStillReachesThePlayer)
         purchasing->GetShopItems();
         ASSERT_TRUE(driver.RunUntil([this] { return !purchasing->ShopItems.empty(); }, 10));
     }
+}
+
+TEST_F(PurchaseFlow, TheConfirmationOfABundleNamesItsGemsAndItsCoins) {
+    purchasing->BuyConsumable("buy_proposal_01");
+    ASSERT_NE(Dialog(), nullptr);
+    const ShopItemData& bundle = *purchasing->GetProductByID("buy_proposal_01");
+    ASSERT_GT(bundle.coins, 0);
+    EXPECT_EQ(Dialog()->productText->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(bundle.cristals) + " GEMS + " +
+                  Tarvo_Utility::FormatStringNumberWithSpace(bundle.coins) + " COINS");
 }
 
 TEST_F(PurchaseFlow, CancellingOrAFailingStoreChangesNothing) {

@@ -15,6 +15,7 @@
 #include "game/economy/ProductOffer.h"
 #include "game/economy/ProductReal.h"
 #include "game/economy/Purchasing.h"
+#include "game/economy/RewardPopup.h"
 #include "game/economy/Shop.h"
 #include "game/scenes/UITemplates.h"
 #include "game/ui/BalanceBar.h"
@@ -137,6 +138,22 @@ TEST_F(ShopScreen, ProductsOfUnknownPriceTiersAreLoggedAndLeftOut) {
         log.messages,
         (std::vector<std::string>{"Shop item 'buy_gems_mega' has the unknown price tier 'MEGA' and is left out",
                                   "Shop item 'buy_gems_lower' has the unknown price tier 'bonus' and is left out"}));
+}
+
+TEST_F(ShopScreen, NumbersAreGroupedBySpacesInCellsAndRewards) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    driver.RunFrames(1);
+    const auto& biggest = *TheShop().RealItems()[4].Get();
+    EXPECT_EQ(biggest.bonusCurrencyCount->text, "2 000");
+    EXPECT_EQ(ChildText(biggest, "OldCount/Text").text, "1 000");
+    RewardPopup* reward = ToolBox::UI->ShowPopup<RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    reward->SetData(Item("reward", 5000, 300000, 0, 0, ""));
+    const auto count = [reward](const char* section) {
+        return reward->Owner().FindDescendant(section)->FindChild("Count/Text")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(count("Gems"), "5 000");
+    EXPECT_EQ(count("Coins"), "300 000");
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {
