@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -220,6 +221,10 @@ TEST_F(PurchaseFlow, CancellingOrAFailingStoreChangesNothing) {
     Buy();
     Dialog()->cancelButton->onClick.Invoke();
     driver.RunFor(1);
+    Buy();
+    engine::Input::InjectKey(engine::Key::Escape);  // the back button cancels
+    driver.RunFor(1);
+    EXPECT_EQ(Dialog(), nullptr);
     store->FailNextPurchase(platform::PurchaseFailureReason::PaymentDeclined);
     Buy();
     Dialog()->confirmButton->onClick.Invoke();

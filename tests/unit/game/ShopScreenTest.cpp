@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "game/economy/Shop.h"
 #include "game/scenes/UITemplates.h"
 #include "game/ui/BalanceBar.h"
+#include "game/ui/ErrorPopup.h"
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
@@ -154,6 +156,25 @@ TEST_F(ShopScreen, NumbersAreGroupedBySpacesInCellsAndRewards) {
     };
     EXPECT_EQ(count("Gems"), "5 000");
     EXPECT_EQ(count("Coins"), "300 000");
+}
+
+TEST_F(ShopScreen, EscapeClosesTheTopmostPopupThePlayerMayDismissThenTheOpenWindow) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    ui->ShowError("Server is not available", false);
+    ToolBox::UI->ShowPopup<RewardPopup>()->Show();
+    driver.RunFrames(1);
+    const auto escape = [this] {
+        engine::Input::InjectKey(engine::Key::Escape);
+        driver.RunFrames(2);
+    };
+    escape();
+    EXPECT_EQ(ui->Owner().GetComponentInChildren<RewardPopup>(), nullptr);
+    EXPECT_TRUE(TheShop().IsShow());
+    escape();
+    EXPECT_FALSE(TheShop().IsShow());
+    EXPECT_NE(ui->Owner().GetComponentInChildren<ErrorPopup>(), nullptr) << "an error without buttons stays";
+    escape();
+    EXPECT_FALSE(TheShop().IsShow());
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {
