@@ -74,6 +74,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, options.minWidth, options.minHeight);
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);

@@ -32,6 +32,9 @@ struct WindowOptions {
     int height = 960;
     bool software = false;  // SDL's software renderer instead of the accelerated one
     bool vsync = true;
+    // The smallest the player may make it: below a quarter of the canvas the texts are unreadable.
+    int minWidth = 270;
+    int minHeight = 480;
 };
 
 // A corner of a textured triangle: a point in local space and where it falls
