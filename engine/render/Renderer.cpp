@@ -110,8 +110,10 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(SceneManager& scenes) {
-    Draw(scenes);
-    SDL_RenderPresent(_renderer);
+    if (drawsEveryFrame) {
+        Draw(scenes);
+        SDL_RenderPresent(_renderer);
+    }
     DropExpiredTextures();
 }
 

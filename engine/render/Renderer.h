@@ -67,6 +67,11 @@ public:
     // whose own opaque background covers the canvas.
     Color clearColor = Color::Black();
 
+    // Off, Render draws nothing: for a headless run on the virtual clock,
+    // whose screenshots draw for themselves, so that game logic and not
+    // drawing bounds how fast it plays.
+    bool drawsEveryFrame = true;
+
     // One frame: clears, draws every loaded scene in draw order, shows it.
     void Render(SceneManager& scenes);
     // Draws the scenes into the back buffer without showing them.
