@@ -1,13 +1,27 @@
-// Spins per second over HTTP with 16 concurrent keep-alive players, every spin
-// committed with synchronous FULL, against the bare SQLite commit rate of one
-// small update per transaction on the same disk. The goal is a ratio >= 0.7.
+// Spins per second over HTTP with 64 concurrent keep-alive players, every spin
+// committed with synchronous FULL before it is answered, against the bare
+// SQLite commit rate of one small update per transaction on the same disk.
+// The goals: a ratio >= 3 (the writing thread commits the spins waiting
+// together) and a 99th percentile spin latency <= 10 ms.
+// Then what hostile or merely many clients cost the others: a new client's
+// /isalive and the players' spin rate while 2 000 idle and 200 slow-loris
+// connections are held open, 1 000 keep-alive players' latency, and the
+// resident memory while clients flood headers and bodies.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
@@ -20,12 +34,13 @@
 #include "server/game/SpinService.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "tests/support/RawConnection.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-constexpr int PLAYERS = 16;
+constexpr int PLAYERS = 64;
 // The disk's commit rate wanders with whatever else the machine writes, so
 // each figure is the median of runs interleaved at random with the others'.
 constexpr int REPETITIONS = 5;
@@ -33,9 +48,36 @@ constexpr int REPETITIONS = 5;
 // to estimate again would get another count, and it refuses to aggregate those.
 constexpr int BARE_COMMITS = 8000;
 constexpr int DIRECT_SPINS = 3000;
-constexpr int SPINS_PER_PLAYER = 400;
+constexpr int SPINS_PER_PLAYER = 300;
 constexpr time_t CLIENT_TIMEOUT_SECONDS = 60;  // rides out a stall of the shared disk
 constexpr int CONNECT_ATTEMPTS = 3;
+
+constexpr double RATIO_GOAL = 3.0;
+constexpr double P99_GOAL_MS = 10.0;
+
+// Every HTTP spin's latency of every repetition, for the percentile.
+class Latencies {
+public:
+    void Add(const std::vector<double>& millis) {
+        std::lock_guard lock(_mutex);
+        _millis.insert(_millis.end(), millis.begin(), millis.end());
+    }
+    double Percentile(double share) {
+        std::lock_guard lock(_mutex);
+        if (_millis.empty()) return 0;
+        const auto rank = static_cast<std::size_t>(share * static_cast<double>(_millis.size() - 1));
+        std::nth_element(_millis.begin(), _millis.begin() + static_cast<std::ptrdiff_t>(rank), _millis.end());
+        return _millis[rank];
+    }
+    static Latencies& OfSpins() {
+        static Latencies latencies;
+        return latencies;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<double> _millis;
+};
 
 testsupport::TempFolder& BenchDir() {
     static testsupport::TempFolder dir;
@@ -111,7 +153,7 @@ public:
         client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
         const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials},
                                         {"Api-Version", "2"}};
-        // Sixteen players connect at once and the packaged cpp-httplib listens
+        // Many players connect at once and the packaged cpp-httplib listens
         // with a backlog of five: now and then a connection of the burst is
         // lost before its first answer, and the player connects again.
         const auto fetchTokens = [&] {
@@ -130,22 +172,30 @@ public:
         return server;
     }
 
+    int Port() const { return _server.Port(); }
+
 private:
     slotserver::ServerSettings _settings;
     slotserver::GameServer _server;
 };
 
-void HttpSpins(benchmark::State& state) {
+// One player spinning for the whole run on its own keep-alive connection;
+// the milliseconds each spin took.
+std::vector<double> SpinAsPlayer(benchmark::State& state) {
     std::string bearer;
     auto client = BenchServer::Instance().NewPlayer(bearer);
     if (!client) {
         state.SkipWithError("no player");
-        return;
+        return {};
     }
     const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
     const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"0\"\n}";
+    std::vector<double> millis;
+    millis.reserve(SPINS_PER_PLAYER);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const auto answer = client->Post("/slots-app/api/spin", headers, body, "application/json");
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!answer || answer->status != 200) {
             state.SkipWithError("a spin failed");
             break;
@@ -155,6 +205,11 @@ void HttpSpins(benchmark::State& state) {
             break;
         }
     }
+    return millis;
+}
+
+void HttpSpins(benchmark::State& state) {
+    Latencies::OfSpins().Add(SpinAsPlayer(state));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
@@ -163,6 +218,297 @@ BENCHMARK(HttpSpins)
     ->Iterations(SPINS_PER_PLAYER)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
+
+// Connections that other clients hold open while a benchmark runs: idle ones
+// that never send a byte, and slow-loris ones that send one header byte a
+// second and never finish. A connection the server cuts is opened again at
+// once, as an attacker would, so the count stays held.
+class HeldConnections {
+public:
+    static constexpr int IDLE = 2000;
+    static constexpr int SLOW = 200;
+
+    explicit HeldConnections(int port) : _port(port) {
+        for (int i = 0; i < IDLE; ++i) _idle.push_back(std::make_unique<testsupport::RawConnection>(port));
+        for (int i = 0; i < SLOW; ++i) _slow.push_back(OpenSlow());
+        _feeder = std::thread([this] { Feed(); });
+    }
+    ~HeldConnections() {
+        _stop = true;
+        _feeder.join();
+    }
+
+private:
+    std::unique_ptr<testsupport::RawConnection> OpenSlow() const {
+        auto connection = std::make_unique<testsupport::RawConnection>(_port);
+        connection->Send("POST /slots-app/api/spin HTTP/1.1\r\nHost: bench\r\nX-Slow: ");
+        return connection;
+    }
+
+    void Feed() {
+        while (!_stop) {
+            for (auto& connection : _slow) {
+                if (connection->Readable(std::chrono::milliseconds(0)) || !connection->Send("a")) {
+                    connection = OpenSlow();
+                }
+            }
+            for (auto& connection : _idle) {
+                if (connection->Readable(std::chrono::milliseconds(0))) {
+                    connection = std::make_unique<testsupport::RawConnection>(_port);
+                }
+            }
+            for (int tick = 0; tick < 10 && !_stop; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    const int _port;
+    std::vector<std::unique_ptr<testsupport::RawConnection>> _idle;
+    std::vector<std::unique_ptr<testsupport::RawConnection>> _slow;
+    std::atomic<bool> _stop = false;
+    std::thread _feeder;
+};
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The value below which `share` of the samples lie.
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * static_cast<double>(samples.size())))];
+}
+
+// A brand-new client's /isalive, connection and all, with the held
+// connections open. The goal is at most 50 ms.
+void IsAliveWithHeldConnections(benchmark::State& state) {
+    const int port = BenchServer::Instance().Port();
+    HeldConnections held(port);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(CLIENT_TIMEOUT_SECONDS);
+        client.set_read_timeout(CLIENT_TIMEOUT_SECONDS);
+        const auto answer = client.Get("/isalive");
+        latencies.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        if (!answer || answer->status != 200) {
+            state.SkipWithError("isalive failed");
+            break;
+        }
+    }
+    state.counters["p99_ms"] = Percentile(latencies, 0.99);
+    state.counters["max_ms"] = Percentile(latencies, 1.0);
+}
+BENCHMARK(IsAliveWithHeldConnections)
+    ->UseRealTime()
+    ->Iterations(200)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// The 16 players' spins while the held connections are open; the goal is a
+// rate within 10 % of HttpSpins.
+std::unique_ptr<HeldConnections> heldDuringSpins;
+
+void HttpSpinsWithHeldConnections(benchmark::State& state) {
+    if (state.thread_index() == 0) heldDuringSpins = std::make_unique<HeldConnections>(BenchServer::Instance().Port());
+    SpinAsPlayer(state);
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0) heldDuringSpins.reset();
+}
+BENCHMARK(HttpSpinsWithHeldConnections)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// Players on keep-alive connections, each asking for its record and then
+// thinking for 50 ms. A few threads drive them all through poll(), so the
+// figures are the server's and not those of a thousand client threads
+// fighting for the machine. The goal for 1 000 players is a p99 of at most
+// 20 ms.
+class PlayerSwarm {
+public:
+    static constexpr auto THINK = std::chrono::milliseconds(50);
+
+    PlayerSwarm(int port, const std::vector<std::string>& bearers) {
+        for (const std::string& bearer : bearers) {
+            Player player;
+            player.connection = std::make_unique<testsupport::RawConnection>(port);
+            player.request =
+                "GET /slots-app/api/player HTTP/1.1\r\nHost: bench\r\nApi-Version: 2\r\nAuthorization: " + bearer +
+                "\r\n\r\n";
+            _players.push_back(std::move(player));
+        }
+    }
+
+    // Plays until `end`; answers every request's latency in milliseconds.
+    std::vector<double> Play(std::chrono::steady_clock::time_point end, int& failures) {
+        std::vector<double> latencies;
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < _players.size(); ++i) {  // arriving over one think time
+            _players[i].due = now + THINK * static_cast<int>(i) / static_cast<int>(_players.size());
+        }
+        std::vector<pollfd> waiting;
+        std::vector<Player*> waitingPlayers;
+        while (std::chrono::steady_clock::now() < end) {
+            const auto tick = std::chrono::steady_clock::now();
+            waiting.clear();
+            waitingPlayers.clear();
+            for (Player& player : _players) {
+                if (!player.inFlight && player.due <= tick) {
+                    if (!player.connection->Send(player.request)) ++failures;
+                    player.inFlight = true;
+                    player.sent = tick;
+                    player.answer.clear();
+                }
+                if (player.inFlight) {
+                    waiting.push_back({player.connection->Descriptor(), POLLIN, 0});
+                    waitingPlayers.push_back(&player);
+                }
+            }
+            ::poll(waiting.data(), waiting.size(), 1);
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                if (!(waiting[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                Player& player = *waitingPlayers[i];
+                if (!player.connection->ReadAvailable(player.answer)) {
+                    ++failures;
+                    player.inFlight = false;
+                    player.due = end;
+                    continue;
+                }
+                if (!IsWhole(player.answer)) continue;
+                const auto done = std::chrono::steady_clock::now();
+                if (testsupport::RawConnection::StatusOf(player.answer) != 200) ++failures;
+                latencies.push_back(Milliseconds(done - player.sent));
+                player.inFlight = false;
+                player.due = done + THINK;
+            }
+        }
+        // A request still unanswered has waited at least this long.
+        for (const Player& player : _players) {
+            if (player.inFlight) latencies.push_back(Milliseconds(end - player.sent));
+        }
+        return latencies;
+    }
+
+private:
+    struct Player {
+        std::unique_ptr<testsupport::RawConnection> connection;
+        std::string request;
+        std::string answer;
+        bool inFlight = false;
+        std::chrono::steady_clock::time_point due;
+        std::chrono::steady_clock::time_point sent;
+    };
+
+    // Whether `answer` holds a whole response: its headers and Content-Length bytes.
+    static bool IsWhole(const std::string& answer) {
+        const std::size_t headersEnd = answer.find("\r\n\r\n");
+        if (headersEnd == std::string::npos) return false;
+        const std::size_t length = answer.find("Content-Length: ");
+        if (length == std::string::npos || length > headersEnd) return true;
+        return answer.size() >= headersEnd + 4 + std::stoul(answer.substr(length + 16));
+    }
+
+    std::vector<Player> _players;
+};
+
+void KeepAlivePlayers(benchmark::State& state) {
+    constexpr int DRIVING_THREADS = 4;
+    constexpr auto PLAYING = std::chrono::seconds(5);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::vector<std::string>> bearers(DRIVING_THREADS);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string bearer;
+        if (!BenchServer::Instance().NewPlayer(bearer)) {
+            state.SkipWithError("no player");
+            return;
+        }
+        bearers[i % DRIVING_THREADS].push_back(bearer);
+    }
+    std::vector<std::unique_ptr<PlayerSwarm>> swarms;
+    for (const auto& group : bearers)
+        swarms.push_back(std::make_unique<PlayerSwarm>(BenchServer::Instance().Port(), group));
+    std::vector<std::vector<double>> latencies(DRIVING_THREADS);
+    std::vector<int> failures(DRIVING_THREADS, 0);
+    for (auto _ : state) {
+        const auto end = std::chrono::steady_clock::now() + PLAYING;
+        std::vector<std::thread> drivers;
+        for (std::size_t i = 0; i < DRIVING_THREADS; ++i) {
+            drivers.emplace_back([&, i] { latencies[i] = swarms[i]->Play(end, failures[i]); });
+        }
+        for (std::thread& driver : drivers) driver.join();
+    }
+    std::vector<double> all;
+    for (const auto& group : latencies) all.insert(all.end(), group.begin(), group.end());
+    state.counters["requests"] = static_cast<double>(all.size());
+    state.counters["failures"] = std::accumulate(failures.begin(), failures.end(), 0);
+    state.counters["p50_ms"] = Percentile(all, 0.50);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["max_ms"] = Percentile(all, 1.0);
+}
+BENCHMARK(KeepAlivePlayers)->Arg(1000)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int64_t ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
+// Clients that send endless headers or an endless chunked body without
+// logging in, connecting again whenever the server cuts them off. The goal
+// is a resident size of at most 64 MB for the whole process meanwhile.
+void MemoryUnderFloods(benchmark::State& state) {
+    constexpr int FLOODERS_OF_EACH_KIND = 8;
+    constexpr std::size_t MAX_BYTES_PER_CONNECTION = 256u << 20;
+    constexpr auto FLOODING = std::chrono::seconds(4);
+    const int port = BenchServer::Instance().Port();
+    const std::string headerStart = "GET /isalive HTTP/1.1\r\nHost: bench\r\n";
+    const std::string headerLine = "X-Flood: " + std::string(64 * 1024 - 12, 'h') + "\r\n";
+    const std::string bodyStart =
+        "POST /slots-app/api/spin HTTP/1.1\r\nHost: bench\r\nApi-Version: 2\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string chunk = "10000\r\n" + std::string(64 * 1024, 'b') + "\r\n";
+    int64_t peakKiB = 0;
+    for (auto _ : state) {
+        const auto end = std::chrono::steady_clock::now() + FLOODING;
+        const auto flood = [&](const std::string& start, const std::string& piece) {
+            while (std::chrono::steady_clock::now() < end) {
+                testsupport::RawConnection connection(port);
+                if (!connection.Send(start)) continue;
+                for (std::size_t sent = 0; sent < MAX_BYTES_PER_CONNECTION && std::chrono::steady_clock::now() < end;
+                     sent += piece.size()) {
+                    if (connection.Readable(std::chrono::milliseconds(0)) || !connection.Send(piece)) break;
+                }
+            }
+        };
+        std::vector<std::thread> flooders;
+        for (int i = 0; i < FLOODERS_OF_EACH_KIND; ++i) {
+            flooders.emplace_back(flood, headerStart, headerLine);
+            flooders.emplace_back(flood, bodyStart, chunk);
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            peakKiB = std::max(peakKiB, ResidentKiB());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (std::thread& flooder : flooders) flooder.join();
+    }
+    state.counters["peak_rss_mb"] = static_cast<double>(peakKiB) / 1024.0;
+}
+BENCHMARK(MemoryUnderFloods)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 2 200 held connections and a thousand players need more descriptors than
+// a shell's default; raised for this process only.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -179,9 +525,17 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (_rates.contains("BareCommits") && _rates.contains("HttpSpins")) {
-            std::printf("medians: bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= 0.70)\n",
+            std::printf("medians: bare commits/s %.0f, HTTP spins/s (%d players) %.0f, ratio %.2f (goal >= %.1f)\n",
                         _rates["BareCommits"], PLAYERS, _rates["HttpSpins"],
-                        _rates["HttpSpins"] / _rates["BareCommits"]);
+                        _rates["HttpSpins"] / _rates["BareCommits"], RATIO_GOAL);
+            std::printf("HTTP spin latency: median %.2f ms, p99 %.2f ms (goal <= %.0f ms)\n",
+                        Latencies::OfSpins().Percentile(0.5), Latencies::OfSpins().Percentile(0.99), P99_GOAL_MS);
+        }
+        if (_rates.contains("HttpSpins") && _rates.contains("HttpSpinsWithHeldConnections")) {
+            std::printf("medians: HTTP spins/s with %d idle and %d slow-loris connections held %.0f, %.2f of the rate "
+                        "without them (goal >= 0.90)\n",
+                        HeldConnections::IDLE, HeldConnections::SLOW, _rates["HttpSpinsWithHeldConnections"],
+                        _rates["HttpSpinsWithHeldConnections"] / _rates["HttpSpins"]);
         }
     }
 
@@ -192,6 +546,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    RaiseOpenFileLimit();
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);

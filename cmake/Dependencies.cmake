@@ -23,6 +23,7 @@ find_package(Threads REQUIRED)
 slots_find(libcurl4-openssl-dev CURL)
 slots_find(libssl-dev OpenSSL)
 slots_find(libsqlite3-dev SQLite3)
+slots_find(libboost-dev Boost 1.74)  # Asio and Beast, header-only
 slots_find(nlohmann-json3-dev nlohmann_json 3)
 slots_find(libpugixml-dev pugixml)
 slots_find(libsdl2-dev SDL2)

@@ -10,6 +10,14 @@ function(slots_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-error=array-bounds)
 endfunction()
 
+# Where the programs find assets/ and config/: share/slots under the install
+# prefix, else the source tree they were built from (a build folder anywhere).
+set(SLOTS_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/slots)
+function(slots_find_shipped_files source)
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS
+    SLOTS_INSTALL_DATA_DIR="${SLOTS_INSTALL_DATA_DIR}" SLOTS_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # slots_library(NAME [EXCLUDE FILE...]): a static library of every .cpp under
 # the current folder and its subfolders but the EXCLUDEd ones (paths relative
 # to the folder: the programs' main files), with the repository root as its
@@ -37,14 +45,18 @@ function(slots_program name source)
 endfunction()
 
 # slots_test(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp
-# under DIR, each test registered with CTest under LABEL.
+# under DIR, each test registered with CTest under LABEL. LIBS name its main
+# (engine_test_main, or GTest::gtest_main where no engine runs). Unit
+# programs are also run whole in a shuffled order (CTest NAME.Shuffled, label
+# shuffled; GoogleTest prints the seed), so that a test that needs another to
+# run first fails.
 function(slots_test name label dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "${name}: no test under ${dir}")
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock)
   slots_warnings(${name})
   # GoogleTest and GoogleMock dominate the compile time of a test file.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
@@ -54,4 +66,9 @@ function(slots_test name label dir)
     # A second variable goes in a property of its own: a ";" inside one value
     # does not survive the discovery step.
     ENVIRONMENT_MODIFICATION "SLOTS_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+  if(label STREQUAL "unit")
+    add_test(NAME ${name}.Shuffled COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name}.Shuffled PROPERTIES LABELS shuffled
+      ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR};SLOTS_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  endif()
 endfunction()

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/ServerOptions.h"
 #include "server/core/ServerSettings.h"
@@ -10,7 +9,7 @@
 namespace slotserver {
 
 // The whole game server as a library: the command line runs one, the client
-// embeds one, tests start one in-process. It serves on a background thread
+// embeds one, tests start one in-process. It serves on threads of its own
 // from Start until Stop (or destruction).
 class GameServer {
 public:
@@ -29,7 +28,6 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> _parts;
-    std::thread _thread;
     int _port = 0;
     std::string _bindAddress;
 };

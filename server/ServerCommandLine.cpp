@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "server/ServerPaths.h"
+
 namespace slotserver {
 
 namespace {
@@ -19,10 +21,33 @@ Number ParseNumber(const std::string& text, const std::string& option) {
 
 }  // namespace
 
+const char* ServerCommandLine::Usage() {
+    return "usage: slots-server [--settings FILE] [--bind ADDR] [--port N] [--db FILE] [--models DIR] [--seed N]\n"
+           "                    [--log FILE]\n"
+           "       slots-server admin set-balance PLAYER COINS | set-gems PLAYER GEMS | set-level PLAYER LEVEL |\n"
+           "                    show PLAYER | force PLAYER MACHINE FEATURE   (each with --db FILE)\n"
+           "\n"
+           "  --settings FILE  the server's settings (default: config/server.json where the server is installed\n"
+           "                   or built)\n"
+           "  --bind ADDR      the address to listen on (default 127.0.0.1)\n"
+           "  --port N         the port; 0 (the default) takes a free one. The first line on stdout is\n"
+           "                   \"listening on ADDR:PORT\"\n"
+           "  --db FILE        the SQLite database (default: $XDG_DATA_HOME/slots-server/slots-server.db,\n"
+           "                   ~/.local/share/slots-server/slots-server.db without XDG_DATA_HOME)\n"
+           "  --models DIR     the machine models (default: assets/models where the server is installed or built)\n"
+           "  --seed N         repeatable spins\n"
+           "  --log FILE       the access log (default: stderr)\n";
+}
+
 ServerCommandLine ServerCommandLine::Parse(const std::vector<std::string>& args) {
     ServerCommandLine line;
+    line.options.dbPath = ServerPaths::DefaultDatabase();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            line.help = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw std::invalid_argument("unknown option or missing value: " + option);
         const std::string& value = args[++i];
         if (option == "--settings")
@@ -36,7 +61,7 @@ ServerCommandLine ServerCommandLine::Parse(const std::vector<std::string>& args)
         } else if (option == "--db")
             line.options.dbPath = value;
         else if (option == "--models")
-            line.options.modelsDir = value;
+            line.modelsDir = value;
         else if (option == "--seed")
             line.options.seed = ParseNumber<uint64_t>(value, option);
         else if (option == "--log")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@
 namespace slotserver {
 
 // `slots-server [--settings FILE] [--bind ADDR] [--port N] [--db FILE]
-// [--models DIR] [--seed N] [--log FILE]`.
+// [--models DIR] [--seed N] [--log FILE] [--help]`.
 struct ServerCommandLine {
-    std::filesystem::path settingsPath = "config/server.json";
+    // None: config/server.json and assets/models of the folder the server
+    // ships with (ServerPaths::FindRoot).
+    std::optional<std::filesystem::path> settingsPath;
+    std::optional<std::filesystem::path> modelsDir;
+    bool help = false;
+    // The database defaults to ServerPaths::DefaultDatabase().
     ServerOptions options;
 
+    static const char* Usage();
     // Throws std::invalid_argument with a one-line reason.
     static ServerCommandLine Parse(const std::vector<std::string>& args);
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/core/Clock.h"
+#include "server/http/HttpLimits.h"
 
 namespace slotserver {
 
@@ -18,6 +19,7 @@ struct ServerOptions {
     std::optional<uint64_t> seed;  // reproducible spins; none: seeded from the OS
     std::filesystem::path logPath;  // empty: the access log goes to stderr
     const Clock* clock = nullptr;  // none: the system clock
+    HttpLimits http;
 };
 
 }  // namespace slotserver

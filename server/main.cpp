@@ -1,13 +1,40 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "server/GameServer.h"
 #include "server/ServerCommandLine.h"
+#include "server/ServerPaths.h"
 #include "server/admin/AdminCli.h"
 
 namespace {
+
+// Fills in what the command line left to the defaults: the shipped settings
+// and models, and a private folder for the database.
+void ResolveDefaults(slotserver::ServerCommandLine& line) {
+    if (!line.settingsPath || !line.modelsDir) {
+        // The real file, whatever the program was started as (a link, a name found on PATH).
+        std::error_code unknown;
+        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
+        const std::optional<std::filesystem::path> root = slotserver::ServerPaths::FindRoot(executable);
+        if (!root) {
+            throw std::runtime_error("cannot find config/server.json and assets/models where the server is installed "
+                                     "or built, nor in the current folder: give --settings and --models");
+        }
+        line.settingsPath = line.settingsPath.value_or(slotserver::ServerPaths::Settings(*root));
+        line.modelsDir = line.modelsDir.value_or(slotserver::ServerPaths::Models(*root));
+    }
+    line.options.modelsDir = *line.modelsDir;
+    const std::filesystem::path folder = line.options.dbPath.parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder)) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+}
 
 // Serves until SIGINT or SIGTERM, which are taken synchronously so that the
 // server stops through its own Stop and every commit is finished.
@@ -19,7 +46,7 @@ int Serve(const slotserver::ServerCommandLine& line) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // before any thread starts
 
     slotserver::GameServer server;
-    server.Start(slotserver::ServerSettings::Load(line.settingsPath), line.options);
+    server.Start(slotserver::ServerSettings::Load(*line.settingsPath), line.options);
     std::cout << "listening on " << server.BindAddress() << ":" << server.Port() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -35,7 +62,13 @@ int main(int argc, char** argv) {
         return slotserver::RunAdminCli({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     try {
-        return Serve(slotserver::ServerCommandLine::Parse(args));
+        slotserver::ServerCommandLine line = slotserver::ServerCommandLine::Parse(args);
+        if (line.help) {
+            std::cout << slotserver::ServerCommandLine::Usage();
+            return 0;
+        }
+        ResolveDefaults(line);
+        return Serve(line);
     } catch (const std::exception& error) {
         std::cerr << "slots-server: " << error.what() << "\n";
         return 1;

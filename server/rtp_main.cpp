@@ -136,33 +136,37 @@ void PrintSimulation(const Machine& machine, const SimulationStats& stats, doubl
                     : static_cast<double>(stats.spins[static_cast<int>(WinSource::FreeSpins)]) /
                         static_cast<double>(stats.freeSpinsTriggers),
                 static_cast<unsigned long long>(stats.freeSpinsRetriggers));
-    std::printf("lion respin         1 in %.1f paid spins, %.2f respins each\n",
+    std::printf("respins             1 in %.1f paid spins, %.2f respins each\n",
                 OneIn(stats.respinTriggers, stats.rounds),
                 stats.respinTriggers == 0 ? 0.0
                                           : static_cast<double>(stats.spins[static_cast<int>(WinSource::Respins)]) /
                         static_cast<double>(stats.respinTriggers));
     std::printf("bonus game          1 in %.1f paid spins\n", OneIn(stats.bonusTriggers, stats.rounds));
     std::printf("big win             1 in %.1f paid spins\n", OneIn(stats.bigWins, stats.rounds));
+    std::printf("machine's feature   on 1 in %.1f spins (sister reveal, wild multiply, ...)\n",
+                OneIn(stats.specialSpins, allSpins));
     std::printf("pay table hits (all modes)\n");
-    bool allReached = true;
+    std::string unreached;
     for (const auto& [icon, row] : machine.Model().pays) {
         std::printf("  %3d:", icon);
-        for (size_t i = 0; i < row.size(); ++i) {
+        for (size_t i = 0; i < row.size() && i < MAX_PAY_ENTRIES; ++i) {
             if (row[i] == 0) {
                 continue;
             }
             const uint64_t hits = stats.payHits[static_cast<size_t>(icon)][i + 1];
-            allReached = allReached && hits > 0;
+            if (hits == 0) {
+                unreached += " " + std::to_string(icon) + "x" + std::to_string(i + 1);
+            }
             std::printf("  %zux%d=%llu", i + 1, row[i], static_cast<unsigned long long>(hits));
         }
         std::printf("\n");
     }
-    std::printf("every pay reached   %s\n", allReached ? "yes" : "NO");
+    std::printf("every pay reached   %s\n", unreached.empty() ? "yes" : ("NO, never:" + unreached).c_str());
 }
 
 void PrintEnumeration(const Machine& machine, int threads) {
     const auto started = std::chrono::steady_clock::now();
-    const BaseGameFigures figures = BaseGameEnumerator::Enumerate(machine.Model(), threads);
+    const BaseGameFigures figures = machine.EnumerateBase(threads);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto lines = static_cast<uint64_t>(machine.Model().lines.size());
     const auto combinations = static_cast<double>(figures.combinations);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -38,12 +39,10 @@ SDL_Rect InkBox(SDL_Surface* surface) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-SDL_Surface* RenderGlyphs(TTF_Font* font, std::string_view text) {
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
+SurfaceHandle RenderGlyphs(TTF_Font* font, std::string_view text) {
+    const SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255}));
     if (!rendered) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    return argb;
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 }  // namespace
@@ -146,28 +145,25 @@ bool Canvas::Glyphs(std::string_view text, Vec2 centre, float height, FontFace f
     // Size the font from a probe so the ink, not the em box, is `height` tall.
     TTF_Font* probe = FontLibrary::Get(face, 100);
     if (!probe || text.empty()) return false;
-    SDL_Surface* measured = RenderGlyphs(probe, text);
+    const SurfaceHandle measured = RenderGlyphs(probe, text);
     if (!measured) return false;
-    const SDL_Rect probeInk = InkBox(measured);
-    SDL_FreeSurface(measured);
+    const SDL_Rect probeInk = InkBox(measured.get());
     if (probeInk.h <= 0) return false;
     const int size = std::max(4, static_cast<int>(std::lround(100.0f * height / static_cast<float>(probeInk.h))));
 
-    SDL_Surface* fill = RenderGlyphs(FontLibrary::Get(face, size), text);
+    const SurfaceHandle fill = RenderGlyphs(FontLibrary::Get(face, size), text);
     if (!fill) return false;
-    const SDL_Rect ink = InkBox(fill);
+    const SDL_Rect ink = InkBox(fill.get());
     const int left =
         static_cast<int>(std::lround(centre.x - static_cast<float>(ink.x) - static_cast<float>(ink.w) * 0.5f));
     const int top =
         static_cast<int>(std::lround(centre.y - static_cast<float>(ink.y) - static_cast<float>(ink.h) * 0.5f));
     if (outline > 0) {
-        if (SDL_Surface* rim = RenderGlyphs(FontLibrary::Get(face, size, outline), text)) {
-            StampSurface(rim, left - outline, top - outline, paint, outlineColor, false);
-            SDL_FreeSurface(rim);
+        if (const SurfaceHandle rim = RenderGlyphs(FontLibrary::Get(face, size, outline), text)) {
+            StampSurface(rim.get(), left - outline, top - outline, paint, outlineColor, false);
         }
     }
-    StampSurface(fill, left, top, paint, Color::White(), true);
-    SDL_FreeSurface(fill);
+    StampSurface(fill.get(), left, top, paint, Color::White(), true);
     return true;
 }
 
@@ -178,7 +174,7 @@ Color Canvas::At(int x, int y) const {
 }
 
 std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         Log::Error("Canvas: cannot make a sprite of the drawing: " + std::string(SDL_GetError()));
         return std::make_shared<Sprite>(nullptr);
@@ -191,7 +187,7 @@ std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
             row[x] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
         }
     }
-    return std::make_shared<Sprite>(surface, border);
+    return std::make_shared<Sprite>(std::move(surface), border);
 }
 
 }  // namespace engine

@@ -85,26 +85,25 @@ AudioDevice::AudioDevice(std::string driver) : _driver(std::move(driver)) {}
 
 AudioDevice::~AudioDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : _chunks) Mix_FreeChunk(chunk);
+    _chunks.clear();  // while the output they were made for is still open
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioDevice::Load(const AudioClip& clip) {
     const std::vector<std::uint8_t> wav = ToWav(clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
     if (!chunk) {
         Log::Error("Audio: cannot load " + clip.name + ": " + Mix_GetError());
         return false;
     }
-    if (auto old = _chunks.find(clip.name); old != _chunks.end()) Mix_FreeChunk(old->second);
-    _chunks[clip.name] = chunk;
+    _chunks[clip.name] = std::move(chunk);
     return true;
 }
 
 Mix_Chunk* AudioDevice::Chunk(std::string_view clip) const {
     const auto found = _chunks.find(clip);
-    return found != _chunks.end() ? found->second : nullptr;
+    return found != _chunks.end() ? found->second.get() : nullptr;
 }
 
 void AudioDevice::PlayMusic(std::string_view clip) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -29,6 +29,7 @@ public:
     const std::string& DriverName() const { return _driver; }
 
     bool Load(const AudioClip& clip);
+    bool Has(std::string_view clip) const { return Chunk(clip) != nullptr; }
     void PlayMusic(std::string_view clip);
     void StopMusic();
     void SetMusicGain(float gain);
@@ -43,7 +44,7 @@ private:
     void ApplyEffectVolume(int channel);
 
     std::string _driver;
-    std::map<std::string, Mix_Chunk*, std::less<>> _chunks;
+    std::map<std::string, ChunkHandle, std::less<>> _chunks;
     std::vector<float> _channelGains = std::vector<float>(CHANNELS, 1.0f);
     float _effectsLevel = 1;
 };

@@ -175,23 +175,23 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
     const int sourceY[] = {0, border.top, picture.Height() - border.bottom, picture.Height()};
     const int destX[] = {0, scaled(border.left), width - scaled(border.right), width};
     const int destY[] = {0, scaled(border.top), height - scaled(border.bottom), height};
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) {
         Log::Error("Image: cannot make a nine-slice of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
                    SDL_GetError());
         return picture;  // drawn stretched instead
     }
-    SDL_FillRect(target, nullptr, 0);
+    SDL_FillRect(target.get(), nullptr, 0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             SDL_Rect from{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                           sourceY[row + 1] - sourceY[row]};
             SDL_Rect to{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_SoftStretchLinear(picture.Surface(), &from, target, &to);
+            SDL_SoftStretchLinear(picture.Surface(), &from, target.get(), &to);
         }
     }
-    _sliced = std::make_shared<Sprite>(target);
+    _sliced = std::make_shared<Sprite>(std::move(target));
     _slicedFrom = &picture;
     _slicedFromLifetime = picture.Lifetime();
     return *_sliced;

@@ -44,19 +44,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
 std::unique_ptr<Renderer> Renderer::CreateHeadless(Vec2 canvas, Vec2 target) {
     if (target.x <= 0 || target.y <= 0) target = canvas;
     // No alpha channel: the screen is opaque, and SDL blends onto it on a much faster path.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y), 32,
-                                                          SDL_PIXELFORMAT_RGB888);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(target.x), static_cast<int>(target.y), 32,
+                                                         SDL_PIXELFORMAT_RGB888));
     if (!surface) {
         LogSdlError("cannot create the off-screen surface");
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) {
         LogSdlError("cannot create the software renderer");
-        SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer, canvas));
+    return std::unique_ptr<Renderer>(new Renderer(nullptr, std::move(surface), std::move(renderer), canvas));
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options, Vec2 canvas) {
@@ -67,44 +66,46 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         LogSdlError("cannot start video");
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height, SDL_WINDOW_RESIZABLE));
     if (!window) {
         LogSdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, options.minWidth, options.minHeight);
+    SDL_SetWindowMinimumSize(window.get(), options.minWidth, options.minHeight);
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer && !options.software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, flags));
+    if (!renderer && !options.software) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         LogSdlError("cannot create a renderer for the window");
-        SDL_DestroyWindow(window);
+        window.reset();  // before video stops
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(window, nullptr, renderer, canvas));
+    return std::unique_ptr<Renderer>(new Renderer(std::move(window), nullptr, std::move(renderer), canvas));
 }
 
-Renderer::Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas)
-    : _window(window),
-      _target(target),
-      _renderer(renderer),
+Renderer::Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas)
+    : _window(std::move(window)),
+      _target(std::move(target)),
+      _renderer(std::move(renderer)),
       _canvas(canvas),
-      _white(std::make_unique<Sprite>(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888))) {
+      _white(std::make_unique<Sprite>(
+          SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888)))) {
     SDL_FillRect(_white->Surface(), nullptr, 0xFFFFFFFF);
-    SDL_RenderSetLogicalSize(_renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(_renderer.get(), static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    for (auto& [sprite, cached] : _textures) SDL_DestroyTexture(cached.texture);
-    SDL_DestroyRenderer(_renderer);
-    if (_target) SDL_FreeSurface(_target);
+    // Textures go before their renderer, the renderer before its window, and
+    // video stops after the window has gone.
+    _textures.clear();
+    _renderer.reset();
     if (_window) {
-        SDL_DestroyWindow(_window);
+        _window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
@@ -112,7 +113,7 @@ Renderer::~Renderer() {
 void Renderer::Render(SceneManager& scenes) {
     if (drawsEveryFrame) {
         Draw(scenes);
-        SDL_RenderPresent(_renderer);
+        SDL_RenderPresent(_renderer.get());
     }
     DropExpiredTextures();
 }
@@ -120,10 +121,10 @@ void Renderer::Render(SceneManager& scenes) {
 void Renderer::Draw(SceneManager& scenes) {
     // Clearing ignores the viewport: black bars first (when there are any),
     // then the canvas colour.
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
     if (HasBars()) {
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(_renderer.get());
     }
     if (clearColor.a > 0) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
     DrawScene(scenes);
@@ -131,7 +132,7 @@ void Renderer::Draw(SceneManager& scenes) {
 
 bool Renderer::HasBars() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     return std::abs(static_cast<float>(width) * _canvas.y - static_cast<float>(height) * _canvas.x) > 0.5f;
 }
 
@@ -174,31 +175,27 @@ void Renderer::PopClip() {
 
 void Renderer::ApplyClip() {
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
         return;
     }
     const Rect& clip = _clips.back();
     const int x0 = ToPixel(std::floor(clip.min.x)), y0 = ToPixel(std::floor(clip.min.y));
     const int x1 = ToPixel(std::ceil(clip.Max().x)), y1 = ToPixel(std::ceil(clip.Max().y));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    SDL_RenderSetClipRect(_renderer.get(), &rect);
 }
 
-SDL_Texture* Renderer::Upload(const Sprite& sprite) {
-    if (!sprite.IsOpaque()) return SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
+TextureHandle Renderer::Upload(const Sprite& sprite) {
     // Opaque pixels go up without an alpha channel: drawn onto the screen's
     // own format they are a plain copy.
-    SDL_Surface* solid = SDL_ConvertSurfaceFormat(sprite.Surface(), SDL_PIXELFORMAT_RGB888, 0);
-    if (!solid) return SDL_CreateTextureFromSurface(_renderer, sprite.Surface());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, solid);
-    SDL_FreeSurface(solid);
-    return texture;
+    const SurfaceHandle solid(sprite.IsOpaque() ? SDL_ConvertSurfaceFormat(sprite.Surface(), SDL_PIXELFORMAT_RGB888, 0)
+                                                : nullptr);
+    return TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), solid ? solid.get() : sprite.Surface()));
 }
 
 SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
     CachedTexture& cached = _textures[&sprite];
     if (!cached.texture || cached.lifetime.expired()) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
         cached.texture = Upload(sprite);
         cached.lifetime = sprite.Lifetime();
         if (!cached.texture) {
@@ -206,21 +203,18 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
             _textures.erase(&sprite);
             return nullptr;
         }
-        SDL_SetTextureScaleMode(cached.texture, sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(cached.texture.get(),
+                                sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     const bool opaque = sprite.IsOpaque() && tint.a >= 1;
-    SDL_SetTextureBlendMode(cached.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-    SDL_SetTextureAlphaMod(cached.texture, Color::ToByte(tint.a));
-    return cached.texture;
+    SDL_SetTextureBlendMode(cached.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(cached.texture.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(cached.texture.get(), Color::ToByte(tint.a));
+    return cached.texture.get();
 }
 
 void Renderer::DropExpiredTextures() {
-    std::erase_if(_textures, [](auto& entry) {
-        if (!entry.second.lifetime.expired()) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.lifetime.expired(); });
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint) {
@@ -243,13 +237,13 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
         // Flat colour skips the texture: scaled blits that are clipped lose a one-texel source.
         if (&sprite == _white.get()) {
             // An opaque fill is a plain store, many times faster than a blended one.
-            SDL_SetRenderDrawBlendMode(_renderer, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+            SDL_SetRenderDrawBlendMode(_renderer.get(), tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
                                    Color::ToByte(tint.a));
-            SDL_RenderFillRectF(_renderer, &to);
+            SDL_RenderFillRectF(_renderer.get(), &to);
             return;
         }
-        SDL_RenderCopyF(_renderer, texture, &from, &to);
+        SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
         return;
     }
     // Turned or mirrored: two textured triangles, which SDL's software
@@ -282,7 +276,7 @@ void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVerte
         screen.push_back({{at.x, at.y}, color, {vertex.uv.x, vertex.uv.y}});
     }
     ++_drawCalls;
-    SDL_RenderGeometry(_renderer, texture, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+    SDL_RenderGeometry(_renderer.get(), texture, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
 }
 
 void Renderer::FillRect(const Rect& dest, const Affine& world, Color color) {
@@ -300,13 +294,13 @@ PixelBuffer Renderer::Capture() {
 PixelBuffer Renderer::Capture(SceneManager& scenes) {
     Draw(scenes);
     // Read the whole output, letter-box bars included, at its own resolution.
-    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    SDL_RenderSetLogicalSize(_renderer.get(), 0, 0);
     PixelBuffer buffer;
-    SDL_GetRendererOutputSize(_renderer, &buffer.width, &buffer.height);
+    SDL_GetRendererOutputSize(_renderer.get(), &buffer.width, &buffer.height);
     buffer.pixels.resize(static_cast<std::size_t>(buffer.width) * buffer.height);
-    const int status =
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer.pixels.data(), buffer.width * 4);
-    SDL_RenderSetLogicalSize(_renderer, static_cast<int>(_canvas.x), static_cast<int>(_canvas.y));
+    const int status = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, buffer.pixels.data(),
+                                            buffer.width * 4);
+    SDL_RenderSetLogicalSize(_renderer.get(), static_cast<int>(_canvas.x), static_cast<int>(_canvas.y));
     if (status != 0) {
         LogSdlError("cannot read the drawn pixels");
         return {};
@@ -326,15 +320,14 @@ bool Renderer::Screenshot(SceneManager& scenes, const std::string& path) {
 }
 
 bool Renderer::SavePng(const PixelBuffer& pixels, const std::string& path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.pixels.data()), pixels.width,
-                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.pixels.data()),
+                                                                   pixels.width, pixels.height, 32, pixels.width * 4,
+                                                                   SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         LogSdlError("cannot wrap the pixels of " + path);
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    const bool saved = IMG_SavePNG(surface.get(), path.c_str()) == 0;
     if (!saved) LogSdlError("cannot write " + path);
     return saved;
 }

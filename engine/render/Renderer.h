@@ -12,13 +12,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/sdl/SdlHandles.h"
 
 struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_Window;
 
 namespace engine {
 
@@ -99,23 +96,23 @@ public:
 private:
     struct CachedTexture {
         std::weak_ptr<const void> lifetime;
-        SDL_Texture* texture = nullptr;
+        TextureHandle texture;
     };
 
-    Renderer(SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, Vec2 canvas);
+    Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas);
     void DrawScene(SceneManager& scenes);
     bool HasBars() const;
     void DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& dest, const Affine& world, Color tint);
     SDL_Texture* TextureOf(const Sprite& sprite, Color tint);
-    SDL_Texture* Upload(const Sprite& sprite);
+    TextureHandle Upload(const Sprite& sprite);
     void PushClip(const Rect& screen);
     void PopClip();
     void ApplyClip();
     void DropExpiredTextures();
 
-    SDL_Window* _window;
-    SDL_Surface* _target;  // headless only
-    SDL_Renderer* _renderer;
+    WindowHandle _window;
+    SurfaceHandle _target;  // headless only
+    RendererHandle _renderer;
     Vec2 _canvas;
     std::unique_ptr<Sprite> _white;
     std::unordered_map<const Sprite*, CachedTexture> _textures;

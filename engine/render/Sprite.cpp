@@ -10,13 +10,19 @@ namespace engine {
 
 namespace {
 
-SDL_Surface* ToArgb(SDL_Surface* surface) {
-    if (!surface) return SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+SurfaceHandle OnePixel() {
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+SurfaceHandle ToArgb(SurfaceHandle surface) {
+    if (!surface) return OnePixel();
     if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!converted) Log::Error(std::string("Sprite: cannot convert surface: ") + SDL_GetError());
-    return converted ? converted : SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) {
+        Log::Error(std::string("Sprite: cannot convert surface: ") + SDL_GetError());
+        return OnePixel();
+    }
+    return converted;
 }
 
 bool AllOpaque(const SDL_Surface* surface) {
@@ -32,24 +38,25 @@ bool AllOpaque(const SDL_Surface* surface) {
 
 }  // namespace
 
-Sprite::Sprite(SDL_Surface* surface, SliceBorder border)
-    : _surface(ToArgb(surface)), _border(border), _opaque(AllOpaque(_surface)), _lifetime(std::make_shared<char>()) {
-    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+Sprite::Sprite(SurfaceHandle surface, SliceBorder border)
+    : _surface(ToArgb(std::move(surface))),
+      _border(border),
+      _opaque(AllOpaque(_surface.get())),
+      _lifetime(std::make_shared<char>()) {
+    SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_BLEND);
 }
 
-Sprite::~Sprite() { SDL_FreeSurface(_surface); }
-
 std::shared_ptr<Sprite> Sprite::SolidColor(int width, int height, Color color) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         Log::Error("Sprite: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
                    " sprite: " + SDL_GetError());
         return std::make_shared<Sprite>(nullptr);
     }
-    SDL_FillRect(surface, nullptr,
+    SDL_FillRect(surface.get(), nullptr,
                  SDL_MapRGBA(surface->format, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                              Color::ToByte(color.a)));
-    return std::make_shared<Sprite>(surface);
+    return std::make_shared<Sprite>(std::move(surface));
 }
 
 int Sprite::Width() const { return _surface->w; }

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
-
-struct SDL_Surface;
+#include "engine/sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -24,13 +23,13 @@ struct SliceBorder {
 // is gone, so sprites do not depend on any one renderer.
 class Sprite {
 public:
-    // Takes ownership of the surface, converted to ARGB8888 when it is not.
-    explicit Sprite(SDL_Surface* surface, SliceBorder border = {});
+    // The surface, converted to ARGB8888 when it is not; a 1 x 1 clear sprite
+    // without one.
+    explicit Sprite(SurfaceHandle surface, SliceBorder border = {});
 
     // Scaled drawing filters linearly; small sprites drawn in great numbers
     // (particles) read better per millisecond with the nearest pixel.
     bool smoothScaling = true;
-    ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
@@ -39,7 +38,7 @@ public:
     int Width() const;
     int Height() const;
     const SliceBorder& Border() const { return _border; }
-    SDL_Surface* Surface() const { return _surface; }
+    SDL_Surface* Surface() const { return _surface.get(); }
     // Every pixel fully opaque: drawn without blending, which is much faster.
     bool IsOpaque() const { return _opaque; }
     // Opacity 0..1 of the pixel at (x, y); 0 outside the sprite.
@@ -50,7 +49,7 @@ public:
     std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
 private:
-    SDL_Surface* _surface;
+    SurfaceHandle _surface;
     SliceBorder _border;
     bool _opaque;
     std::shared_ptr<const void> _lifetime;

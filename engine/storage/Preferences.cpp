@@ -125,6 +125,8 @@ void Preferences::SaveShared() {
         shared->Save();
 }
 
+void Preferences::DiscardShared() { SharedSlot().reset(); }
+
 Preferences& Preferences::Shared() {
     std::unique_ptr<Preferences>& shared = SharedSlot();
     const std::filesystem::path file = DataFolder::File(SHARED_FILE_NAME);

@@ -40,6 +40,9 @@ public:
     static Preferences& Shared();
     // Saves the shared preferences when they were loaded and changed; loads nothing.
     static void SaveShared();
+    // Forgets the shared preferences, unsaved changes too: for a data folder
+    // that is gone (a test's). The next Shared() loads them again.
+    static void DiscardShared();
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -1,7 +1,13 @@
 #include "engine/testing/TestDriver.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/app/Application.h"
+#include "engine/art/ArtCache.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/VirtualClock.h"
 
 namespace engine {
@@ -24,6 +30,14 @@ bool TestDriver::RunUntil(const std::function<bool()>& condition, double timeout
         _engine->Step();
     }
     return true;
+}
+
+void TestDriver::ResetGlobals(const std::filesystem::path& dataFolder) {
+    Preferences::DiscardShared();
+    ArtCache::Clear();
+    Application::ClearQuitRequest();
+    std::string error;
+    if (!DataFolder::Use(dataFolder, &error)) Log::Error("tests: " + error);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,13 @@ public:
     // Steps until the condition holds (checked before each frame); false when
     // the time-out (engine-clock seconds) passed first.
     bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
+
+    // Puts the engine's process-wide state back as a new process has it, with
+    // `dataFolder` as the data folder: the shared preferences are forgotten
+    // unsaved, generated art and a requested quit dropped.
+    // Whatever runs tests calls it before each one, so that tests pass in any
+    // order and none writes into another's folder.
+    static void ResetGlobals(const std::filesystem::path& dataFolder);
 
 private:
     std::unique_ptr<Engine> _engine;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -55,15 +56,12 @@ std::optional<std::filesystem::path> FindFont(FontFace face) {
 
 struct State {
     bool started = false;
-    std::map<std::tuple<FontFace, int, int>, TTF_Font*> open;
+    std::map<std::tuple<FontFace, int, int>, FontHandle> open;
     std::map<FontFace, bool> reportedMissing;
 
     ~State() { Close(); }
     void Close() {
-        for (auto& [key, font] : open) {
-            if (font) TTF_CloseFont(font);
-        }
-        open.clear();
+        open.clear();  // before the font engine stops
         reportedMissing.clear();
         if (started) TTF_Quit();
         started = false;
@@ -85,7 +83,7 @@ bool Start(State& state) {
     return true;
 }
 
-TTF_Font* Open(State& state, FontFace face, int pixelSize, int outline) {
+FontHandle Open(State& state, FontFace face, int pixelSize, int outline) {
     const auto path = FindFont(face);
     if (!path) {
         if (!state.reportedMissing[face]) {
@@ -97,13 +95,13 @@ TTF_Font* Open(State& state, FontFace face, int pixelSize, int outline) {
         }
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
+    FontHandle font(TTF_OpenFont(path->c_str(), pixelSize));
     if (!font) {
         Log::Error("Fonts: cannot open " + path->string() + ": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontOutline(font, outline);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font.get(), outline);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     return font;
 }
 
@@ -114,8 +112,8 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
     if (pixelSize <= 0 || !Start(state)) return nullptr;
     const auto key = std::make_tuple(face, pixelSize, outline);
     auto found = state.open.find(key);
-    if (found != state.open.end()) return found->second;
-    return state.open[key] = Open(state, face, pixelSize, outline);
+    if (found != state.open.end()) return found->second.get();
+    return (state.open[key] = Open(state, face, pixelSize, outline)).get();
 }
 
 bool FontLibrary::Available() { return FindFont(FontFace::Sans).has_value(); }

@@ -32,8 +32,8 @@ void Text::Refresh() {
     _key = key;
     _hasKey = true;
     if (bestFit) key.style.fontSize = FittedSize(key);
-    SDL_Surface* pixels = TextRasteriser::Rasterise(key.text, key.style, key.rgb, key.width);
-    _sprite = pixels ? std::make_shared<Sprite>(pixels) : nullptr;
+    SurfaceHandle pixels = TextRasteriser::Rasterise(key.text, key.style, key.rgb, key.width);
+    _sprite = pixels ? std::make_shared<Sprite>(std::move(pixels)) : nullptr;
     ++_rasterisations;
 }
 

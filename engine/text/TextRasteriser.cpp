@@ -53,10 +53,9 @@ SDL_Color ToSdl(Color color) { return {Color::ToByte(color.r), Color::ToByte(col
 
 void StampLine(SDL_Surface* block, TTF_Font* font, const std::string& line, Color color, int x, int y) {
     if (line.empty() || color.a <= 0) return;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), ToSdl(color));
+    const SurfaceHandle glyphs(TTF_RenderUTF8_Blended(font, line.c_str(), ToSdl(color)));
     if (!glyphs) return;
-    TextRasteriser::BlendOver(block, glyphs, x, y, color.a);
-    SDL_FreeSurface(glyphs);
+    TextRasteriser::BlendOver(block, glyphs.get(), x, y, color.a);
 }
 
 }  // namespace
@@ -98,16 +97,16 @@ Vec2 TextRasteriser::Measure(std::string_view text, const TextStyle& style, floa
     return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
-SDL_Surface* TextRasteriser::Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth) {
+SurfaceHandle TextRasteriser::Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth) {
     TTF_Font* font = FontLibrary::Get(style.face, style.fontSize);
     if (!font || text.empty()) return nullptr;
     TTF_Font* outline =
         style.outlineWidth > 0 ? FontLibrary::Get(style.face, style.fontSize, style.outlineWidth) : nullptr;
     const Layout layout = LayOut(font, text, style, wrapWidth);
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle block(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
     if (!block) return nullptr;
-    SDL_FillRect(block, nullptr, 0);
+    SDL_FillRect(block.get(), nullptr, 0);
     const int textWidth = layout.width - 2 * layout.pad - layout.shadowX;
     const int originX = style.shadowOffset.x < 0 && HasShadow(style) ? layout.shadowX : 0;
     const int originY = style.shadowOffset.y < 0 && HasShadow(style) ? layout.shadowY : 0;
@@ -122,18 +121,21 @@ SDL_Surface* TextRasteriser::Rasterise(std::string_view text, const TextStyle& s
         if (HasShadow(style)) {
             TTF_Font* shadowFont = outline ? outline : font;
             const int inset = outline ? 0 : layout.pad;
-            StampLine(block, shadowFont, line, style.shadowColor, x + inset + shadowDx, y + inset + shadowDy);
+            StampLine(block.get(), shadowFont, line, style.shadowColor, x + inset + shadowDx, y + inset + shadowDy);
         }
-        if (outline) StampLine(block, outline, line, style.outlineColor, x, y);
-        StampLine(block, font, line, fill.WithAlpha(1), x + layout.pad, y + layout.pad);
+        if (outline) StampLine(block.get(), outline, line, style.outlineColor, x, y);
+        StampLine(block.get(), font, line, fill.WithAlpha(1), x + layout.pad, y + layout.pad);
     }
     return block;
 }
 
 void TextRasteriser::BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, float opacity) {
-    SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
-        ? src
-        : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    SurfaceHandle converted;
+    const SDL_Surface* argb = src;
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
+        argb = converted.get();
+    }
     if (!argb) return;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst->w, x + argb->w), y1 = std::min(dst->h, y + argb->h);
@@ -155,7 +157,6 @@ void TextRasteriser::BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y,
             to[px] = (static_cast<std::uint32_t>(outA * 255.0f + 0.5f) << 24) | channel(16) | channel(8) | channel(0);
         }
     }
-    if (argb != src) SDL_FreeSurface(argb);
 }
 
 }  // namespace engine

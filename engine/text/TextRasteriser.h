@@ -6,10 +6,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/sdl/SdlHandles.h"
 #include "engine/text/TextStyle.h"
-
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -22,9 +20,9 @@ public:
     static std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, float wrapWidth);
     // Size of the block in pixels, decorations included; zero when the font is missing.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth);
-    // A new ARGB surface (the caller owns it) with the text in `fill`, or
-    // nullptr for empty text or a missing font.
-    static SDL_Surface* Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth);
+    // A new ARGB surface with the text in `fill`, or nullptr for empty text
+    // or a missing font.
+    static SurfaceHandle Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth);
     // Composites src over dst (both ARGB, straight alpha) at (x, y), scaled by opacity.
     static void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, float opacity = 1);
 };

@@ -97,6 +97,7 @@ void ScrollView::OnBeginDrag(PointerEventData& pointer) {
     _snapping = false;
     _velocity = {};
     _contentStart = ContentPosition();
+    onBeginDrag.Invoke();
 }
 
 void ScrollView::OnDrag(PointerEventData& pointer) {
@@ -119,6 +120,7 @@ void ScrollView::OnDrag(PointerEventData& pointer) {
 void ScrollView::OnEndDrag(PointerEventData&) {
     if (!_dragging) return;
     _dragging = false;
+    onEndDrag.Invoke();
     if (!paging) return;
     int target = static_cast<int>(std::lround(PagePosition()));
     if (target == _page && std::abs(_velocity.x) >= flickSpeed) target += _velocity.x < 0 ? 1 : -1;

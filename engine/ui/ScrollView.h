@@ -34,6 +34,9 @@ public:
     float snapTime = 0.12f;  // seconds a snap takes to settle on its page
     float flickSpeed = 400;  // canvas px/s: a release this fast turns the page
     Event<int> onPageChanged;
+    // Raised when a drag of the content begins and when it ends.
+    Event<> onBeginDrag;
+    Event<> onEndDrag;
 
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }

@@ -18,7 +18,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 8> COMMANDS{{
+constexpr std::array<Syntax, 12> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -27,6 +27,10 @@ constexpr std::array<Syntax, 8> COMMANDS{{
     {"expect-text", Kind::ExpectText, "expect-text NAME REGEX"},
     {"screenshot", Kind::Screenshot, "screenshot FILE"},
     {"log", Kind::Log, "log TEXT"},
+    {"drag", Kind::Drag, "drag NAME DX DY [SECONDS]"},
+    {"log-text", Kind::LogText, "log-text NAME"},
+    {"click-if", Kind::ClickIf, "click-if NAME"},
+    {"admin", Kind::Admin, "admin ARGS..."},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -43,12 +47,16 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
     return {text.substr(0, end), Trim(text.substr(end))};
 }
 
-std::optional<double> Seconds(std::string_view text) {
+std::optional<double> Number(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
-        return std::nullopt;
-    }
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Seconds(std::string_view text) {
+    const std::optional<double> value = Number(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 
@@ -156,6 +164,10 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
         case Kind::Log:
             command.text = rest;
             return command;
+        case Kind::Admin:
+            if (rest.empty()) return usage();
+            command.text = rest;
+            return command;
         case Kind::ExpectText: {
             const auto [name, pattern] = SplitWord(rest);
             if (name.empty() || pattern.empty()) return usage();
@@ -178,10 +190,25 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             return command;
         }
         case Kind::Click:
+        case Kind::ClickIf:
+        case Kind::LogText:
         case Kind::Screenshot: {
             const auto [name, extra] = SplitWord(rest);
             if (name.empty() || !extra.empty()) return usage();
             command.name = name;
+            return command;
+        }
+        case Kind::Drag: {
+            const auto [name, afterName] = SplitWord(rest);
+            const auto [dxText, afterDx] = SplitWord(afterName);
+            const auto [dyText, secondsText] = SplitWord(afterDx);
+            const std::optional<double> dx = Number(dxText), dy = Number(dyText);
+            const std::optional<double> seconds = secondsText.empty() ? DEFAULT_DRAG_SECONDS : Seconds(secondsText);
+            if (name.empty() || !dx || !dy || !seconds) return usage();
+            command.name = name;
+            command.dx = *dx;
+            command.dy = *dy;
+            command.seconds = *seconds;
             return command;
         }
         case Kind::WaitScene:

@@ -11,22 +11,41 @@
 //   click NAME                 wait SECONDS
 //   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
+//   log-text NAME              click-if NAME               admin ARGS...
+//   drag NAME DX DY [SECONDS]
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
-// and TEXT are the rest of the line.
+// and TEXT are the rest of the line. A drag presses at the centre of NAME,
+// moves DX, DY canvas pixels over SECONDS (DEFAULT_DRAG_SECONDS) and releases.
 struct BotCommand {
-    enum class Kind { Click, Wait, WaitScene, WaitObject, WaitIdle, ExpectText, Screenshot, Log };
+    enum class Kind {
+        Click,
+        Wait,
+        WaitScene,
+        WaitObject,
+        WaitIdle,
+        ExpectText,
+        Screenshot,
+        Log,
+        Drag,
+        LogText,
+        ClickIf,
+        Admin
+    };
 
     Kind kind = Kind::Log;
     int line = 0;
     std::string name;  // the object or scene; the file of a screenshot
-    std::string text;  // the pattern of expect-text, the text of log
-    double seconds = 0;  // wait's length, or the time-out of a wait-* command
+    std::string text;  // the pattern of expect-text, the text of log, the arguments of admin
+    double seconds = 0;  // wait's length, a drag's, or the time-out of a wait-* command
+    double dx = 0;  // a drag's move, in canvas pixels
+    double dy = 0;
 };
 
 class BotScript {
 public:
     static constexpr double DEFAULT_TIMEOUT = 30;
+    static constexpr double DEFAULT_DRAG_SECONDS = 0.2;
 
     struct Error {
         int line = 0;

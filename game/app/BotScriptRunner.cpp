@@ -1,10 +1,12 @@
 #include "game/app/BotScriptRunner.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
@@ -59,8 +61,8 @@ BotScriptRunner::State BotScriptRunner::Tick() {
         }
         ++_current;
         _startedAt.reset();
-        // A click reaches the game in the next frame's input phase.
-        if (command.kind == Kind::Click) return _state;
+        // A click or a drag's release reaches the game in the next frame's input phase.
+        if (command.kind == Kind::Click || command.kind == Kind::ClickIf || command.kind == Kind::Drag) return _state;
     }
     if (_state == State::Running) _state = State::Finished;
     return _state;
@@ -70,6 +72,12 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
     switch (command.kind) {
         case Kind::Click:
             return Click(command, reason);
+        case Kind::ClickIf:
+            return FindButton(command.name) ? Click(command, reason) : Step::Done;
+        case Kind::LogText:
+            return LogText(command, reason);
+        case Kind::Admin:
+            return Admin(command, reason);
         case Kind::Wait:
             return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
@@ -86,6 +94,8 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return ExpectText(command, reason);
         case Kind::Screenshot:
             return Screenshot(command, reason);
+        case Kind::Drag:
+            return Drag(command, elapsed, reason);
         case Kind::Log:
             if (_hooks.log) _hooks.log(command.text);
             return Step::Done;
@@ -101,11 +111,15 @@ BotScriptRunner::Step BotScriptRunner::WaitFor(bool reached, const BotCommand& c
     return Step::Failed;
 }
 
-BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::string* reason) {
-    engine::GameObject* object = FindActive(command.name, [](engine::GameObject& candidate) {
+engine::GameObject* BotScriptRunner::FindButton(const std::string& name) {
+    return FindActive(name, [](engine::GameObject& candidate) {
         const engine::Button* button = candidate.GetComponent<engine::Button>();
         return button && button->IsInteractable();
     });
+}
+
+BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::string* reason) {
+    engine::GameObject* object = FindButton(command.name);
     if (!object) {
         *reason = "no active, interactable button named " + command.name;
         return Step::Failed;
@@ -117,17 +131,38 @@ BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::str
     return Step::Done;
 }
 
-BotScriptRunner::Step BotScriptRunner::ExpectText(const BotCommand& command, std::string* reason) {
-    const engine::GameObject* object = FindActive(command.name);
+const engine::Text* BotScriptRunner::ShownText(const std::string& name, std::string* reason) {
+    const engine::GameObject* object = FindActive(name);
     if (!object) {
-        *reason = "no active object named " + command.name;
-        return Step::Failed;
+        *reason = "no active object named " + name;
+        return nullptr;
     }
     const engine::Text* text = object->GetComponentInChildren<engine::Text>();
-    if (!text) {
-        *reason = "the object " + command.name + " shows no text";
+    if (!text) *reason = "the object " + name + " shows no text";
+    return text;
+}
+
+BotScriptRunner::Step BotScriptRunner::LogText(const BotCommand& command, std::string* reason) {
+    const engine::Text* text = ShownText(command.name, reason);
+    if (!text) return Step::Failed;
+    if (_hooks.log) _hooks.log(command.name + "=" + text->text);
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Admin(const BotCommand& command, std::string* reason) {
+    if (!_hooks.admin) {
+        *reason = "this run has no game server database to run admin commands on";
         return Step::Failed;
     }
+    std::vector<std::string> args;
+    std::istringstream words(command.text);
+    for (std::string word; words >> word;) args.push_back(word);
+    return _hooks.admin(args, reason) ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::ExpectText(const BotCommand& command, std::string* reason) {
+    const engine::Text* text = ShownText(command.name, reason);
+    if (!text) return Step::Failed;
     if (!std::regex_search(text->text, std::regex(command.text))) {
         *reason = command.name + " shows '" + text->text + "', which does not match /" + command.text + "/";
         return Step::Failed;
@@ -143,4 +178,26 @@ BotScriptRunner::Step BotScriptRunner::Screenshot(const BotCommand& command, std
     const std::filesystem::path file =
         _screenshotDir.empty() ? std::filesystem::path(command.name) : _screenshotDir / command.name;
     return _hooks.screenshot(file, reason) ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::Drag(const BotCommand& command, double elapsed, std::string* reason) {
+    if (!_dragStart) {
+        const engine::GameObject* object = FindActive(command.name);
+        engine::Vec2 centre;
+        if (!object || !engine::EventSystem::ScreenCentre(*object, centre)) {
+            *reason = "no active object named " + command.name + " on screen";
+            return Step::Failed;
+        }
+        _dragStart = centre;
+        engine::Input::InjectPointerDown(centre);
+        return Step::Pending;
+    }
+    const engine::Vec2 delta{static_cast<float>(command.dx), static_cast<float>(command.dy)};
+    const double share = command.seconds > 0 ? std::min(1.0, elapsed / command.seconds) : 1.0;
+    const engine::Vec2 at = *_dragStart + delta * static_cast<float>(share);
+    engine::Input::InjectPointerMove(at);
+    if (share < 1) return Step::Pending;
+    engine::Input::InjectPointerUp(at);
+    _dragStart.reset();
+    return Step::Done;
 }

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "game/app/BotScript.h"
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 // Plays a bot script against the running game, one step after each frame.
 // Waits count seconds of the engine clock (virtual under --fast), which goes
@@ -27,6 +29,9 @@ public:
         std::function<bool(const std::filesystem::path& file, std::string* reason)> screenshot;
         // Where `log` lines go.
         std::function<void(const std::string& text)> log;
+        // Runs one operator command against the game server's database;
+        // false with the reason when it cannot or the command fails.
+        std::function<bool(const std::vector<std::string>& args, std::string* reason)> admin;
     };
 
     BotScriptRunner(std::vector<BotCommand> commands, std::filesystem::path screenshotDir, Hooks hooks);
@@ -47,7 +52,12 @@ private:
     Step Run(const BotCommand& command, double elapsed, std::string* reason);
     Step Click(const BotCommand& command, std::string* reason);
     Step ExpectText(const BotCommand& command, std::string* reason);
+    Step LogText(const BotCommand& command, std::string* reason);
+    Step Admin(const BotCommand& command, std::string* reason);
+    static engine::GameObject* FindButton(const std::string& name);
+    static const engine::Text* ShownText(const std::string& name, std::string* reason);
     Step Screenshot(const BotCommand& command, std::string* reason);
+    Step Drag(const BotCommand& command, double elapsed, std::string* reason);
     static Step WaitFor(bool reached, const BotCommand& command, double elapsed, const std::string& what,
                         std::string* reason);
 
@@ -56,6 +66,7 @@ private:
     Hooks _hooks;
     std::size_t _current = 0;
     std::optional<double> _startedAt;
+    std::optional<engine::Vec2> _dragStart;  // where the drag under way pressed
     State _state = State::Running;
     BotScript::Error _failure;
 };

@@ -22,6 +22,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/StartSceneBuilder.h"
+#include "game/slots/core/Slots.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/UIRoot.h"
@@ -80,12 +81,13 @@ std::optional<int> ClientApp::Frame() {
         std::cerr << "slots: " << _failure << std::endl;
         return EXIT_CANNOT_RUN;
     }
-    // Synthesising the sounds takes a good part of a second: the player sees
-    // the start scene first. Nothing plays before the start-up's end.
+    // Opening the output costs the main thread a little: the player sees the
+    // start scene first. The sounds are synthesised beside the frames and
+    // nothing plays before the start-up's end.
     if (_startSceneShown && !_audioOpened) {
         _audioOpened = true;
         _engine->GetAudio().Open(_commandLine.headless,
-                                 GameSounds::Library());  // without sound the game plays on; logged
+                                 &GameSounds::Library);  // without sound the game plays on; logged
     }
     const bool drawsStartScene = _engine->Scenes().ActiveSceneName() == StartSceneBuilder::NAME;
     _engine->Step();
@@ -133,6 +135,11 @@ bool ClientApp::LoadScript() {
         return Screenshot(file, reason);
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
+    hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
+        if (_server) return _server->Admin(args, reason);
+        *reason = "admin runs on the embedded server's database; this run plays against " + _serverUrl;
+        return false;
+    };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
                                                 std::move(hooks));
     return true;
@@ -235,7 +242,9 @@ bool ClientApp::IsIdle() {
     const auto* controller = _engine->Scenes().FindObjectOfType<SceneController>();
     if (controller && controller->IsLoading()) return false;
     const auto* root = dynamic_cast<const UIRoot*>(ToolBox::UI);
-    return !root || root->QueuePopups().Count() == 0;
+    if (root && root->QueuePopups().Count() > 0) return false;
+    const Slots* machine = Slots::Instance();
+    return !machine || machine->AtRest();
 }
 
 bool ClientApp::Screenshot(const std::filesystem::path& file, std::string* reason) {

@@ -5,9 +5,12 @@
 
 // Where the client finds what it ships with: the folder that holds both
 // assets/ (language documents, machine models) and config/ (settings.json,
-// server.json). It is looked for in the executable's folder and each folder
-// above it (a build runs from build/<preset>/game/slots), then in the
-// current folder and each folder above that.
+// server.json). It is looked for, in this order, in
+// - the installed layout: share/slots beside the bin/ folder of the program;
+// - the executable's folder and each folder above it (a build inside the
+//   source tree runs from build/<preset>/game/slots);
+// - the source tree the program was built from (a build folder elsewhere);
+// - the current folder and each folder above that.
 class ClientPaths {
 public:
     static std::optional<std::filesystem::path> FindRoot(const std::filesystem::path& executable);

@@ -3,11 +3,14 @@
 #include <charconv>
 #include <chrono>
 #include <exception>
+#include <iostream>
+#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PrivateFile.h"
 #include "game/app/Settings.h"
+#include "server/admin/AdminCli.h"
 
 bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error) {
     slotserver::ServerSettings settings;
@@ -19,6 +22,7 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     }
     slotserver::ServerOptions options;
     options.dbPath = files.dataFolder / DATABASE;
+    _database = options.dbPath;
     options.modelsDir = files.models;
     options.logPath = files.dataFolder / ACCESS_LOG;
     options.seed = seed;
@@ -116,4 +120,14 @@ void EmbeddedServer::KeepPort(const std::filesystem::path& dataFolder, int port)
     if (!engine::AtomicFile::Write(dataFolder / PORT_FILE, std::to_string(port), &error)) {
         engine::Log::Warning("The embedded server's port is not kept: " + error);
     }
+}
+
+bool EmbeddedServer::Admin(const std::vector<std::string>& args, std::string* reason) const {
+    std::vector<std::string> command = args;
+    command.insert(command.end(), {"--db", _database.string()});
+    std::ostringstream errors;
+    if (slotserver::RunAdminCli(command, std::cout, errors) == 0) return true;
+    *reason = "the admin command failed: " + errors.str();
+    while (!reason->empty() && reason->back() == '\n') reason->pop_back();
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/GameServer.h"
 
@@ -42,6 +43,10 @@ public:
     bool IsRunning() const { return _running; }
     // The client's base address of this server, "/slots-app/api" included.
     std::string BaseUrl() const;
+    // Runs one operator command (`slotserver admin` without --db) against
+    // this server's database; its output goes to stdout. False with the
+    // command's reason when it fails.
+    bool Admin(const std::vector<std::string>& args, std::string* reason) const;
 
 private:
     // Creates the file 0600 when missing, else takes others' access away.
@@ -50,6 +55,7 @@ private:
     static void KeepPort(const std::filesystem::path& dataFolder, int port);
 
     slotserver::GameServer _server;
+    std::filesystem::path _database;
     bool _running = false;
     std::future<std::string> _starting;  // the background start's failure; empty once serving
 };

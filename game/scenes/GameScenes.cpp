@@ -5,21 +5,28 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/net/records/SlotsType.h"
+#include "game/scenes/LobbySceneBuilder.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/scenes/UITemplates.h"
+#include "game/slots/themes/africa/AfricaScene.h"
 #include "game/startup/SceneController.h"
 
 void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UITemplates::Register(engine.GetResources());
+    AfricaScene::RegisterTemplates(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,
                     [options](engine::Scene& scene) { StartSceneBuilder::Build(scene, options); });
-    scenes.Register(SceneController::LOBBY, &PlaceholderScenes::BuildLobby);
+    scenes.Register(SceneController::LOBBY, &LobbySceneBuilder::Build);
     for (const SlotsType type : SlotsTypes::ALL) {
         const std::string name(SlotsTypes::Name(type));
+        if (name == AfricaScene::NAME) {
+            scenes.Register(name, &AfricaScene::Build);
+            continue;
+        }
         scenes.Register(name, [name](engine::Scene& scene) { PlaceholderScenes::BuildMachine(scene, name); });
     }
 }

@@ -10,8 +10,6 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UITemplates.h"
-#include "game/startup/FirstScene.h"
-#include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
@@ -42,18 +40,6 @@ void FinishScreen(GameObject& ui, const engine::Palette& palette) {
     root.shop = UITemplates::BuildShop(ui);
 }
 }  // namespace
-
-void PlaceholderScenes::BuildLobby(engine::Scene& scene) {
-    const engine::Palette& palette = ThemeArt::Of(Theme::Carnival).palette;
-    GameObject& ui = Screen(scene, "LobbyUI", StartArt::StartBackground(), "Lobby", palette);
-    engine::Button& open =
-        SceneKit::PressButton(ui, "OpenSlot", {{240, 1500}, {600, 140}}, "", "Play", Color::Rgb(0x2FBF4A));
-    open.onClick.Subscribe([] {
-        const std::string last = GameData::CurrentSlot();
-        SceneController::Instance()->LoadScene(last.empty() ? FirstScene::FALLBACK_MACHINE : last);
-    });
-    FinishScreen(ui, palette);
-}
 
 void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& name) {
     const Theme theme = StartArt::ThemeOf(name);

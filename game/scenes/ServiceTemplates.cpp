@@ -53,9 +53,14 @@ void BuildSceneController(GameObject& root) {
     GameObject& screen = SceneKit::Fill(root, "LoadScreen");
     // Opaque and a hit target: nothing under the loading screen takes a press.
     SceneKit::Picture(screen, nullptr, Color::Rgb(0x07021A));
-    for (const std::string_view name : SceneController::PICTURE_ORDER) {
-        controller.loadingSlotImages.emplace_back(BuildPicture(screen, std::string(name)));
-    }
+    // Only the picture that shows is drawn (each costs several frames' time),
+    // in a layer of its own below the caption and the bar.
+    GameObject& pictures = SceneKit::Fill(screen, "Pictures");
+    controller.loadingSlotImages.resize(std::size(SceneController::PICTURE_ORDER));
+    controller.buildPicture = [layer = engine::Ref<GameObject>(pictures)](std::size_t index) {
+        return layer ? engine::Ref<GameObject>(BuildPicture(*layer, std::string(SceneController::PICTURE_ORDER[index])))
+                     : engine::Ref<GameObject>();
+    };
     GameObject& caption = SceneKit::Box(screen, "Caption", {{0, 1410}, {1080, 70}});
     SceneKit::LocalizedLabel(caption, "LOADING", "Loading...", 48, CREAM);
     // One track; the controller shows the fill of the machine being loaded.

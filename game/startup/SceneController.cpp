@@ -100,7 +100,11 @@ void SceneController::ChoosePicture() {
     const std::string current = GameData::CurrentSlot();
     const auto* found = std::find(std::begin(PICTURE_ORDER), std::end(PICTURE_ORDER), current);
     const auto index = static_cast<std::size_t>(found - std::begin(PICTURE_ORDER));
-    if (index < loadingSlotImages.size()) SetShown(loadingSlotImages[index], true);
+    if (index < loadingSlotImages.size()) {
+        engine::Ref<engine::GameObject>& picture = loadingSlotImages[index];
+        if (!picture && buildPicture) picture = buildPicture(index);
+        SetShown(picture, true);
+    }
     if (current == HEAVENHELL && !_listProgresses.empty()) UseBar(1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +29,10 @@ public:
     // The bar in use.
     engine::Ref<engine::Image> progressImage;
     engine::Ref<engine::GameObject> loadScreen;
-    // The machine pictures, in PICTURE_ORDER.
+    // The machine pictures, in PICTURE_ORDER; a null one is made by
+    // buildPicture the first time it is shown.
     std::vector<engine::Ref<engine::GameObject>> loadingSlotImages;
+    std::function<engine::Ref<engine::GameObject>(std::size_t index)> buildPicture;
     // Element 0 the standard bar, element 1 the one of "HEAVENHELL".
     void SetProgresses(std::vector<engine::Ref<engine::Image>> progresses) { _listProgresses = std::move(progresses); }
 

@@ -14,6 +14,7 @@
 #include "game/ui/CountingAnimation.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/ProfileTab.h"
 #include "game/ui/ScenePress.h"
 #include "game/ui/SessionUIBridge.h"
 #include "game/ui/ShopTab.h"
@@ -93,8 +94,12 @@ void UIRoot::OpenShop(int tabIndex) {
 }
 
 void UIRoot::OpenProfile(int tabIndex) {
-    // The profile window is not built yet: nothing opens, nothing is reported.
-    engine::Log::Info("OpenProfile(" + std::to_string(tabIndex) + "): there is no profile window yet");
+    if (!profile) {
+        engine::Log::Warning("This scene has no profile window to open");
+        return;
+    }
+    profile->Open();
+    ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
 }
 
 Popup* UIRoot::ShowPopupOfType(std::type_index type) {

@@ -30,7 +30,7 @@ public:
     static constexpr const char* ERROR_HEADER = "Error";
 
     engine::Ref<Shop> shop;
-    // The scene's profile window; none is built yet, so OpenProfile only logs.
+    // The scene's profile window; OpenProfile opens it on a tab.
     engine::Ref<BaseWindow> profile;
     // True while no counting animation of the balance runs; the slot
     // controller writes balance changes at once only then.

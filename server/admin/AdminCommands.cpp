@@ -1,11 +1,13 @@
 #include "server/admin/AdminCommands.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "server/core/MachineKinds.h"
 #include "server/core/UtcTime.h"
+#include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/math/Feature.h"
 #include "server/storage/Accounts.h"
@@ -15,6 +17,8 @@
 namespace slotserver {
 
 namespace {
+
+const std::string MAXIMUM_TEXT = std::to_string(BalanceRule::MAX_BALANCE);
 
 Account RequireAccount(Accounts& accounts, int64_t accountId) {
     std::optional<Account> account = accounts.Find(accountId);
@@ -50,11 +54,13 @@ int64_t AdminCommands::ResolvePlayer(const std::string& player) {
 
 void AdminCommands::SetBalance(int64_t accountId, int64_t coins) {
     if (coins < 0) throw AdminError("a balance cannot be negative");
+    if (coins > BalanceRule::MAX_BALANCE) throw AdminError("a balance cannot pass " + MAXIMUM_TEXT);
     ChangeAccount(_db, accountId, [&](Account& account) { account.balance = coins; });
 }
 
 void AdminCommands::SetGems(int64_t accountId, int64_t gems) {
     if (gems < 0) throw AdminError("a gem balance cannot be negative");
+    if (gems > BalanceRule::MAX_BALANCE) throw AdminError("a gem balance cannot pass " + MAXIMUM_TEXT);
     ChangeAccount(_db, accountId, [&](Account& account) { account.gems = gems; });
 }
 
@@ -68,9 +74,21 @@ void AdminCommands::SetLevel(int64_t accountId, int level) {
     });
 }
 
+void AdminCommands::SetTimedReward(int64_t accountId, int64_t seconds, int64_t now) {
+    if (seconds < 0) throw AdminError("SECONDS cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) { account.nextReward = now + seconds; });
+}
+
 void AdminCommands::Force(int64_t accountId, const std::string& machineType, const std::string& feature) {
     if (!IsMachineKind(machineType)) throw AdminError("MACHINE must be a kind name such as AFRICA");
-    if (!math::ParseFeature(feature)) throw AdminError("FEATURE must be free-spins, respin, bonus or big-win");
+    const std::optional<math::Feature> parsed = math::ParseFeature(feature);
+    const std::vector<math::Feature>& offered = math::FeaturesOf(machineType);
+    if (!parsed || std::find(offered.begin(), offered.end(), *parsed) == offered.end()) {
+        std::string names;
+        for (const math::Feature each : offered)
+            names += (names.empty() ? "" : ", ") + std::string(math::FeatureName(each));
+        throw AdminError("FEATURE must be one of " + machineType + "'s: " + names);
+    }
     _db.Write([&] {
         Accounts accounts(_db);
         RequireAccount(accounts, accountId);

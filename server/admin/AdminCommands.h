@@ -25,8 +25,11 @@ public:
     void SetGems(int64_t accountId, int64_t gems);
     // Sets the level and the experience at which it begins.
     void SetLevel(int64_t accountId, int level);
+    // Makes the account's timed reward due `seconds` after `now` (0: at once).
+    void SetTimedReward(int64_t accountId, int64_t seconds, int64_t now);
     // The account's next standard spin on the machine of kind `machineType`
-    // ("AFRICA") produces `feature` ("free-spins", "respin", "bonus", "big-win").
+    // ("AFRICA") produces `feature`, one the machine offers (math::FeaturesOf: "free-spins", "respin",
+    // "bonus", "big-win", "sister-reveal", ...).
     void Force(int64_t accountId, const std::string& machineType, const std::string& feature);
     // The account and its machines as indented JSON.
     std::string Show(int64_t accountId);

@@ -1,8 +1,9 @@
 #include "server/api/HttpApi.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "server/api/Answer.h"
@@ -20,25 +21,28 @@ namespace slotserver {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The request being served on this thread, from routing to the log line.
-struct RequestTiming {
-    uint64_t id = 0;
-    SteadyClock::time_point start;
-};
-thread_local RequestTiming currentRequest;
+constexpr std::size_t MAX_SLOT_ID_DIGITS = 9;
 
 std::string ErrorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
 // Token requests carry a single zero byte; an empty body is read the same.
 bool IsEmptyTokenBody(const std::string& body) { return body.empty() || body == std::string(1, '\0'); }
 
-// The machine id of a "/slots/<id>" or "/lastspin/<id>" path.
-int PathSlotId(const httplib::Request& request) { return std::stoi(request.matches[1].str()); }
+bool IsSlotId(std::string_view text) {
+    return !text.empty() && text.size() <= MAX_SLOT_ID_DIGITS &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The machine id of a "/slots/<id>" or "/lastspin/<id>" path, checked by the routing.
+int PathSlotId(const HttpRequest& request) { return std::stoi(request.path.substr(request.path.rfind('/') + 1)); }
 
 // The timed reward is claimed with "{}"; a client that sends nothing means the same.
 RequestBody ParseOptionalBody(const std::string& text) {
     return text.empty() ? RequestBody::Parse("{}") : RequestBody::Parse(text);
+}
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
 }  // namespace
@@ -46,113 +50,122 @@ RequestBody ParseOptionalBody(const std::string& text) {
 HttpApi::HttpApi(const Services& services, AccessLog& log, const Clock& clock)
     : _services(services), _log(log), _clock(clock) {}
 
-void HttpApi::Register(httplib::Server& server) {
-    server.set_payload_max_length(MAX_BODY_BYTES);
-    // Only stamps the request: refusing here would answer before the body is
-    // read, and its bytes would then be taken for the next request on the
-    // same keep-alive connection.
-    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
-        currentRequest = {_nextRequestId++, SteadyClock::now()};
-        response.set_header("X-Request-Id", std::to_string(currentRequest.id));
-        response.set_header("X-response-time", FormatUtc(_clock.Now()));
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        const double milliseconds = currentRequest.id == 0
-            ? 0.0
-            : std::chrono::duration<double, std::milli>(SteadyClock::now() - currentRequest.start).count();
-        _log.Request(currentRequest.id, request.method, request.path, response.status, milliseconds);
-        currentRequest = {};
-    });
-
-    server.Get("/isalive", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("{\"alive\":true}", "application/json");
-    });
-    Route(server, "POST", "/auth/tokens", &HttpApi::IssueTokens);
-    Route(server, "POST", "/auth/refresh", &HttpApi::RefreshTokens);
-    Route(server, "GET", "/player", &HttpApi::Player);
-    Route(server, "POST", "/setname", &HttpApi::SetName);
-    Route(server, "POST", "/gettimedreward", &HttpApi::TimedReward);
-    Route(server, "GET", "/shopassortment", &HttpApi::ShopAssortment);
-    Route(server, "POST", "/purchase", &HttpApi::Purchase);
-    Route(server, "POST", "/fbauth", &HttpApi::SocialLink);
-    Route(server, "POST", "/fbauthdeside", &HttpApi::SocialDecide);
-    Route(server, "GET", "/slots", &HttpApi::SlotList);
-    Route(server, "GET", R"(/slots/(\d{1,9}))", &HttpApi::SlotRecord);
-    Route(server, "GET", R"(/lastspin/(\d{1,9}))", &HttpApi::LastSpin);
-    Route(server, "POST", "/spin", &HttpApi::Spin);
-}
-
-void HttpApi::Route(httplib::Server& server, const char* method, const std::string& path, Endpoint endpoint) {
-    auto handler = [this, endpoint](const httplib::Request& request, httplib::Response& response) {
-        Serve(request, response, endpoint);
+HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
+    struct Fixed {
+        const char* method;
+        const char* path;
+        Endpoint endpoint;
     };
-    const std::string pattern = std::string(BASE_PATH) + path;
-    if (std::string_view(method) == "GET")
-        server.Get(pattern, handler);
-    else
-        server.Post(pattern, handler);
-}
-
-void HttpApi::Serve(const httplib::Request& request, httplib::Response& response, Endpoint endpoint) {
-    if (RefuseOtherApiVersions(request, response)) return;
-    Answer answer;
-    try {
-        answer = (this->*endpoint)(request);
-    } catch (const ApiError& error) {
-        answer = {error.Status(), ErrorBody(error.what())};
-        _log.Note("req=" + std::to_string(currentRequest.id) + " refused: " + error.what());
-    } catch (const std::exception& error) {
-        answer = {500, ErrorBody("internal error")};
-        _log.Note("req=" + std::to_string(currentRequest.id) + " internal error: " + error.what());
+    static constexpr Fixed FIXED[] = {
+        {"POST", "/auth/tokens", &HttpApi::IssueTokens},
+        {"POST", "/auth/refresh", &HttpApi::RefreshTokens},
+        {"GET", "/player", &HttpApi::Player},
+        {"POST", "/setname", &HttpApi::SetName},
+        {"POST", "/gettimedreward", &HttpApi::TimedReward},
+        {"GET", "/shopassortment", &HttpApi::ShopAssortment},
+        {"POST", "/purchase", &HttpApi::Purchase},
+        {"POST", "/fbauth", &HttpApi::SocialLink},
+        {"POST", "/fbauthdeside", &HttpApi::SocialDecide},
+        {"GET", "/slots", &HttpApi::SlotList},
+        {"POST", "/spin", &HttpApi::Spin},
+    };
+    static constexpr Fixed WITH_SLOT_ID[] = {
+        {"GET", "/slots/", &HttpApi::SlotRecord},
+        {"GET", "/lastspin/", &HttpApi::LastSpin},
+    };
+    if (request.method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    std::string_view path = request.path;
+    if (!path.starts_with(BASE_PATH)) return nullptr;
+    path.remove_prefix(std::string_view(BASE_PATH).size());
+    for (const Fixed& route : FIXED) {
+        if (request.method == route.method && path == route.path) return route.endpoint;
     }
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType.c_str());
+    for (const Fixed& route : WITH_SLOT_ID) {
+        if (request.method == route.method && path.starts_with(route.path) &&
+            IsSlotId(path.substr(std::string_view(route.path).size()))) {
+            return route.endpoint;
+        }
+    }
+    return nullptr;
 }
 
-bool HttpApi::RefuseOtherApiVersions(const httplib::Request& request, httplib::Response& response) {
-    if (request.get_header_value("Api-Version") == API_VERSION) return false;
-    response.status = 426;
-    response.set_content(ErrorBody("this server speaks Api-Version 2"), "application/json");
-    return true;
+HttpResponse HttpApi::Serve(const HttpRequest& request) {
+    const uint64_t requestId = _nextRequestId++;
+    const SteadyClock::time_point start = SteadyClock::now();
+    const Answer answer = Dispatch(request, requestId);
+    HttpResponse response = Stamped(answer, requestId);
+    _log.Request(requestId, request.method, request.path, answer.status, MillisecondsSince(start));
+    return response;
 }
 
-int64_t HttpApi::Authenticate(const httplib::Request& request) {
-    return _services.tokens.Authenticate(request.get_header_value("Authorization"));
+HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::string& reason) {
+    const uint64_t requestId = _nextRequestId++;
+    _log.Note("req=" + std::to_string(requestId) + " refused: " + reason);
+    _log.Request(requestId, request.method, request.path, status, 0.0);
+    // A body over the limit is answered with no body, as before any endpoint saw it.
+    return Stamped({status, status == 413 ? std::string() : ErrorBody(reason)}, requestId);
 }
 
-Answer HttpApi::IssueTokens(const httplib::Request& request) {
+Answer HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
+    const Endpoint endpoint = FindEndpoint(request);
+    if (!endpoint) return {404, ErrorBody("no such endpoint")};
+    if (endpoint != &HttpApi::IsAlive && request.Header("api-version") != API_VERSION) {
+        return {426, ErrorBody("this server speaks Api-Version 2")};
+    }
+    try {
+        return (this->*endpoint)(request);
+    } catch (const ApiError& error) {
+        _log.Note("req=" + std::to_string(requestId) + " refused: " + error.what());
+        return {error.Status(), ErrorBody(error.what())};
+    } catch (const std::exception& error) {
+        _log.Note("req=" + std::to_string(requestId) + " internal error: " + error.what());
+        return {500, ErrorBody("internal error")};
+    }
+}
+
+HttpResponse HttpApi::Stamped(const Answer& answer, uint64_t requestId) const {
+    return {answer.status,
+            answer.body,
+            answer.contentType,
+            {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}}};
+}
+
+int64_t HttpApi::Authenticate(const HttpRequest& request) {
+    return _services.tokens.Authenticate(request.Header("authorization"));
+}
+
+Answer HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
+
+Answer HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
-    return {200, _services.tokens.IssueForNewAccount(request.get_header_value("Authorization")), "text/plain"};
+    return {200, _services.tokens.IssueForNewAccount(request.Header("authorization")), "text/plain"};
 }
 
-Answer HttpApi::RefreshTokens(const httplib::Request& request) {
+Answer HttpApi::RefreshTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
-    return {200, _services.tokens.Refresh(request.get_header_value("Authorization")), "text/plain"};
+    return {200, _services.tokens.Refresh(request.Header("authorization")), "text/plain"};
 }
 
-Answer HttpApi::Player(const httplib::Request& request) {
-    return {200, _services.players.Player(Authenticate(request))};
-}
+Answer HttpApi::Player(const HttpRequest& request) { return {200, _services.players.Player(Authenticate(request))}; }
 
-Answer HttpApi::SetName(const httplib::Request& request) {
+Answer HttpApi::SetName(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     _services.players.SetName(accountId, RequestBody::Parse(request.body).Required("name"));
     return {200, "{}"};
 }
 
-Answer HttpApi::TimedReward(const httplib::Request& request) {
+Answer HttpApi::TimedReward(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     ParseOptionalBody(request.body);
     return {200, _services.players.ClaimTimedReward(accountId)};
 }
 
-Answer HttpApi::ShopAssortment(const httplib::Request& request) {
+Answer HttpApi::ShopAssortment(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.shop.Assortment()};
 }
 
-Answer HttpApi::Purchase(const httplib::Request& request) {
+Answer HttpApi::Purchase(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const std::string& productId = body.Required("purchaseId");
@@ -164,14 +177,14 @@ Answer HttpApi::Purchase(const httplib::Request& request) {
     return {200, _services.shop.BuyWithGems(accountId, productId)};
 }
 
-Answer HttpApi::SocialLink(const httplib::Request& request) {
+Answer HttpApi::SocialLink(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"));
     return {answer.status, std::move(answer.body)};
 }
 
-Answer HttpApi::SocialDecide(const httplib::Request& request) {
+Answer HttpApi::SocialDecide(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     return {
@@ -179,22 +192,22 @@ Answer HttpApi::SocialDecide(const httplib::Request& request) {
         _services.social.Decide(accountId, body.Required("userId"), body.Required("token"), body.Required("choice"))};
 }
 
-Answer HttpApi::SlotList(const httplib::Request& request) {
+Answer HttpApi::SlotList(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.spins.SlotList()};
 }
 
-Answer HttpApi::SlotRecord(const httplib::Request& request) {
+Answer HttpApi::SlotRecord(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.spins.SlotRecord(PathSlotId(request))};
 }
 
-Answer HttpApi::LastSpin(const httplib::Request& request) {
+Answer HttpApi::LastSpin(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     return {200, _services.spins.LastSpin(accountId, PathSlotId(request))};
 }
 
-Answer HttpApi::Spin(const httplib::Request& request) {
+Answer HttpApi::Spin(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");

@@ -7,12 +7,7 @@
 #include "server/api/AccessLog.h"
 #include "server/api/Services.h"
 #include "server/core/Clock.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/http/HttpHandler.h"
 
 namespace slotserver {
 
@@ -20,37 +15,41 @@ struct Answer;
 
 // The endpoints under BASE_PATH, plus "/isalive" at the root. Every answer
 // carries "X-Request-Id" and "X-response-time"; every request is logged.
-class HttpApi {
+class HttpApi : public HttpHandler {
 public:
     static constexpr const char* BASE_PATH = "/slots-app/api";
     static constexpr const char* API_VERSION = "2";
-    static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 
     HttpApi(const Services& services, AccessLog& log, const Clock& clock);
 
-    void Register(httplib::Server& server);
+    // Every POST writes, and so waits for the writing thread; GETs only read.
+    bool MayBlock(const HttpRequest& request) const override { return request.method != "GET"; }
+    HttpResponse Serve(const HttpRequest& request) override;
+    HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
 private:
-    using Endpoint = Answer (HttpApi::*)(const httplib::Request&);
+    using Endpoint = Answer (HttpApi::*)(const HttpRequest&);
 
-    void Route(httplib::Server& server, const char* method, const std::string& path, Endpoint endpoint);
-    void Serve(const httplib::Request& request, httplib::Response& response, Endpoint endpoint);
-    bool RefuseOtherApiVersions(const httplib::Request& request, httplib::Response& response);
-    int64_t Authenticate(const httplib::Request& request);
+    // Null for an unknown path, or a known path with the other method.
+    static Endpoint FindEndpoint(const HttpRequest& request);
+    Answer Dispatch(const HttpRequest& request, uint64_t requestId);
+    HttpResponse Stamped(const Answer& answer, uint64_t requestId) const;
+    int64_t Authenticate(const HttpRequest& request);
 
-    Answer IssueTokens(const httplib::Request& request);
-    Answer RefreshTokens(const httplib::Request& request);
-    Answer Player(const httplib::Request& request);
-    Answer SetName(const httplib::Request& request);
-    Answer TimedReward(const httplib::Request& request);
-    Answer ShopAssortment(const httplib::Request& request);
-    Answer Purchase(const httplib::Request& request);
-    Answer SocialLink(const httplib::Request& request);
-    Answer SocialDecide(const httplib::Request& request);
-    Answer SlotList(const httplib::Request& request);
-    Answer SlotRecord(const httplib::Request& request);
-    Answer LastSpin(const httplib::Request& request);
-    Answer Spin(const httplib::Request& request);
+    Answer IsAlive(const HttpRequest& request);
+    Answer IssueTokens(const HttpRequest& request);
+    Answer RefreshTokens(const HttpRequest& request);
+    Answer Player(const HttpRequest& request);
+    Answer SetName(const HttpRequest& request);
+    Answer TimedReward(const HttpRequest& request);
+    Answer ShopAssortment(const HttpRequest& request);
+    Answer Purchase(const HttpRequest& request);
+    Answer SocialLink(const HttpRequest& request);
+    Answer SocialDecide(const HttpRequest& request);
+    Answer SlotList(const HttpRequest& request);
+    Answer SlotRecord(const HttpRequest& request);
+    Answer LastSpin(const HttpRequest& request);
+    Answer Spin(const HttpRequest& request);
 
     Services _services;
     AccessLog& _log;

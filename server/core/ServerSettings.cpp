@@ -46,6 +46,7 @@ ShopProduct ReadProduct(const json& item) {
     Read(item, "cristalCost", product.cristalCost);
     Read(item, "usdCost", product.usdCost);
     Read(item, "priceType", product.priceType);
+    Read(item, "firstPurchaseOnly", product.firstPurchaseOnly);
     if (product.id.empty()) throw SettingsError("settings: a shop product has no \"id\"");
     return product;
 }

@@ -2,6 +2,7 @@
 
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
+#include "server/game/BalanceRule.h"
 #include "server/game/NameRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -31,7 +32,7 @@ std::string PlayerService::ClaimTimedReward(int64_t accountId) {
     return _db.Write([&] {
         Account account = RequireAccount(_db, accountId);
         if (account.nextReward > now) throw ApiError(400, "the timed reward is not due yet");
-        account.balance += account.level * _settings.timedRewardCoinsPerLevel;
+        account.balance = BalanceRule::Credit(account.balance, account.level * _settings.timedRewardCoinsPerLevel);
         account.nextReward = now + _settings.timedRewardSeconds;
         account.lastAction = now;
         Accounts(_db).Save(account);

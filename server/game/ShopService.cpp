@@ -4,6 +4,7 @@
 
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
+#include "server/game/BalanceRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/Purchases.h"
@@ -13,8 +14,8 @@ namespace slotserver {
 namespace {
 
 void Credit(Account& account, const ShopProduct& product) {
-    account.gems += product.cristals;
-    account.balance += product.coins;
+    account.gems = BalanceRule::Credit(account.gems, product.cristals);
+    account.balance = BalanceRule::Credit(account.balance, product.coins);
 }
 
 }  // namespace
@@ -44,6 +45,16 @@ const ShopProduct& ShopService::RequireProduct(const std::string& productId, boo
     return *product;
 }
 
+void ShopService::RequireOnSaleTo(const Account& account, const ShopProduct& product) {
+    const std::string& tier = product.IsMoneyProduct() ? account.realPriceType : account.hardPriceType;
+    if (product.priceType != tier && product.priceType != ShopProduct::OFFER_TIER) {
+        throw ApiError(400, "the product is not sold to the account's price tier");
+    }
+    if (product.firstPurchaseOnly && account.firstPurchase) {
+        throw ApiError(400, "the product is sold only as a first purchase");
+    }
+}
+
 std::string ShopService::BuyWithMoney(int64_t accountId, const std::string& productId, const std::string& receipt,
                                       const std::string& transactionId) {
     const ShopProduct& product = RequireProduct(productId, true);
@@ -56,6 +67,7 @@ std::string ShopService::BuyWithMoney(int64_t accountId, const std::string& prod
             if (redeemed->accountId != accountId) throw ApiError(400, "the transaction belongs to another account");
             return _records.Json(_db, account);
         }
+        RequireOnSaleTo(account, product);
         purchases.Insert(transactionId, accountId, productId, now);
         Credit(account, product);
         if (!account.firstPurchase) account.firstPurchase = now;
@@ -70,6 +82,7 @@ std::string ShopService::BuyWithGems(int64_t accountId, const std::string& produ
     const int64_t now = _clock.Now();
     return _db.Write([&] {
         Account account = RequireAccount(_db, accountId);
+        RequireOnSaleTo(account, product);
         if (account.gems < product.cristalCost) throw ApiError(400, "not enough gems");
         account.gems -= product.cristalCost;
         Credit(account, product);

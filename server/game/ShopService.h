@@ -11,6 +11,7 @@
 namespace slotserver {
 
 class Database;
+struct Account;
 
 // The assortment and purchases. A money purchase is credited once per store
 // transaction: the transaction id belongs to the first account that redeems
@@ -28,6 +29,8 @@ public:
 
 private:
     const ShopProduct& RequireProduct(const std::string& productId, bool money) const;
+    // ApiError 400 unless the account may buy the product now.
+    static void RequireOnSaleTo(const Account& account, const ShopProduct& product);
 
     Database& _db;
     const ServerSettings& _settings;

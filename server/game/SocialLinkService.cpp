@@ -2,6 +2,7 @@
 
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
+#include "server/game/BalanceRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/TokenPairs.h"
@@ -32,7 +33,7 @@ void SocialLinkService::LinkAndSave(Account& account, const std::string& userId,
     if (account.socialUserId && *account.socialUserId != userId) {
         throw ApiError(400, "the account is linked to another social user");
     }
-    if (!account.socialUserId) account.balance += _settings.socialLinkCoins;
+    if (!account.socialUserId) account.balance = BalanceRule::Credit(account.balance, _settings.socialLinkCoins);
     account.socialUserId = userId;
     account.socialToken = token;
     account.lastAction = _clock.Now();

@@ -7,6 +7,7 @@
 
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
+#include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -104,6 +105,7 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
         Accounts accounts(_db);
         const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
         if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
+        BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
         Account account = before.account;
         account.balance = progress->balance;
         account.experience = progress->experience;

@@ -11,21 +11,23 @@ namespace slotserver::math {
 namespace {
 
 // Walks every offset of reels 1.. for the given offset of reel 0.
-void EnumerateFrom(uint16_t firstOffset, const ReelSet& reels, const LineEvaluator& evaluator,
-                   BaseGameFigures& figures) {
+void EnumerateFrom(uint16_t firstOffset, const ReelSet& reels, int variants,
+                   const BaseGameEnumerator::StandardCoef& coef, BaseGameFigures& figures) {
     const int reelCount = reels.ReelCount();
     std::array<uint16_t, MAX_REELS> offsets{};
     offsets[0] = firstOffset;
-    View view;
-    LineWins wins;
+    View stopped;
     while (true) {
-        reels.Stop(offsets, view);
-        evaluator.Evaluate(view, wins);
-        ++figures.combinations;
-        figures.totalCoef += static_cast<uint64_t>(wins.totalCoef);
-        figures.winningCombinations += wins.totalCoef > 0 ? 1 : 0;
-        ++figures.scatters[view.scatters];
-        ++figures.bonusIcons[view.bonusIcons];
+        reels.Stop(offsets, stopped);
+        for (int variant = 0; variant < variants; ++variant) {
+            View view = stopped;
+            const int64_t total = coef(view, variant);
+            ++figures.combinations;
+            figures.totalCoef += static_cast<uint64_t>(total);
+            figures.winningCombinations += total > 0 ? 1 : 0;
+            ++figures.scatters[stopped.scatters];
+            ++figures.bonusIcons[stopped.bonusIcons];
+        }
         int reel = reelCount - 1;
         while (reel > 0 && ++offsets[reel] == reels.Length(reel)) {
             offsets[reel] = 0;
@@ -50,8 +52,17 @@ void Add(BaseGameFigures& total, const BaseGameFigures& part) {
 }  // namespace
 
 BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int threads) {
-    const ReelSet reels(model, MODE_STANDARD);
     const LineEvaluator evaluator(model);
+    return Enumerate(model, threads, 1, [&evaluator](View& view, int) {
+        LineWins wins;
+        evaluator.Evaluate(view, wins);
+        return wins.totalCoef;
+    });
+}
+
+BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int threads, int variants,
+                                              const StandardCoef& coef) {
+    const ReelSet reels(model, MODE_STANDARD);
     const int firstLength = reels.Length(0);
     std::vector<BaseGameFigures> parts(static_cast<size_t>(firstLength));
     std::vector<std::thread> workers;
@@ -59,7 +70,7 @@ BaseGameFigures BaseGameEnumerator::Enumerate(const MachineModel& model, int thr
     for (int worker = 0; worker < workerCount; ++worker) {
         workers.emplace_back([&, worker] {
             for (int offset = worker; offset < firstLength; offset += workerCount) {
-                EnumerateFrom(static_cast<uint16_t>(offset), reels, evaluator, parts[static_cast<size_t>(offset)]);
+                EnumerateFrom(static_cast<uint16_t>(offset), reels, variants, coef, parts[static_cast<size_t>(offset)]);
             }
         });
     }

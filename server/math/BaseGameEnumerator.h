@@ -1,9 +1,11 @@
 #pragma once
 
 #include "server/math/MachineModel.h"
+#include "server/math/View.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace slotserver::math {
 
@@ -25,7 +27,14 @@ struct BaseGameFigures {
 
 class BaseGameEnumerator {
 public:
-    static BaseGameFigures Enumerate(const MachineModel& model, int threads);
+    // A standard spin's line coefficient (units of the bet per line) from the
+    // view its stops give; `variant` is one of the equally likely conditions the
+    // machine may be in (e.g. a season), 0 when it has none.
+    using StandardCoef = std::function<int64_t(View& view, int variant)>;
+
+    static BaseGameFigures Enumerate(const MachineModel& model, int threads);  // plain line pays
+    // Every combination once per variant.
+    static BaseGameFigures Enumerate(const MachineModel& model, int threads, int variants, const StandardCoef& coef);
 };
 
 }  // namespace slotserver::math

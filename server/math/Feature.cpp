@@ -6,11 +6,16 @@
 namespace slotserver::math {
 namespace {
 
-constexpr std::array<std::pair<Feature, std::string_view>, 4> NAMES{{
+constexpr std::array<std::pair<Feature, std::string_view>, FEATURE_COUNT> NAMES{{
     {Feature::FreeSpins, "free-spins"},
     {Feature::Respin, "respin"},
     {Feature::Bonus, "bonus"},
     {Feature::BigWin, "big-win"},
+    {Feature::SisterReveal, "sister-reveal"},
+    {Feature::SeasonChange, "season-change"},
+    {Feature::WildSpread, "wild-spread"},
+    {Feature::WildMultiply, "wild-multiply"},
+    {Feature::ShipTurn, "ship-turn"},
 }};
 
 }  // namespace
@@ -31,6 +36,24 @@ std::string_view FeatureName(Feature feature) {
         }
     }
     return {};
+}
+
+const std::vector<Feature>& FeaturesOf(std::string_view machineType) {
+    using enum Feature;
+    static const std::vector<std::pair<std::string_view, std::vector<Feature>>> byKind{
+        {"AFRICA", {FreeSpins, Respin, Bonus, BigWin}},
+        {"SISTERS", {FreeSpins, BigWin, SisterReveal, SeasonChange}},
+        {"CARNIVAL", {FreeSpins, Bonus, BigWin, WildMultiply}},
+        {"HEAVENHELL", {FreeSpins, Bonus, BigWin, WildSpread}},
+        {"VIKINGS", {FreeSpins, Respin, Bonus, BigWin, ShipTurn}},
+    };
+    static const std::vector<Feature> none;
+    for (const auto& [kind, features] : byKind) {
+        if (kind == machineType) {
+            return features;
+        }
+    }
+    return none;
 }
 
 }  // namespace slotserver::math

@@ -2,6 +2,8 @@
 
 #include "server/math/ModelError.h"
 
+#include <algorithm>
+
 namespace slotserver::math {
 namespace {
 
@@ -9,22 +11,19 @@ namespace {
 constexpr uint64_t SCAN_SEED = 0x5eed0f0bceedULL;
 constexpr uint64_t MAX_SCANNED = 1u << 21;
 constexpr size_t WANTED_PER_FEATURE = 512;
-constexpr std::array<Feature, 4> FEATURES{Feature::FreeSpins, Feature::Respin, Feature::Bonus, Feature::BigWin};
 
 }  // namespace
 
 ForcedStops::ForcedStops(const ReelSet& reels, const std::function<unsigned(const View&)>& classify,
-                         const std::string& fileName) {
+                         const std::string& fileName, const std::vector<Feature>& wanted, std::string_view mode) {
+    const bool needQuiet = mode == MODE_STANDARD;
     Random scan(SCAN_SEED);
     View view;
     bool quietFound = false;
     const auto complete = [&] {
-        for (const auto& list : _byFeature) {
-            if (list.size() < WANTED_PER_FEATURE) {
-                return false;
-            }
-        }
-        return quietFound;
+        return (quietFound || !needQuiet) && std::all_of(wanted.begin(), wanted.end(), [&](Feature feature) {
+                   return _byFeature[static_cast<size_t>(feature)].size() >= WANTED_PER_FEATURE;
+               });
     };
     for (uint64_t i = 0; i < MAX_SCANNED && !complete(); ++i) {
         reels.Spin(scan, view);
@@ -33,20 +32,20 @@ ForcedStops::ForcedStops(const ReelSet& reels, const std::function<unsigned(cons
             _quiet = view.offsets;
             quietFound = true;
         }
-        for (const Feature feature : FEATURES) {
+        for (const Feature feature : wanted) {
             auto& list = _byFeature[static_cast<size_t>(feature)];
             if ((kinds & Bit(feature)) != 0 && list.size() < WANTED_PER_FEATURE) {
                 list.push_back(view.offsets);
             }
         }
     }
-    for (const Feature feature : FEATURES) {
+    for (const Feature feature : wanted) {
         if (_byFeature[static_cast<size_t>(feature)].empty()) {
-            throw ModelError(fileName + ": reels.STANDARD: no stops found that give " +
+            throw ModelError(fileName + ": reels." + std::string(mode) + ": no stops found that give " +
                              std::string(FeatureName(feature)));
         }
     }
-    if (!quietFound) {
+    if (needQuiet && !quietFound) {
         throw ModelError(fileName + ": reels.STANDARD: no stops found without a win");
     }
 }

@@ -37,6 +37,8 @@ std::string Machine::SlotDtoJson(int id, const std::string& name) const {
 
 std::string Machine::NeverPlayedLastSpinJson() const { return NeverPlayedResultJson(); }
 
+BaseGameFigures Machine::EnumerateBase(int threads) const { return BaseGameEnumerator::Enumerate(_model, threads); }
+
 Machine::NextSpin Machine::PlanNextSpin(const std::string& state, int requestedBet) const {
     return StateNextSpin(state, requestedBet);
 }

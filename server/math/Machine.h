@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/math/BaseGameEnumerator.h"
 #include "server/math/MachineModel.h"
 #include "server/math/Random.h"
 #include "server/math/SimulationStats.h"
@@ -33,6 +34,9 @@ public:
     // triggers played to its end, adding the figures to `stats`. No JSON and
     // no allocation per spin: this is the simulator's hot loop.
     virtual void Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const = 0;
+    // The standard spin's exact figures over every stop combination; by default
+    // its plain line pays.
+    virtual BaseGameFigures EnumerateBase(int threads) const;
 
 protected:
     explicit Machine(MachineModel model);

@@ -1,6 +1,8 @@
 #include "server/math/MachineCatalog.h"
 
 #include "server/math/africa/AfricaMachine.h"
+#include "server/math/carnival/CarnivalMachine.h"
+#include "server/math/sisters/SistersMachine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +59,12 @@ MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder) {
 std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model) {
     if (model.type == "AFRICA") {
         return std::make_unique<AfricaMachine>(std::move(model));
+    }
+    if (model.type == "CARNIVAL") {
+        return std::make_unique<CarnivalMachine>(std::move(model));
+    }
+    if (model.type == "SISTERS") {
+        return std::make_unique<SistersMachine>(std::move(model));
     }
     throw ModelError(model.fileName + ": type: no rules for a machine of kind " + model.type);
 }

@@ -123,7 +123,13 @@ std::map<int, std::vector<int>> ReadPays(const ModelReader& reader, int reelCoun
             reader.Fail(field, "not an icon number");
         }
         auto coefficients = reader.IntList(row, field, 0, 1000000, false);
-        if (static_cast<int>(coefficients.size()) > reelCount) {
+        // The free-spin and bonus icons' rows hold what the machine pays by them
+        // (free spins, wheel sectors, bonus rows); a line icon's row, a run per reel.
+        const bool anywhereIcon = icon == SCATTER_ICON || icon == BONUS_ICON;
+        if (anywhereIcon && coefficients.size() > MAX_ANYWHERE_PAYS) {
+            reader.Fail(field, "longer than " + std::to_string(MAX_ANYWHERE_PAYS) + " entries");
+        }
+        if (!anywhereIcon && static_cast<int>(coefficients.size()) > reelCount) {
             reader.Fail(field, "longer than the number of reels");
         }
         pays[icon] = std::move(coefficients);

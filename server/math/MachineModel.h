@@ -22,6 +22,7 @@ inline constexpr int MAX_ICON_ID = 99;  // icon ids run from 1 to 99
 inline constexpr int MAX_REELS = 6;
 inline constexpr int MAX_ROWS = 8;
 inline constexpr int MAX_LINES = 64;
+inline constexpr size_t MAX_ANYWHERE_PAYS = 16;  // entries of the pay row of 55 or 77
 inline constexpr size_t MAX_STRIP_LENGTH = 65535;  // stop offsets travel as 16 bits
 
 using Strip = std::vector<int>;

@@ -87,13 +87,15 @@ std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std:
     return table;
 }
 
-void ReelSet::Spin(Random& random, View& view) const {
+std::array<uint16_t, MAX_REELS> ReelSet::Draw(Random& random) const {
     std::array<uint16_t, MAX_REELS> offsets{};
     for (int reel = 0; reel < _reelCount; ++reel) {
         offsets[reel] = static_cast<uint16_t>(random.Below(_lengths[reel]));
     }
-    Stop(offsets, view);
+    return offsets;
 }
+
+void ReelSet::Spin(Random& random, View& view) const { Stop(Draw(random), view); }
 
 void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const {
     view.offsets = offsets;

@@ -24,6 +24,7 @@ public:
     ReelSet(const MachineModel& model, std::string_view mode);
 
     void Spin(Random& random, View& view) const;
+    std::array<uint16_t, MAX_REELS> Draw(Random& random) const;  // uniform stop offsets
     void Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const;
 
     int ReelCount() const { return _reelCount; }

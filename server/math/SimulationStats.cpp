@@ -21,6 +21,7 @@ void SimulationStats::Merge(const SimulationStats& other) {
     respinTriggers += other.respinTriggers;
     bonusTriggers += other.bonusTriggers;
     bigWins += other.bigWins;
+    specialSpins += other.specialSpins;
     for (size_t icon = 0; icon < payHits.size(); ++icon) {
         for (size_t count = 0; count < payHits[icon].size(); ++count) {
             payHits[icon][count] += other.payHits[icon][count];

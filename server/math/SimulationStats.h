@@ -7,7 +7,7 @@
 
 namespace slotserver::math {
 
-inline constexpr int MAX_RUN = MAX_REELS + 1;  // index = count of a pay row
+inline constexpr int MAX_PAY_ENTRIES = static_cast<int>(MAX_ANYWHERE_PAYS);  // a pay row's entries, from 1
 
 enum class WinSource { Base, FreeSpins, Respins, Bonus, Count };
 
@@ -28,7 +28,10 @@ struct SimulationStats {
     uint64_t respinTriggers = 0;
     uint64_t bonusTriggers = 0;
     uint64_t bigWins = 0;  // rounds whose standard spin won more than the big-win factor
-    std::array<std::array<uint64_t, MAX_RUN>, MAX_ICON_ID + 1> payHits{};  // [icon][count]
+    uint64_t specialSpins = 0;  // spins that showed the machine's own feature
+    // [icon][n]: hits of entry n (from 1) of the icon's pay row: a line run of n
+    // icons, or what the machine pays by that entry (free-spin awards, bonus rows)
+    std::array<std::array<uint64_t, MAX_PAY_ENTRIES + 1>, MAX_ICON_ID + 1> payHits{};
 
     void Merge(const SimulationStats& other);
 };

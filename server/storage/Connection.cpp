@@ -84,6 +84,21 @@ void Connection::RollBack() noexcept {
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Connection::Savepoint() { Prepare("SAVEPOINT request").Run(); }
+
+void Connection::ReleaseSavepoint() {
+    ResetStatements();
+    Prepare("RELEASE request").Run();
+}
+
+void Connection::RollBackToSavepoint() {
+    ResetStatements();
+    Prepare("ROLLBACK TO request").Run();
+    Prepare("RELEASE request").Run();
+}
+
+bool Connection::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+
 bool Connection::HasTable(const std::string& table) {
     return HasRow(Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1").Bind(1, table));
 }

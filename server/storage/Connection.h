@@ -29,6 +29,12 @@ public:
     Statement& Prepare(std::string_view sql);
     void Commit();
     void RollBack() noexcept;
+    // One request's part of a transaction, undone alone on failure.
+    void Savepoint();
+    void ReleaseSavepoint();
+    void RollBackToSavepoint();
+    // False once a fault has made SQLite roll the whole transaction back.
+    bool InTransaction() const;
     int64_t LastInsertId() const;
     int Changes() const;
     bool HasTable(const std::string& table);

@@ -79,6 +79,10 @@ thread_local Connection* currentConnection = nullptr;
 // queue behind request threads: that wait alone cost a tenth of the spin rate.
 constexpr int WRITER_NICE = -10;
 
+// Enough for every request thread at once; a bound so that one transaction,
+// and the wait of its first request, stays short.
+constexpr std::size_t MAX_BATCH = 256;
+
 void RaiseThisThreadsPriority() {
     // Raising a priority takes the right to (root, or CAP_SYS_NICE); refused,
     // the thread keeps the default one, which only costs speed.
@@ -125,21 +129,54 @@ void Database::RunOnWriter(const std::function<void()>& job) {
 
 void Database::WriteLoop() {
     RaiseThisThreadsPriority();
+    CurrentConnection current(*_writer);
+    std::vector<WriteRequest*> batch;
+    while (TakeBatch(batch)) {
+        CommitBatch(batch);
+        for (WriteRequest* request : batch) request->done.release();  // each may be gone from here on
+    }
+}
+
+bool Database::TakeBatch(std::vector<WriteRequest*>& batch) {
+    batch.clear();
     std::unique_lock lock(_queueMutex);
-    while (true) {
-        _queueFilled.wait(lock, [&] { return _stopping || !_queue.empty(); });
-        if (_queue.empty()) return;  // stopping, and every Write asked for is done
-        WriteRequest* request = _queue.front();
+    _queueFilled.wait(lock, [&] { return _stopping || !_queue.empty(); });
+    while (!_queue.empty() && batch.size() < MAX_BATCH) {
+        batch.push_back(_queue.front());
         _queue.pop_front();
-        lock.unlock();
+    }
+    return !batch.empty();  // when empty, stopping, and every Write asked for is done
+}
+
+void Database::CommitBatch(const std::vector<WriteRequest*>& batch) {
+    try {
+        // Each round leaves out at least the request the last one ended under.
+        do {
+            _writer->Begin("BEGIN IMMEDIATE");
+        } while (!RunBatch(batch));
+        _writer->Commit();
+    } catch (...) {
+        _writer->RollBack();
+        for (WriteRequest* request : batch) {
+            if (!request->error) request->error = std::current_exception();
+        }
+    }
+}
+
+bool Database::RunBatch(const std::vector<WriteRequest*>& batch) {
+    for (WriteRequest* request : batch) {
+        if (request->error) continue;
+        _writer->Savepoint();
         try {
             request->job();
+            _writer->ReleaseSavepoint();
         } catch (...) {
             request->error = std::current_exception();
+            if (!_writer->InTransaction()) return false;
+            _writer->RollBackToSavepoint();
         }
-        request->done.release();  // the request may be gone from here on
-        lock.lock();
     }
+    return true;
 }
 
 Statement& Database::Prepare(std::string_view sql) {

@@ -22,17 +22,21 @@ namespace slotserver {
 
 // The server's database. Every piece of work runs inside Write or Read:
 // writes go one after another, in the order they were asked for, through the
-// one writing connection, each its own transaction (other processes, the
-// admin commands, are kept out by BEGIN IMMEDIATE and a busy timeout); reads
-// run side by side on connections of their own and see what was committed
-// when they began. A Write either commits all it did or, when `work` throws,
-// nothing, and returns (or throws) only once that is settled.
+// one writing connection (other processes, the admin commands, are kept out by
+// BEGIN IMMEDIATE and a busy timeout); reads run side by side on connections
+// of their own and see what was committed when they began. A Write either
+// commits all it did or, when `work` throws, nothing, and returns (or throws)
+// only once that is settled and on the disk.
 //
-// Writes run on a thread of their own that owns the writing connection: it
-// goes from one commit straight to the next while the threads that asked are
-// woken, instead of each commit waiting for a sleeping thread to take a lock,
-// and SQLite's pages stay warm in one core's cache. `work` must not start
-// another Write or a Read.
+// Writes run on a thread of their own that owns the writing connection. It
+// commits every Write waiting when it starts a transaction in that one
+// transaction, each Write in a savepoint of its own, so that one sync makes a
+// whole batch durable and a Write that throws undoes only its own changes.
+// Should the transaction itself end early (a disk fault makes SQLite roll
+// everything back), the Writes that had not failed run again in the next one:
+// `work` may run more than once and must leave its results only in the
+// database and in what it returns. `work` must not start another Write or a
+// Read.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -44,10 +48,10 @@ public:
     auto Write(Work&& work) {
         using Result = decltype(work());
         if constexpr (std::is_void_v<Result>) {
-            RunOnWriter([&] { Transact(*_writer, "BEGIN IMMEDIATE", work); });
+            RunOnWriter([&] { work(); });
         } else {
             std::optional<Result> result;
-            RunOnWriter([&] { result.emplace(Transact(*_writer, "BEGIN IMMEDIATE", work)); });
+            RunOnWriter([&] { result.emplace(work()); });
             return std::move(*result);
         }
     }
@@ -107,6 +111,15 @@ private:
 
     void RunOnWriter(const std::function<void()>& job);
     void WriteLoop();
+    // Waits for Writes and moves those waiting into `batch`; false once
+    // stopping with none left.
+    bool TakeBatch(std::vector<WriteRequest*>& batch);
+    // Runs the batch in one transaction and commits it; each request ends
+    // with its own error or none.
+    void CommitBatch(const std::vector<WriteRequest*>& batch);
+    // Runs every request of `batch` without an error in a savepoint of its
+    // own; false when the transaction ended under one of them.
+    bool RunBatch(const std::vector<WriteRequest*>& batch);
     std::unique_ptr<Connection> AcquireReader();
     void ReleaseReader(std::unique_ptr<Connection> reader);
     void CreateSchema();

@@ -6,7 +6,7 @@
 // Removes its object `_lifeTime` seconds after it starts.
 class DestroyOverTime : public engine::Component {
 public:
-    float _lifeTime = 1;
+    explicit DestroyOverTime(float lifeTime) : _lifeTime(lifeTime) {}
 
     void Kill();
 
@@ -15,4 +15,6 @@ protected:
 
 private:
     engine::Routine KillLater();
+
+    float _lifeTime;
 };

@@ -7,12 +7,13 @@
 // An image that fades in from transparent when it starts.
 class FaderImage : public engine::Component {
 public:
-    float _duration = 0.3f;
+    explicit FaderImage(float duration) : _duration(duration) {}
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    float _duration;
     engine::Ref<engine::Image> _image;
 };

@@ -16,12 +16,16 @@
 // works while a window pauses the game.
 class UIToogleButton : public engine::Component, public engine::IPointerClickHandler {
 public:
-    bool _active = false;  // the state it is made with; read it through Active()
-    std::shared_ptr<const engine::Sprite> _enableSprite;
-    std::shared_ptr<const engine::Sprite> _disableSprite;
-    engine::Ref<engine::GameObject> _point;  // the knob
-    float _timeAction = 0.1f;
-    float _offsetPoint = 20;
+    // Made in state `active` with the knob `point`, which shows `enableSprite`
+    // while on and `disableSprite` while off.
+    UIToogleButton(bool active, engine::Ref<engine::GameObject> point,
+                   std::shared_ptr<const engine::Sprite> enableSprite,
+                   std::shared_ptr<const engine::Sprite> disableSprite)
+        : _active(active),
+          _enableSprite(std::move(enableSprite)),
+          _disableSprite(std::move(disableSprite)),
+          _point(std::move(point)) {}
+
     engine::Event<> onEvent;
     engine::Event<> offEvent;
 
@@ -35,8 +39,15 @@ protected:
     void Awake() override;
 
 private:
+    static constexpr float _timeAction = 0.1f;  // seconds a slide takes
+    static constexpr float _offsetPoint = 20;  // the knob's distance from either end
+
     float KnobX(bool on) const;
     void ShowSprite(bool on);
 
+    bool _active;
+    std::shared_ptr<const engine::Sprite> _enableSprite;
+    std::shared_ptr<const engine::Sprite> _disableSprite;
+    engine::Ref<engine::GameObject> _point;
     engine::Ref<engine::Image> _pointImage;
 };

@@ -1,6 +1,7 @@
 #include "server/math/africa/AfricaMachine.h"
 
-#include "server/math/ModelError.h"
+#include "server/math/ModelFeatures.h"
+#include "server/math/ResultJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,25 +18,6 @@ constexpr int CENTRE_REEL = 2;
 constexpr int CENTRE_ROW = 1;
 constexpr std::string_view OUTCOME_TYPE = "OK";
 
-int ReadParameter(const json& features, const char* name, int min, int max, const std::string& fileName) {
-    const auto found = features.find(name);
-    if (found == features.end() || !found->is_number_integer()) {
-        throw ModelError(fileName + ": features." + name + ": missing or not a whole number");
-    }
-    const auto value = found->get<int64_t>();
-    if (value < min || value > max) {
-        throw ModelError(fileName + ": features." + name + ": " + std::to_string(value) + " outside " +
-                         std::to_string(min) + ".." + std::to_string(max));
-    }
-    return static_cast<int>(value);
-}
-
-void RequireMode(const MachineModel& model, std::string_view mode) {
-    if (!model.reels.contains(std::string(mode))) {
-        throw ModelError(model.fileName + ": reels." + std::string(mode) + ": missing");
-    }
-}
-
 // Free spins by the number of free-spin icons in view.
 std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& model) {
     std::array<int, MAX_REELS * MAX_ROWS + 1> awards{};
@@ -44,18 +26,6 @@ std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& mode
         awards[i + 1] = row[i];
     }
     return awards;
-}
-
-json ViewJson(const View& view) {
-    json reels = json::array();
-    for (int reel = 0; reel < REELS; ++reel) {
-        json rows = json::array();
-        for (int row = 0; row < ROWS; ++row) {
-            rows.push_back(view.At(reel, row));
-        }
-        reels.push_back(std::move(rows));
-    }
-    return reels;
 }
 
 json RespinHolder(const AfricaState& state) {
@@ -83,7 +53,7 @@ json CardCosts(const BonusRound& round, int bet) {
 AfricaMachine::AfricaMachine(MachineModel model) : AfricaMachine(std::move(model), ReadParameters(model)) {}
 
 AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
-    : Machine(std::move(model)),
+    : StatefulMachine(std::move(model)),
       _parameters(parameters),
       _evaluator(Model()),
       _standard(Model(), MODE_STANDARD),
@@ -96,38 +66,26 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
           _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
 AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& model) {
-    if (model.rows != std::vector<int>(REELS, ROWS)) {
-        throw ModelError(model.fileName + ": rows: the machine plays five reels of three rows");
-    }
-    RequireMode(model, MODE_FREESPINS);
-    RequireMode(model, MODE_RESPINS);
-    RequireMode(model, MODE_BONUS);
-    const json features = json::parse(model.featuresJson);
+    const ModelFeatures features(model);
+    features.RequireRows(std::vector<int>(REELS, ROWS), "five reels of three rows");
+    features.RequireMode(MODE_FREESPINS);
+    features.RequireMode(MODE_RESPINS);
+    features.RequireMode(MODE_BONUS);
     Parameters parameters;
-    parameters.lion = ReadParameter(features, "lion", 1, MAX_ICON_ID, model.fileName);
-    parameters.lioness = ReadParameter(features, "lioness", 1, MAX_ICON_ID, model.fileName);
-    parameters.bonusIcons = ReadParameter(features, "bonusIcons", 1, REELS * ROWS, model.fileName);
-    parameters.startTaps = ReadParameter(features, "startTaps", 1, BONUS_CARDS, model.fileName);
-    parameters.bigWinFactor = ReadParameter(features, "bigWinFactor", 1, 100000, model.fileName);
+    parameters.lion = features.Int("lion", 1, MAX_ICON_ID);
+    parameters.lioness = features.Int("lioness", 1, MAX_ICON_ID);
+    parameters.bonusIcons = features.Int("bonusIcons", 1, REELS * ROWS);
+    parameters.startTaps = features.Int("startTaps", 1, BONUS_CARDS);
+    parameters.bigWinFactor = features.Int("bigWinFactor", 1, 100000);
     if (parameters.lion == parameters.lioness) {
-        throw ModelError(model.fileName + ": features.lioness: the same icon as the lion");
+        features.Fail("features.lioness", "the same icon as the lion");
     }
-    const auto scatter = model.pays.find(SCATTER_ICON);
-    if (scatter == model.pays.end()) {
-        throw ModelError(model.fileName + ": pays.55: missing (free spins per count of free-spin icons)");
-    }
+    features.PayRow(SCATTER_ICON);
     return parameters;
 }
 
 void AfricaMachine::StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome) {
-    outcome.mode = mode;
-    outcome.bet = bet;
-    outcome.wins.Clear();
-    outcome.win = 0;
-    outcome.savedWin = 0;
-    outcome.freeSpinsAwarded = 0;
-    outcome.respinTriggered = false;
-    outcome.bonusTriggered = false;
+    outcome.Start(mode, bet);
     outcome.bonusRound = false;
 }
 
@@ -158,6 +116,7 @@ void AfricaMachine::PlayStandard(AfricaState& state, int bet, std::optional<Feat
     state.bet = bet;
     state.lastView = outcome.view;
     state.freeSpinsLeft = outcome.freeSpinsAwarded = FreeSpinsFor(outcome.view);
+    CountFreeSpinsAward(outcome);
     state.respinsLeft = RespinsFor(outcome.view, state.lionOnLeft);
     outcome.respinTriggered = state.respinsLeft > 0;
     state.bonusPending = outcome.bonusTriggered = outcome.view.bonusIcons >= _parameters.bonusIcons;
@@ -168,6 +127,7 @@ void AfricaMachine::PlayFreeSpin(AfricaState& state, Random& random, AfricaOutco
     _freeSpins.Spin(random, outcome.view);
     PayLines(outcome);
     outcome.freeSpinsAwarded = FreeSpinsFor(outcome.view);
+    CountFreeSpinsAward(outcome);
     state.freeSpinsLeft += outcome.freeSpinsAwarded - 1;
     state.lastView = outcome.view;
     FinishFeatureSpin(state, outcome);
@@ -207,6 +167,12 @@ void AfricaMachine::FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome
 void AfricaMachine::PayLines(AfricaOutcome& outcome) const {
     _evaluator.Evaluate(outcome.view, outcome.wins);
     outcome.win = outcome.wins.totalCoef * (outcome.bet / _evaluator.LineCount());
+}
+
+void AfricaMachine::CountFreeSpinsAward(AfricaOutcome& outcome) {
+    if (outcome.freeSpinsAwarded > 0) {
+        outcome.AddExtraHit(SCATTER_ICON, outcome.view.scatters);
+    }
 }
 
 int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards[view.scatters]; }
@@ -251,49 +217,20 @@ unsigned AfricaMachine::Classify(const View& view) const {
     }
     LineWins wins;
     _evaluator.Evaluate(view, wins);
-    if (wins.totalCoef == 0) {
-        return ForcedStops::QUIET;
-    }
-    const bool big = wins.totalCoef >= static_cast<int64_t>(_parameters.bigWinFactor) * _evaluator.LineCount();
-    return big ? ForcedStops::Bit(Feature::BigWin) : 0u;
-}
-
-SpinOutput AfricaMachine::Spin(const SpinInput& input, Random& random) const {
-    AfricaState state = AfricaState::Parse(input.state);
-    const bool standard = state.IsStandard();
-    AfricaOutcome outcome;
-    Play(state, input.bet, standard ? input.forced : std::nullopt, random, outcome);
-    SpinOutput output;
-    output.currMode = std::string(outcome.mode);
-    output.chargesBet = standard;
-    output.win = outcome.win;
-    output.resultJson = Render(outcome, state, input.bet);
-    output.state = state.Serialize();
-    output.nextMode = std::string(state.NextMode());
-    return output;
+    return ForcedStops::LineKind(wins, _parameters.bigWinFactor, _evaluator.LineCount());
 }
 
 std::string AfricaMachine::Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const {
-    json combinations = json::array();
-    for (int i = 0; i < outcome.wins.size; ++i) {
-        const LineWin& win = outcome.wins.items[i];
-        combinations.push_back(
-            {{"line", win.line}, {"icon", win.icon}, {"coef", win.coef}, {"cnt", win.count}, {"left", win.left}});
-    }
-    json offsets = json::array();
-    for (int reel = 0; reel < REELS; ++reel) {
-        offsets.push_back(outcome.view.offsets[reel]);
-    }
     json result{
         {"bet", requestedBet},
         {"appliedBet", outcome.bet},
         {"win", outcome.win},
         {"savedWin", outcome.savedWin},
-        {"view", {{"view", ViewJson(outcome.view)}}},
-        {"offsets", offsets},
+        {"view", {{"view", ResultJson::ViewCells(outcome.view, Model().rows)}}},
+        {"offsets", ResultJson::Offsets(outcome.view, REELS)},
         {"currMode", outcome.mode},
         {"type", OUTCOME_TYPE},
-        {"icons", {{"list", combinations}, {"totalCoef", outcome.wins.totalCoef}}},
+        {"icons", ResultJson::Icons(outcome.wins)},
         {"nextModes",
          {{"bonus", after.bonusPending},
           {"fsCnt", after.freeSpinsLeft},
@@ -327,57 +264,6 @@ std::string AfricaMachine::NeverPlayedResultJson() const {
     AfricaState after;
     after.bet = bet;
     return Render(outcome, after, bet);
-}
-
-Machine::NextSpin AfricaMachine::StateNextSpin(const std::string& state, int requestedBet) const {
-    const AfricaState parsed = AfricaState::Parse(state);
-    return parsed.IsStandard() ? NextSpin{true, requestedBet} : NextSpin{false, parsed.bet};
-}
-
-void AfricaMachine::Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const {
-    AfricaOutcome outcome;
-    AfricaState state;
-    const auto countWins = [&stats](const AfricaOutcome& played) {
-        for (int i = 0; i < played.wins.size; ++i) {
-            ++stats.payHits[played.wins.items[i].icon][played.wins.items[i].count];
-        }
-    };
-    for (uint64_t round = 0; round < rounds; ++round) {
-        Play(state, bet, std::nullopt, random, outcome);
-        ++stats.rounds;
-        stats.totalBet += static_cast<uint64_t>(bet);
-        ++stats.spins[static_cast<int>(WinSource::Base)];
-        stats.win[static_cast<int>(WinSource::Base)] += static_cast<uint64_t>(outcome.win);
-        countWins(outcome);
-        stats.hits += outcome.win > 0 ? 1 : 0;
-        stats.bigWins += outcome.win >= static_cast<int64_t>(_parameters.bigWinFactor) * bet ? 1 : 0;
-        if (outcome.freeSpinsAwarded > 0) {
-            ++stats.freeSpinsTriggers;
-            ++stats.payHits[SCATTER_ICON][outcome.view.scatters];
-        }
-        stats.respinTriggers += outcome.respinTriggered ? 1 : 0;
-        stats.bonusTriggers += outcome.bonusTriggered ? 1 : 0;
-        int64_t roundWin = outcome.win;
-        while (!state.IsStandard()) {
-            Play(state, bet, std::nullopt, random, outcome);
-            const WinSource source = outcome.mode == MODE_FREESPINS ? WinSource::FreeSpins
-                : outcome.mode == MODE_RESPINS                      ? WinSource::Respins
-                                                                    : WinSource::Bonus;
-            ++stats.spins[static_cast<int>(source)];
-            stats.win[static_cast<int>(source)] += static_cast<uint64_t>(outcome.win);
-            countWins(outcome);
-            if (outcome.mode == MODE_FREESPINS && outcome.freeSpinsAwarded > 0) {
-                ++stats.freeSpinsRetriggers;
-                ++stats.payHits[SCATTER_ICON][outcome.view.scatters];
-            }
-            roundWin += outcome.win;
-        }
-        const double inBets = static_cast<double>(roundWin) / bet;
-        stats.roundsWithWin += roundWin > 0 ? 1 : 0;
-        stats.sumRoundWin += inBets;
-        stats.sumRoundWinSquared += inBets * inBets;
-        stats.maxRoundWin = std::max(stats.maxRoundWin, inBets);
-    }
 }
 
 }  // namespace slotserver::math

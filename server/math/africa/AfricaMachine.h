@@ -2,8 +2,8 @@
 
 #include "server/math/ForcedStops.h"
 #include "server/math/LineEvaluator.h"
-#include "server/math/Machine.h"
 #include "server/math/ReelSet.h"
+#include "server/math/StatefulMachine.h"
 #include "server/math/africa/AfricaBonusGame.h"
 #include "server/math/africa/AfricaOutcome.h"
 #include "server/math/africa/AfricaState.h"
@@ -25,23 +25,23 @@ namespace slotserver::math {
 //   which the next spin plays.
 // Features of one standard spin play in the order respins, card game, free
 // spins; none of them charges the bet.
-class AfricaMachine : public Machine {
+class AfricaMachine : public StatefulMachine<AfricaMachine, AfricaState, AfricaOutcome> {
 public:
     explicit AfricaMachine(MachineModel model);
-
-    SpinOutput Spin(const SpinInput& input, Random& random) const override;
-    void Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const override;
 
     // One spin from `state`, which it advances; `forced` applies only to a
     // standard spin.
     void Play(AfricaState& state, int requestedBet, std::optional<Feature> forced, Random& random,
               AfricaOutcome& outcome) const;
 
+    int BigWinFactor() const { return _parameters.bigWinFactor; }
+
 protected:
     std::string NeverPlayedResultJson() const override;
-    NextSpin StateNextSpin(const std::string& state, int requestedBet) const override;
 
 private:
+    friend class StatefulMachine<AfricaMachine, AfricaState, AfricaOutcome>;
+
     struct Parameters {
         int lion = 1;
         int lioness = 2;
@@ -52,6 +52,7 @@ private:
     AfricaMachine(MachineModel model, const Parameters& parameters);
     static void StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome);
     static void FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome);
+    static void CountFreeSpinsAward(AfricaOutcome& outcome);
     static Parameters ReadParameters(const MachineModel& model);
 
     void PlayStandard(AfricaState& state, int bet, std::optional<Feature> forced, Random& random,

@@ -1,34 +1,16 @@
 #include "server/math/africa/AfricaState.h"
 
+#include "server/math/FeatureState.h"
+#include "server/math/ResultJson.h"
+
 #include <nlohmann/json.hpp>
+
+#include <vector>
 
 namespace slotserver::math {
 namespace {
 
-constexpr int VIEW_REELS = 5;
-constexpr int VIEW_ROWS = 3;
-
-bool ReadView(const nlohmann::json& root, View& view) {
-    const auto& cells = root.at("view");
-    const auto& offsets = root.at("offsets");
-    if (cells.size() != VIEW_REELS || offsets.size() != VIEW_REELS) {
-        return false;
-    }
-    for (int reel = 0; reel < VIEW_REELS; ++reel) {
-        if (cells[reel].size() != VIEW_ROWS) {
-            return false;
-        }
-        for (int row = 0; row < VIEW_ROWS; ++row) {
-            const int icon = cells[reel][row].get<int>();
-            if (icon < 0 || icon > MAX_ICON_ID) {
-                return false;
-            }
-            view.Set(reel, row, icon);
-        }
-        view.offsets[reel] = offsets[reel].get<uint16_t>();
-    }
-    return true;
-}
+const std::vector<int> VIEW_ROWS(5, 3);
 
 }  // namespace
 
@@ -46,50 +28,28 @@ std::string_view AfricaState::NextMode() const {
 }
 
 AfricaState AfricaState::Parse(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        return {};
-    }
-    try {
-        AfricaState state;
+    return ParseState<AfricaState>(text, [](const nlohmann::json& root, AfricaState& state) {
         state.bet = root.at("bet").get<int>();
         state.freeSpinsLeft = root.at("freeSpinsLeft").get<int>();
         state.respinsLeft = root.at("respinsLeft").get<int>();
         state.lionOnLeft = root.at("lionOnLeft").get<bool>();
         state.bonusPending = root.at("bonusPending").get<bool>();
         state.savedWin = root.at("savedWin").get<int64_t>();
-        const bool sane = state.bet >= 0 && state.freeSpinsLeft >= 0 && state.respinsLeft >= 0 &&
-            state.respinsLeft <= 2 && state.savedWin >= 0 && ReadView(root, state.lastView);
-        return sane ? state : AfricaState{};
-    } catch (const nlohmann::json::exception&) {
-        return {};
-    }
+        return state.bet >= 0 && state.freeSpinsLeft >= 0 && state.respinsLeft >= 0 && state.respinsLeft <= 2 &&
+            state.savedWin >= 0 && ResultJson::ReadView(root, VIEW_ROWS, state.lastView);
+    });
 }
 
 std::string AfricaState::Serialize() const {
-    nlohmann::json cells = nlohmann::json::array();
-    nlohmann::json offsets = nlohmann::json::array();
-    for (int reel = 0; reel < VIEW_REELS; ++reel) {
-        nlohmann::json column = nlohmann::json::array();
-        for (int row = 0; row < VIEW_ROWS; ++row) {
-            column.push_back(lastView.At(reel, row));
-        }
-        cells.push_back(std::move(column));
-        offsets.push_back(lastView.offsets[reel]);
-    }
-    const nlohmann::json root{
+    nlohmann::json root{
         {"bet", bet},
         {"freeSpinsLeft", freeSpinsLeft},
         {"respinsLeft", respinsLeft},
         {"lionOnLeft", lionOnLeft},
         {"bonusPending", bonusPending},
         {"savedWin", savedWin},
-        {"view", cells},
-        {"offsets", offsets},
     };
+    ResultJson::WriteView(root, lastView, VIEW_ROWS);
     return root.dump();
 }
 

@@ -138,7 +138,7 @@ TEST_F(StartUp, ABrandNewPlayerLandsInTheOnlyActiveMachineAndIsNewNoMore) {
     for (const char* path : {"/auth/tokens", "/shopassortment", "/player", "/slots"}) {
         EXPECT_NE(requests.find(path), std::string::npos) << path;
     }
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA"));
+    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA"));
 }
 
 TEST_F(StartUp, PressesInAMachineReportItsIdBeforeItsRecordIsLoaded) {
@@ -234,7 +234,8 @@ TEST_F(StartUp, ASecondStartReusesTheTokensAndOpensTheLobby) {
     const std::string requests = RequestLog();
     EXPECT_EQ(Count(requests, "/auth/tokens"), 1u);
     EXPECT_EQ(Count(requests, "/auth/refresh"), 0u);
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "startup"))
+    EXPECT_THAT(Analytics(),
+                ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "startup"))
         << "the first slot is reported for the first start only";
     EXPECT_EQ(GameData::CurrentSlot(), "AFRICA") << "the plain load of the lobby leaves the machine played last";
 }
@@ -274,7 +275,9 @@ TEST_F(StartUp, TheServerGoneMidSessionShowsTheNoConnectionPopupAndTheWaitingReq
     driver->RunFor(1);
     const std::string served = testsupport::ReadAll(folder / "server-again.log");
     EXPECT_EQ(Count(served, "GET /slots-app/api/slots "), 1u) << served;
-    EXPECT_THAT(Analytics(), ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Alert:Error"));
+    EXPECT_THAT(
+        Analytics(),
+        ElementsAre("startup", "design User:AB:FirstSlot:AFRICA", "design Slot:Start:AFRICA", "design Alert:Error"));
 }
 
 TEST_F(StartUp, AStartUpWithoutNetworkGoesOnByItselfWhenTheNetworkReturns) {

@@ -75,8 +75,8 @@ StoredSpins StoredOf(slotserver::Database& db, int64_t accountId) {
 }
 
 TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
-    constexpr int PLAYERS = 4;
-    constexpr int ACKNOWLEDGED_BEFORE_KILL = 400;
+    constexpr int PLAYERS = 64;
+    constexpr int ACKNOWLEDGED_BEFORE_KILL = 2000;
     testsupport::TempFolder dir;
     const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
     auto server = std::make_unique<ServerProcess>(dir.File("server.db"), dir.File("access.log"));
@@ -93,21 +93,27 @@ TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
 
     std::vector<std::vector<int64_t>> acknowledged(PLAYERS);
     std::atomic<int> total = 0;
+    std::atomic<int> refused = 0;  // players whose spin failed while the server still ran
     std::vector<std::thread> load;
     for (int i = 0; i < PLAYERS; ++i) {
         load.emplace_back([&, i] {
             for (;;) {
                 const httplib::Result result =
                     players[i]->Post("/spin", {{"slotId", "0"}, {"bet", std::to_string(bet)}});
-                if (!result || result->status != 200) return;  // the server is gone
+                if (!result || result->status != 200) {  // the server is gone, or failed
+                    ++refused;
+                    return;
+                }
                 acknowledged[i].push_back(json::parse(result->body)["balance"]);
                 ++total;
             }
         });
     }
-    while (total < ACKNOWLEDGED_BEFORE_KILL) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (total < ACKNOWLEDGED_BEFORE_KILL && refused == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int refusedBeforeKill = refused;
     server->Kill();
     for (std::thread& thread : load) thread.join();
+    ASSERT_EQ(refusedBeforeKill, 0) << "a spin failed before the kill";
 
     server = std::make_unique<ServerProcess>(dir.File("server.db"), dir.File("access.log"));
     ASSERT_GT(server->Port(), 0);

@@ -119,9 +119,9 @@ TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
             ApiClient device("127.0.0.1", server.Port());
             const httplib::Headers headers = ApiClient::Headers(owner->WorkBearer());
             const std::string body = json{{"slotId", "0"}, {"bet", std::to_string(bet)}}.dump();
+            const std::string spin = std::string(ApiClient::BASE) + "/spin";
             for (int i = 0; i < SPINS; ++i) {
-                const json result =
-                    ApiClient::Json(device.Send("POST", std::string(ApiClient::BASE) + "/spin", headers, body));
+                const json result = ApiClient::Json(device.Send("POST", spin, headers, body));
                 if (!result.is_object() || result["type"] == "SHORT_MONEY") continue;
                 net += result["win"].get<int64_t>() - (result["currMode"] == "STANDARD" ? bet : 0);
                 ++spun;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/testing/TestDriver.h"
@@ -51,22 +55,70 @@ TEST(AudioPlayers, EffectsOverlapAndPlayUntilTheirClipsEnd) {
     EXPECT_FALSE(effects.IsPlaying());
 }
 
-TEST(AudioPlayers, HeadlessAudioPlaysTheGivenClipsOnTheDummyDriver) {
-    ClipLibrary clips;
-    clips.Add({"Tune", std::vector<float>(AudioClip::SAMPLE_RATE * 2, 0.1f)});
-    clips.Add({"Click", std::vector<float>(AudioClip::SAMPLE_RATE / 5, 0.1f)});
+// Two clips made on the audio's worker thread once the test lets them be.
+class AudioOpening : public ::testing::Test {
+protected:
+    Audio::ClipSource Source() {
+        return [made = made.get_future().share()] {
+            made.wait();
+            auto clips = std::make_shared<ClipLibrary>();
+            clips->Add({"Tune", std::vector<float>(AudioClip::SAMPLE_RATE * 2, 0.1f)});
+            clips->Add({"Click", std::vector<float>(AudioClip::SAMPLE_RATE / 5, 0.1f)});
+            return std::shared_ptr<const ClipLibrary>(std::move(clips));
+        };
+    }
+
     TestDriver driver;
     Audio& audio = Audio::Current();
-    EXPECT_FALSE(audio.PlaySound("Click")) << "no clips before the audio is opened";
+    std::promise<void> made;
+};
 
-    ASSERT_TRUE(audio.Open(true, clips));
+TEST_F(AudioOpening, HeadlessAudioPlaysTheMadeClipsOnTheDummyDriver) {
+    EXPECT_FALSE(audio.PlaySound("Click")) << "no clips before the audio is opened";
+    ASSERT_TRUE(audio.Open(true, Source()));
     EXPECT_EQ(audio.DriverName(), "dummy");
+    made.set_value();
+    audio.WaitForClips();
+
     EXPECT_TRUE(audio.PlayMusic("Tune", 1));
     EXPECT_TRUE(audio.PlaySound("Click", 0.66f));
     EXPECT_FALSE(audio.PlaySound("NoSuchClip"));
+    EXPECT_FALSE(audio.PlayMusic("NoSuchClip"));
     driver.RunFrames(1);
     EXPECT_TRUE(audio.Effects().IsPlaying());
     driver.RunFor(audio.Clips().Find("Click")->Seconds());
     EXPECT_FALSE(audio.Effects().IsPlaying());
     EXPECT_TRUE(audio.Music().IsPlaying());
+}
+
+TEST_F(AudioOpening, FramesGoOnWhileTheClipsAreMadeAndMusicAskedForMeanwhilePlaysOnceTheyAre) {
+    ASSERT_TRUE(audio.Open(true, Source()));
+    driver.RunFrames(3);
+    EXPECT_FALSE(audio.ClipsReady());
+    EXPECT_TRUE(audio.PlayMusic("Tune")) << "waits for its clip";
+    EXPECT_FALSE(audio.PlaySound("Click")) << "an effect is only worth its moment";
+    driver.RunFrames(1);
+    EXPECT_FALSE(audio.Effects().IsPlaying());
+
+    made.set_value();
+    audio.WaitForClips();
+    EXPECT_TRUE(audio.ClipsReady());
+    ASSERT_NE(audio.Clips().Find("Tune"), nullptr);
+    driver.RunFrames(1);
+    EXPECT_TRUE(audio.Music().IsPlaying());
+    EXPECT_EQ(audio.Music().Clip(), "Tune");
+    EXPECT_TRUE(audio.PlaySound("Click"));
+
+    ASSERT_TRUE(audio.Open(true, [] { return std::make_shared<const ClipLibrary>(); }));
+    EXPECT_TRUE(audio.ClipsReady()) << "a second opening makes nothing again";
+    EXPECT_NE(audio.Clips().Find("Tune"), nullptr);
+}
+
+TEST_F(AudioOpening, ASourceThatThrowsLeavesTheAudioSilentButRunning) {
+    ASSERT_TRUE(audio.Open(true, []() -> std::shared_ptr<const ClipLibrary> { throw std::runtime_error("no synth"); }));
+    audio.WaitForClips();
+    EXPECT_TRUE(audio.ClipsReady());
+    EXPECT_TRUE(audio.Clips().All().empty());
+    EXPECT_FALSE(audio.PlaySound("Click"));
+    driver.RunFrames(2);
 }

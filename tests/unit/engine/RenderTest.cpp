@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlHandles.h"
 #include "engine/testing/TestDriver.h"
 
 using namespace engine;
@@ -209,12 +210,12 @@ TEST_F(RenderFixture, TheCanvasIsScaledAndLetterBoxedIntoATallerTarget) {
 }
 
 TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     static_cast<std::uint32_t*>(surface->pixels)[0] = 0xFFFFFFFFu;
     static_cast<std::uint32_t*>(surface->pixels)[1] = 0x20FFFFFFu;
     GameObject& object = AddImage("Half", Color::White(), {40, 20});
     Image& image = *object.GetComponent<Image>();
-    image.sprite = std::make_shared<Sprite>(surface);
+    image.sprite = std::make_shared<Sprite>(std::move(surface));
 
     EXPECT_TRUE(image.HitTest({10, 0}));  // no threshold: the whole rect
     image.alphaHitThreshold = 0.5f;
@@ -231,15 +232,13 @@ TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
     const std::string path = (folder / "render_test_screenshot.png").string();
     ASSERT_TRUE(renderer->Screenshot(driver.GetEngine().Scenes(), path));
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const SurfaceHandle loaded(IMG_Load(path.c_str()));
     ASSERT_NE(loaded, nullptr);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const SurfaceHandle argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     const auto pixel = [&](int x, int y) { return static_cast<std::uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x]; };
     EXPECT_EQ(argb->w, 100);
     EXPECT_EQ(pixel(50, 50), 0xFFFF0000u);
     EXPECT_EQ(pixel(5, 5), 0xFF000000u);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(loaded);
     EXPECT_FALSE(renderer->Screenshot(driver.GetEngine().Scenes(), (folder / "missing" / "x.png").string()));
 }
 

@@ -80,7 +80,7 @@ float Rms(const AudioClip& clip) {
 }  // namespace
 
 TEST(GameSounds, EverySynthesisedClipIsAudibleWithoutClipping) {
-    const auto& clips = GameSounds::Library().All();
+    const auto& clips = GameSounds::Library()->All();
     ASSERT_EQ(clips.size(), 17u + 6u);
     for (const AudioClip& clip : clips) {
         const float peak = std::abs(*std::max_element(clip.samples.begin(), clip.samples.end(),
@@ -92,7 +92,7 @@ TEST(GameSounds, EverySynthesisedClipIsAudibleWithoutClipping) {
 }
 
 TEST(GameSounds, NoTwoClipsSoundAlike) {
-    const auto& clips = GameSounds::Library().All();
+    const auto& clips = GameSounds::Library()->All();
     std::vector<Fingerprint> prints;
     for (const AudioClip& clip : clips) prints.push_back(Take(clip));
     for (std::size_t i = 0; i < clips.size(); ++i) {

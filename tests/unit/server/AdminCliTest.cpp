@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/admin/AdminCommands.h"
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -68,6 +69,8 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
         {"set-balance", "0x1", "5"},
         {"set-level", "1", "0"},
         {"set-level", "1", "1000"},
+        {"set-timed-reward", "1", "-1"},
+        {"set-timed-reward", "1", "soon"},
         {"force", "1", "PINBALL", "bonus"},
         {"force", "1", "AFRICA", "jackpot"},
         {"show"},
@@ -79,6 +82,20 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
     EXPECT_EQ(Show("1")["balance"], settings.startingBalance);
     EXPECT_EQ(Show("1")["level"], 1);
     EXPECT_TRUE(Show("1")["machines"].empty());
+}
+
+TEST_F(AdminCliTest, TheTimedRewardIsMadeDueThatManySecondsFromNow) {
+    const auto shownReward = [this] { return Show("1")["nextTimedReward"].get<std::string>(); };
+    const std::string before = shownReward();
+    EXPECT_EQ(Run({"set-timed-reward", "1", "0"}), 0) << err.str();
+    const std::string now = shownReward();
+    EXPECT_GT(now, before) << "made at time 0, the account's reward was due in 1970";
+    EXPECT_EQ(Run({"set-timed-reward", "1", "86400"}), 0) << err.str();
+    EXPECT_GT(shownReward(), now);
+    Database db(dbPath);
+    AdminCommands admin(db);
+    admin.SetTimedReward(1, 3600, 1000);
+    EXPECT_EQ(shownReward(), "1970-01-01T01:16:40Z");
 }
 
 TEST(AdminCli, RefusesAMissingDatabaseInsteadOfCreatingOne) {

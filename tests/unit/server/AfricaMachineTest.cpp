@@ -198,6 +198,8 @@ TEST_P(ForcedFeature, TheNextStandardSpinProducesItAndItPlaysToTheEnd) {
                 EXPECT_GT(trigger["win"].get<int64_t>(), 5 * 200);
                 EXPECT_EQ(ClientNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
                 break;
+            default:
+                FAIL() << "not an Africa feature";
         }
         account.PlayOut(500);
         if (HasFatalFailure()) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,11 +120,17 @@ protected:
     std::filesystem::path _folder;
 };
 
-TEST_F(CatalogFolder, LoadsTheShippedAfricaModel) {
+TEST_F(CatalogFolder, LoadsEveryShippedModel) {
     const MachineCatalog catalog = MachineCatalog::Load(SourceDir() / "assets/models");
+    std::vector<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "assets/models")) {
+        std::string type = entry.path().stem().string();
+        std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
+        shipped.push_back(type);
+    }
+    std::sort(shipped.begin(), shipped.end());
     ASSERT_NE(catalog.Find("AFRICA"), nullptr);
-    EXPECT_EQ(catalog.Find("VIKINGS"), nullptr);
-    EXPECT_EQ(catalog.Types(), std::vector<std::string>{"AFRICA"});
+    EXPECT_EQ(catalog.Types(), shipped);
 }
 
 TEST_F(CatalogFolder, RefusesAFileNamedAfterAnotherKind) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/game/NameRule.h"
+#include "tests/support/ApiErrorStatus.h"
 
 namespace slotserver {
 namespace {
@@ -35,7 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
                                false},  // right-to-left override
                       NameCase{"a\xE2\x80\x8B"
                                "b",
-                               false}  // zero-width space
+                               false},  // zero-width space
+                      NameCase{"a\xE2\x81\xA7"
+                               "b",
+                               false},  // right-to-left isolate
+                      NameCase{"a\xD8\x9C"
+                               "b",
+                               false},  // Arabic letter mark
+                      NameCase{"\xE3\x85\xA4", false},  // Hangul filler U+3164 alone
+                      NameCase{"a\xE1\x85\x9F", false},  // Hangul choseong filler U+115F
+                      NameCase{"a\xE1\x85\xA0", false},  // Hangul jungseong filler U+1160
+                      NameCase{"a\xEF\xBE\xA0", false},  // halfwidth Hangul filler
+                      NameCase{"a\xE2\xA0\x80", false},  // braille blank
+                      NameCase{"a\xEF\xB7\x90", false},  // noncharacter U+FDD0
+                      NameCase{"a\xF0\x9F\xBF\xBF", false},  // noncharacter U+1FFFF
+                      NameCase{"\xED\x95\x9C\xEA\xB8\x80", true},  // Hangul syllables
+                      NameCase{"Vie\xCC\x82\xCC\x81t", true},  // two marks on one letter
+                      NameCase{"Ze\xCC\x81\xCC\x82\xCC\x83", false},  // three marks on one letter
+                      NameCase{"a\xCC\x81\xCC\x81"
+                               "b\xCC\x81\xCC\x81",
+                               true}  // two marks on each of two letters
                       ));
 
 // The client's level bar: fraction of the level done, from its own formula.
@@ -68,6 +90,22 @@ TEST(LevelRule, TheClientsBarStaysWithinTheLevelWeSend) {
 
 TEST(LevelRule, ExperienceBeyondTheLastLevelStaysAtIt) {
     EXPECT_EQ(LevelRule::LevelFor(INT64_MAX), LevelRule::MAX_LEVEL);
+}
+
+TEST(BalanceRule, ACreditPastTheMaximumIsRefusedEvenWhereInt64WouldWrap) {
+    struct Case {
+        int64_t balance;
+        int64_t amount;
+        int status;
+    };
+    constexpr int64_t MAX = BalanceRule::MAX_BALANCE;
+    for (const Case c : {Case{MAX - 5, 5, 200}, Case{MAX - 5, 6, 400}, Case{INT64_MAX - 5, 50000, 400},
+                         Case{INT64_MAX, INT64_MAX, 400}, Case{0, MAX, 200}}) {
+        EXPECT_EQ(
+            testsupport::StatusOf([&] { EXPECT_EQ(BalanceRule::Credit(c.balance, c.amount), c.balance + c.amount); }),
+            c.status)
+            << c.balance << " + " << c.amount;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "server/auth/Crypto.h"
 #include "server/core/ManualClock.h"
+#include "server/game/BalanceRule.h"
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -37,9 +40,9 @@ protected:
         settings.storeReceiptSecret = SECRET;
         settings.startingBalance = 1000;
         settings.startingGems = 10;
-        settings.shop = {{"gems_5", 5, 0, 0, 99, "STANDARD"},
-                         {"offer", 30, 300000, 0, 499, "PROPOSAL"},
-                         {"coins_10", 0, 5000, 10, 0, "STANDARD"}};
+        settings.shop = {{"gems_5", 5, 0, 0, 99, "STANDARD"},         {"offer", 30, 300000, 0, 499, "PROPOSAL"},
+                         {"starter", 30, 0, 0, 99, "PROPOSAL", true}, {"coins_10", 0, 5000, 10, 0, "STANDARD"},
+                         {"gems_bonus", 10, 0, 0, 99, "BONUS"},       {"coins_bonus", 0, 10000, 5, 0, "BONUS"}};
         shop = std::make_unique<ShopService>(db, settings, clock);
         alice = NewAccountId();
         bob = NewAccountId();
@@ -47,6 +50,13 @@ protected:
 
     int64_t NewAccountId() {
         return db.Write([&] { return Accounts(db).Create(NewAccount(settings, NOW)); });
+    }
+    void Change(int64_t id, const std::function<void(Account&)>& change) {
+        db.Write([&] {
+            Account account = *Accounts(db).Find(id);
+            change(account);
+            Accounts(db).Save(account);
+        });
     }
     Account Load(int64_t id) {
         return db.Read([&] { return *Accounts(db).Find(id); });
@@ -118,6 +128,65 @@ TEST_F(ShopServiceTest, GemProductsCostTheirPriceAndNeedEnoughGems) {
     EXPECT_EQ(Load(alice).balance, 6000);
     EXPECT_EQ(StatusOf([&] { shop->BuyWithGems(alice, "gems_5"); }), 400);  // a money product
     EXPECT_EQ(StatusOf([&] { shop->BuyWithGems(alice, "nope"); }), 400);
+}
+
+TEST_F(ShopServiceTest, AProductIsSoldOnlyToItsTierAndOffersToEveryTier) {
+    struct Case {
+        const char* what;
+        std::string realTier;
+        std::string hardTier;
+        std::string product;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"money product of the account's tier", "BONUS", "STANDARD", "gems_bonus", 200},
+        {"money product of another tier", "STANDARD", "BONUS", "gems_bonus", 400},
+        {"gem product of the account's tier", "STANDARD", "BONUS", "coins_bonus", 200},
+        {"gem product of another tier", "BONUS", "STANDARD", "coins_bonus", 400},
+        {"an offer to a standard account", "STANDARD", "STANDARD", "offer", 200},
+        {"an offer to a sale account", "SALE", "SALE", "offer", 200},
+    };
+    int transaction = 0;
+    for (const Case& c : cases) {
+        const int64_t account = NewAccountId();
+        Change(account, [&](Account& a) {
+            a.realPriceType = c.realTier;
+            a.hardPriceType = c.hardTier;
+        });
+        const std::string id = "T" + std::to_string(++transaction);
+        const int status = StatusOf([&] {
+            if (settings.FindProduct(c.product)->IsMoneyProduct())
+                shop->BuyWithMoney(account, c.product, Receipt(c.product, id), id);
+            else
+                shop->BuyWithGems(account, c.product);
+        });
+        EXPECT_EQ(status, c.status) << c.what;
+        if (c.status != 200) {
+            EXPECT_EQ(Load(account).gems, 10) << c.what;
+        }
+    }
+}
+
+TEST_F(ShopServiceTest, AFirstPurchaseOfferSellsOnceAndItsReplayStillAnswers) {
+    const std::string first = shop->BuyWithMoney(alice, "starter", Receipt("starter", "T1"), "T1");
+    EXPECT_EQ(StatusOf([&] { shop->BuyWithMoney(alice, "starter", Receipt("starter", "T2"), "T2"); }), 400);
+    EXPECT_EQ(shop->BuyWithMoney(alice, "starter", Receipt("starter", "T1"), "T1"), first);
+    EXPECT_EQ(Load(alice).gems, 40);
+
+    shop->BuyWithMoney(bob, "gems_5", Receipt("gems_5", "T3"), "T3");
+    EXPECT_EQ(StatusOf([&] { shop->BuyWithMoney(bob, "starter", Receipt("starter", "T4"), "T4"); }), 400);
+    EXPECT_EQ(Load(bob).gems, 15);
+}
+
+TEST_F(ShopServiceTest, ACreditPastTheMaximumBalanceIsRefusedWhole) {
+    Change(alice, [](Account& a) { a.balance = BalanceRule::MAX_BALANCE - 100; });
+    EXPECT_EQ(StatusOf([&] { shop->BuyWithMoney(alice, "offer", Receipt("offer", "T1"), "T1"); }), 400);
+    EXPECT_EQ(StatusOf([&] { shop->BuyWithGems(alice, "coins_10"); }), 400);
+    EXPECT_EQ(Load(alice).balance, BalanceRule::MAX_BALANCE - 100);
+    EXPECT_EQ(Load(alice).gems, 10);
+    Change(bob, [](Account& a) { a.gems = BalanceRule::MAX_BALANCE; });
+    EXPECT_EQ(StatusOf([&] { shop->BuyWithMoney(bob, "gems_5", Receipt("gems_5", "T2"), "T2"); }), 400);
+    EXPECT_EQ(Load(bob).gems, BalanceRule::MAX_BALANCE);
 }
 
 }  // namespace

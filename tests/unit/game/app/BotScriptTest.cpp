@@ -76,7 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-text Coins 1{1,44444444444444444444}", "repeat count or back-reference above"},
                       BadLine{"expect-text Coins [0-9]{1001}", "above 1000"},
                       BadLine{"expect-text Coins (1)\\99999", "above 1000"},
-                      BadLine{"screenshot", "usage: screenshot FILE"}));
+                      BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
+                      BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
+                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}));
+
+TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("drag SlotStrip -300 0\ndrag SlotStrip 250.5 -10 0.5", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    const auto& c = *commands;
+    EXPECT_EQ(c[0].kind, Kind::Drag);
+    EXPECT_EQ(c[0].name, "SlotStrip");
+    EXPECT_EQ(c[0].dx, -300);
+    EXPECT_EQ(c[0].dy, 0);
+    EXPECT_EQ(c[0].seconds, BotScript::DEFAULT_DRAG_SECONDS);
+    EXPECT_EQ(c[1].dx, 250.5);
+    EXPECT_EQ(c[1].dy, -10);
+    EXPECT_EQ(c[1].seconds, 0.5);
+}
 
 TEST(BotScript, AMissingFileIsAnErrorWithoutALine) {
     BotScript::Error error;

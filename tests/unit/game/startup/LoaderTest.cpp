@@ -244,6 +244,23 @@ TEST_F(Scenes, HeavenAndHellHasItsOwnBarAndTheNextMachineGoesBackToTheFirst) {
     EXPECT_FALSE(PictureShown(4));
 }
 
+TEST_F(Scenes, APictureLeftToItsBuilderIsMadeOnlyWhenFirstShownAndThenKept) {
+    FakeSetup::progress = 1;
+    std::vector<std::size_t> built;
+    controller->loadingSlotImages.assign(5, {});
+    controller->buildPicture = [&](std::size_t index) {
+        built.push_back(index);
+        return engine::Ref<GameObject>(loadScreen->CreateChild("Picture"));
+    };
+    Load("HEAVENHELL");
+    Load("AFRICA");
+    Load("HEAVENHELL");
+    EXPECT_EQ(built, (std::vector<std::size_t>{4, 0})) << "each once, and only those shown";
+    EXPECT_TRUE(PictureShown(4));
+    EXPECT_FALSE(PictureShown(0));
+    EXPECT_FALSE(controller->loadingSlotImages[1]);
+}
+
 TEST_F(Scenes, TheLobbyKeepsTheMachineJustLeftAndItsPicture) {
     FakeSetup::progress = 1;
     Load("HEAVENHELL");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -31,6 +32,8 @@ struct AspectCase {
     bool tablet3x4, tablet8x5, phone16x9, phone18x9;
 };
 
+void PrintTo(const AspectCase& c, std::ostream* out) { *out << "aspect " << c.value; }
+
 class AspectTests : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(AspectTests, MatchTheirRangesOnly) {
@@ -54,6 +57,8 @@ struct ShapeCase {
     engine::Vec2 window;
     engine::Vec2 canvas;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.window.x << "x" << c.window.y; }
 
 class CanvasShapes : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -145,11 +150,7 @@ protected:
         object.transform.SetSize({200, 80});
         knob = &object.CreateChild("Knob");
         knob->AddComponent<engine::Image>();
-        auto& toggle = object.AddComponent<UIToogleButton>();
-        toggle._active = on;
-        toggle._point = *knob;
-        toggle._enableSprite = onSprite;
-        toggle._disableSprite = offSprite;
+        auto& toggle = object.AddComponent<UIToogleButton>(on, engine::Ref<GameObject>(*knob), onSprite, offSprite);
         toggle.onEvent.Subscribe([this, &toggle] { events.push_back(toggle.Active() ? "on-after" : "on"); });
         toggle.offEvent.Subscribe([this] { events.push_back("off"); });
         object.SetActive(true);
@@ -197,7 +198,7 @@ TEST_F(Widgets, AFaderStartsTransparentAndReachesFullAlphaInItsDuration) {
     object.SetActive(false);
     engine::Image& image = object.AddComponent<engine::Image>();
     image.color = engine::Color{1, 0, 0, 1};
-    object.AddComponent<FaderImage>()._duration = 0.5f;
+    object.AddComponent<FaderImage>(0.5f);
     object.SetActive(true);
     EXPECT_FLOAT_EQ(image.color.a, 0);
     driver.RunFor(0.25);
@@ -213,7 +214,7 @@ TEST_F(Widgets, TimersRemoveTheirObjectsWhenTheirTimeIsUp) {
     after->AddComponent<DestroyAfterTime>();
     GameObject& over = Make("Over");
     over.SetActive(false);
-    over.AddComponent<DestroyOverTime>()._lifeTime = 1;
+    over.AddComponent<DestroyOverTime>(1.0f);
     over.SetActive(true);
     engine::Ref<GameObject> overRef(over);
     driver.RunFor(0.9);

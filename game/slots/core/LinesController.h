@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routines/RoutineHandle.h"
+#include "game/slots/core/ReelController.h"
+#include "game/slots/core/WinCells.h"
+
+class Slots;
+
+// Presents a spin's outcome once the reels have stopped: wakes the bonus and
+// free-spin icons that announce a feature, then shows each winning
+// combination for two seconds, its icons framed and pulsing along a coloured
+// line, and hands back to the controller (big win, balance). A spin press
+// breaks the presentation.
+class LinesController : public engine::Component {
+public:
+    // How long the highlights stay once a presentation has ended by itself.
+    static constexpr float HIGHLIGHT_AFTER_SECONDS = 1;
+
+    engine::Ref<ReelController> _reelController;
+    // Draws one combination's highlight: the frames on its cells and its line,
+    // as children of `parent`. Index i picks the line's colour.
+    std::function<void(engine::GameObject& parent, const std::vector<engine::GameObject*>& icons, std::size_t i)>
+        winEffect;
+
+    bool IsComplete() const { return _isComplete; }
+    void ShowCombo();
+    void ShowWin();
+    void BreakAnimation(bool updateBalance);
+    // The highlights now on show.
+    std::size_t WinEffectCount() const { return _winEffects.size(); }
+
+private:
+    engine::Routine ShowComboCoroutine();
+    void WakeFeatureIcons();
+    void ShowDefaultCombo(std::size_t i);
+    std::vector<Reel*> ComboReels() const;
+    void ClearEffects();
+    static void Animate(engine::GameObject& icon);
+
+    std::vector<engine::Ref<engine::GameObject>> _winEffects;
+    bool _isComplete = true;
+    std::optional<engine::RoutineHandle> _presentation;
+};

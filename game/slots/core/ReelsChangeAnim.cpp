@@ -1,0 +1,34 @@
+#include "game/slots/core/ReelsChangeAnim.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/slots/core/ModeNames.h"
+#include "game/slots/core/SlotEvents.h"
+#include "game/slots/core/Slots.h"
+
+void ReelsChangeAnim::ChangeReel(SlotType changeTo, TypeReel setReels, std::function<void()> onComplite) {
+    if (!allSlotsParrent) return;
+    _sliding = true;
+    engine::Ref<ReelsChangeAnim> self(*this);
+    engine::Tweens::MoveX(*allSlotsParrent, screenPos[changeTo == SlotType::FreeSpin ? 0 : 1], SLIDE_SECONDS)
+        .OnComplete([self, setReels, onComplite] {
+            if (!self) return;
+            self->_sliding = false;
+            if (onComplite) onComplite();
+            if (Slots* slots = Slots::Instance()) slots->flow.currentReels = setReels;
+            if (SlotEvents* events = SlotEvents::Instance()) events->ReelsChangedEvent.Invoke();
+        });
+}
+
+void ReelsChangeAnim::ChangeReelsAnimation(bool beforeServerCheck, std::function<void()> onComplite) {
+    Slots* slots = Slots::Instance();
+    if (!slots) return;
+    const SlotFlow& flow = slots->flow;
+    const bool standardShown = flow.currentReels == TypeReel::Standard;
+    if (flow.NextIs(ModeNames::STANDARD) && !standardShown) {
+        ChangeReel(SlotType::Standard, TypeReel::Standard, std::move(onComplite));
+    } else if ((flow.NextIs(ModeNames::FREESPINS) || (!beforeServerCheck && flow.CurrentIs(ModeNames::FREESPINS))) &&
+               standardShown) {
+        slots->SetSpinButtonSkin(flow.currentSlotReelName);
+        ChangeReel(SlotType::FreeSpin, TypeReel::Freespin, {});
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// One respin feature of a machine: shown when the server announces respins,
+// one step per respin, hidden when they end or a bonus game opens.
+class RespinLogic : public engine::Component {
+public:
+    bool active = false;
+    int moveIndex = 0;
+
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void MoveStep() = 0;
+};

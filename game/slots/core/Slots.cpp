@@ -1,0 +1,577 @@
+#include "game/slots/core/Slots.h"
+
+#include "engine/log/Log.h"
+#include "engine/routines/Waits.h"
+#include "game/economy/Player.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/Tarvotween.h"
+#include "game/net/ServerAction.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/BaseResponsePlayer.h"
+#include "game/net/records/RecordReader.h"
+#include "game/net/records/RequestBodies.h"
+#include "game/services/GARequests.h"
+#include "game/slots/core/FreespinState.h"
+#include "game/slots/core/ModeNames.h"
+#include "game/slots/core/ModeRules.h"
+#include "game/slots/core/ReelsChangeAnim.h"
+#include "game/slots/core/RespinState.h"
+#include "game/slots/core/SlotEvents.h"
+#include "game/slots/core/SpinCheck.h"
+#include "game/slots/core/StandardState.h"
+#include "game/slots/core/UIInGame.h"
+#include "game/startup/GameData.h"
+#include "game/startup/SlotsNames.h"
+#include "game/ui/ShopTab.h"
+
+namespace {
+PlayerModel& PlayerData() { return Player::Instance()->Model(); }
+
+void Play(Sound sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+}
+}  // namespace
+
+const SpinResult* Slots::Result() {
+    const ServerInfo* info = ServerInfo::Instance();
+    return info && info->spinData ? &*info->spinData : nullptr;
+}
+
+UIInGame* Slots::UI() { return UIInGame::Instance(); }
+
+void Slots::Awake() {
+    Singleton<Slots>::Awake();
+    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
+                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
+}
+
+void Slots::Start() {
+    if (!respins.empty()) {
+        RespinController.emplace(respins, 0, 0);
+        RespinController->report = [this] { GARequests::Respin(ServerInfo::Instance()->slotData->name); };
+    }
+    if (_reelController) {
+        _reelController->currentReels = [this] { return flow.currentReels; };
+    }
+    SetupEvents();
+}
+
+void Slots::OnDestroy() {
+    if (_levelUpSubscription) PlayerData().LevelUpEvent.Unsubscribe(*_levelUpSubscription);
+    if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
+        events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
+    }
+}
+
+void Slots::SetupEvents() {
+    SlotEvents* events = SlotEvents::Instance();
+    if (!events) return;
+    _freespinShowSubscription = events->OnFreespinShow.Subscribe([this] {
+        engine::Log::Info("On Freespin Show");
+        if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
+    });
+}
+
+void Slots::OnSlotRecord(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return;
+    std::optional<SlotDto> record = RecordReader::Read<SlotDto>(*text);
+    if (!record) return;
+    ServerInfo::Instance()->slotData = std::move(*record);
+    InitSlot();
+}
+
+void Slots::InitSlot() {
+    const SlotDto& record = *ServerInfo::Instance()->slotData;
+    id = std::to_string(record.id);
+    nameSlot = record.type;
+    GARequests::StartSlot(record.type);
+    ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
+                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
+    _levelUpSubscription = PlayerData().LevelUpEvent.Subscribe([this] { CheckNewSlotOpen(); });
+}
+
+void Slots::OnLastSpin(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    if (!result) {
+        engine::Log::Error("Error : last spin data can't read from Json");
+        return;
+    }
+    SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
+    ServerInfo::Instance()->spinData = std::move(*result);
+    PlayerData().SetBalance(Result()->balance);
+    StartRoutine(InitSpin());
+}
+
+engine::Routine Slots::InitSpin() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundOff();
+    SetBet();
+    flow.previosSlotReelName = flow.currentSlotReelName;
+    StartRoutine(SetupProgressBar());
+    flow.currentSlotReelName = Result()->currMode;
+    flow.futureSlotReelName = GetNextMode();
+    if (!flow.NextIs(ModeNames::STANDARD)) {
+        flow.currentWin = Result()->savedWin;
+        if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
+    }
+    SetSpinButtonSkin(flow.currentSlotReelName);
+    InitStateReels();
+    for (Reel* reel : _reelController->StandardReels()) {
+        reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
+    }
+    for (Reel* reel : _reelController->FreespinReels()) {
+        reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
+    }
+    SetCanSpin(true);
+    co_await engine::NextFrame();
+}
+
+void Slots::InitStateReels() {
+    const SlotDto& record = *ServerInfo::Instance()->slotData;
+    for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
+        _reelController->LoadPoolImages(record, reelsName);
+    }
+    _reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    _standardSpinState = std::make_unique<StandardState>(*_reelController, *this);
+    _freespinSpinState = std::make_unique<FreespinState>(*_reelController, *this);
+    _respinSpinState = std::make_unique<RespinState>(*_reelController, *this);
+    _reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
+}
+
+engine::Routine Slots::SetupProgressBar() {
+    Busy busy(*this);
+    for (int frame = 1; frame <= SETUP_FRAMES; ++frame) {
+        setupProgress = static_cast<float>(frame) / SETUP_FRAMES;
+        co_await engine::EndOfFrame();
+    }
+    OpenSlots();
+}
+
+void Slots::OpenSlots() {
+    if (gameUIParrent) gameUIParrent->SetActive(true);
+    if (slotParrent) slotParrent->SetActive(true);
+    SetSpinButtonSkin(flow.futureSlotReelName);
+    if (UIInGame* ui = UI()) {
+        ui->HideRepsinCount();
+        ui->OpenGameUI();
+        ui->SetSpinInteractable(true);
+    }
+    if (bonusGame) bonusGame->Close();
+    _slotIsOpen = true;
+}
+
+std::string Slots::GetNextMode() {
+    const ModeRules::Decision decision = ModeRules::NextModeOf(*Result());
+    if (decision.noMoney) {
+        if (UIInGame* ui = UI()) ui->ShowNoMoney();
+    }
+    return decision.nextMode;
+}
+
+void Slots::SetBet() {
+    CurrentBets = BetLadder(ServerInfo::Instance()->slotData->bets);
+    PlayerData().SetBet(CurrentBets.Current());
+    if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+void Slots::ChangeBet(bool add) {
+    if (!flow.CanChangeBet()) return;
+    if (add ? !CurrentBets.Up() : !CurrentBets.Down()) return;
+    Play(add ? Sound::BetIncrease : Sound::BetDecrease);
+    GARequests::InteractSlots(add ? "BetUp" : "BetDown");
+    PlayerData().SetBet(CurrentBets.Current());
+    if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+int Slots::Bet() const { return PlayerData().Bet(); }
+
+int Slots::LineSize() const {
+    const ServerInfo* info = ServerInfo::Instance();
+    return info && info->slotData ? static_cast<int>(info->slotData->lines.size()) : 0;
+}
+
+void Slots::SetSpinButtonSkin(const std::string& mode) {
+    if (UIInGame* ui = UI()) ui->SetSpinButtonSkin(mode);
+}
+
+void Slots::SetCanSpin(bool value) {
+    flow.canSpin = value;
+    if (value && flow.firstSpinDone) CheckAutoSpin();
+}
+
+void Slots::SetActiveAutoSpin(bool value) {
+    if (flow.activeAutoSpin == value) return;
+    flow.activeAutoSpin = value;
+    if (UIInGame* ui = UI()) ui->SetAutoSpinLook(value);
+}
+
+void Slots::SpinButton() {
+    if (_linesController && !_linesController->IsComplete()) _linesController->BreakAnimation(true);
+    if (flow.isSpin) {
+        if (_reelController) _reelController->HardStopReels();
+        return;
+    }
+    _spinButtonClicked = true;
+    StartRoutine(SpinButtonTriggerDelay(CLICKED_SECONDS));
+    if (++spinClicks == 1) StartRoutine(ClickEvent());
+    GARequests::InteractSlots("Spin");
+}
+
+engine::Routine Slots::SpinButtonTriggerDelay(float time) {
+    co_await engine::WaitForSecondsRealtime(time);
+    _spinButtonClicked = false;
+}
+
+engine::Routine Slots::ClickEvent() {
+    _clickPending = true;
+    co_await engine::WaitForSecondsRealtime(CLICK_WINDOW_SECONDS);
+    _clickPending = false;
+    Spin(spinClicks >= 2 ? SpinMode::Fast : SpinMode::Normal);
+    co_await engine::WaitForSecondsRealtime(CLICK_WINDOW_SECONDS);
+    spinClicks = 0;
+}
+
+void Slots::ClickOnAutoSpinButton() {
+    const bool wasOn = flow.activeAutoSpin;
+    const bool spinNow = flow.ClickAutoSpin();
+    const bool on = flow.activeAutoSpin;
+    flow.activeAutoSpin = wasOn;
+    SetActiveAutoSpin(on);
+    if (spinNow) Spin(SpinMode::Normal);
+    GARequests::InteractSlots("Autospin");
+}
+
+bool Slots::CheckBalance() {
+    switch (flow.CheckBalance(PlayerData().Balance(), Bet(), PlayerData().CristalBalance())) {
+        case SlotFlow::BalanceCheck::Pass:
+            return true;
+        case SlotFlow::BalanceCheck::OpenShop:
+            if (UIInGame* ui = UI()) ui->OpenShop(static_cast<int>(ShopTab::Coins));
+            break;
+        case SlotFlow::BalanceCheck::NoMoneyPopup:
+            if (UIInGame* ui = UI()) ui->ShowNoMoney();
+            break;
+    }
+    GARequests::NoMoney();
+    SetActiveAutoSpin(false);
+    return false;
+}
+
+void Slots::Spin(SpinMode spinMode) {
+    if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
+    currentSpeed = spinMode == SpinMode::Fast ? FAST_SPEED : NORMAL_SPEED;
+    GARequests::Spin(nameSlot);
+    GARequests::SetBet(Bet());
+    flow.isSpin = true;
+    StartRoutine(SpinReels(spinMode));
+}
+
+engine::Routine Slots::SpinReels(SpinMode) {
+    PlayerData().levelBeforeSpin = Result()->playerLevel;
+    if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
+    if (_linesController) _linesController->BreakAnimation(true);
+    flow.firstSpinDone = true;
+    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
+    co_await engine::NextFrame();
+}
+
+void Slots::ChangeSpinStateByNextMode() {
+    if (flow.NextIs(ModeNames::STANDARD)) {
+        _slotStateMachine.ChangeState(_standardSpinState.get());
+    } else if (flow.NextIs(ModeNames::FREESPINS)) {
+        _slotStateMachine.ChangeState(_freespinSpinState.get());
+    } else if (flow.NextIs(ModeNames::RESPINS)) {
+        _slotStateMachine.ChangeState(_respinSpinState.get());
+    }
+}
+
+void Slots::ReduceBalance(int value) {
+    PlayerData().SetBalance(PlayerData().Balance() - value);
+    if (UIInGame* ui = UI(); ui && ui->instaUpdateBallance) ui->UpdateBalance(PlayerData().Balance());
+    GARequests::CoinsBetLoose(value);
+}
+
+void Slots::TakeSpinData(std::function<void()> onAnswer) {
+    _requestInFlight = true;
+    ServerInfo::Instance()->POST(
+        ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+        [this, onAnswer](const std::optional<std::string>& text) { OnSpinAnswer(text, onAnswer); });
+}
+
+void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
+    if (!text) {
+        // The session keeps the request and sends it once the server is back;
+        // its answer comes here again, so the reels go on until then.
+        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
+        return;
+    }
+    _requestInFlight = false;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    if (!result) return AbortSpin("the spin result cannot be read");
+    SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
+    ServerInfo::Instance()->spinData = std::move(*result);
+    UpdateSlotData();
+    if (onAnswer) onAnswer();
+}
+
+void Slots::AbortSpin(const std::string& why) {
+    engine::Log::Error("Spin ended without a result: " + why);
+    _reelController->StopReels(_reelController->CurrentReels(), Offsets(),
+                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
+    flow.isSpin = false;
+    SetActiveAutoSpin(false);
+    RefreshPlayer();
+}
+
+void Slots::RefreshPlayer() {
+    ServerInfo::Instance()->GET(
+        ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
+            if (!text) return;
+            std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
+            if (player) PlayerData().SetPlayerData(std::move(*player));
+        });
+}
+
+std::vector<int> Slots::Offsets() const {
+    const SpinResult* result = Result();
+    return result ? result->offsets : std::vector<int>{};
+}
+
+void Slots::UpdateSlotData() {
+    const SpinResult& result = *Result();
+    PlayerModel& player = PlayerData();
+    player.SetBalance(result.balance);
+    player.SetLevel(result.playerLevel);
+    player.SetExpirience(result.exp);
+    flow.previosSlotReelName = flow.currentSlotReelName;
+    flow.currentSlotReelName = result.currMode;
+    flow.futureSlotReelName = GetNextMode();
+    SetSpinButtonSkin(flow.futureSlotReelName);
+    // A refused spin settles nothing: the balance shown becomes the server's at once.
+    if (UIInGame* ui = UI(); ui && ServerInfo::Instance()->NoMoney()) ui->UpdateBalance(result.balance);
+}
+
+void Slots::ShowFreespinCount() {
+    if (UIInGame* ui = UI()) ui->ShowFreespinCount();
+}
+
+void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
+
+engine::Routine Slots::FinishSpinCoroutine() {
+    Busy busy(*this);
+    flow.isSpin = false;
+    while (_linesController && !_linesController->IsComplete()) co_await engine::NextFrame();
+    CheckBonusGame();
+    if (UIInGame* ui = UI()) ui->UpdateProgressBar();
+    Player::Instance()->CheckLevelUp();
+    CheckAutoSpin();
+    co_await engine::NextFrame();
+}
+
+engine::Routine Slots::StartSlotLogic() {
+    if (!slotLogic) co_return;
+    slotLogic->StartLogic();
+    while (slotLogic && !slotLogic->Ready()) co_await engine::NextFrame();
+}
+
+engine::Routine Slots::CheckFreespinState(float delayToStandartReel) {
+    Busy busy(*this);
+    const bool respinsPending = Result() && Result()->nextModes && Result()->nextModes->rsCnt > 0;
+    switch (flow.FreespinCheck(respinsPending)) {
+        case SlotFlow::FreespinStep::Enter:
+            if (UIInGame* ui = UI()) {
+                ui->HideRepsinCount();
+                ui->ShowFreespinCount();
+            }
+            if (NeedShowFreespin()) {
+                co_await engine::WaitForSeconds(1.5);
+                if (freespinLogic) freespinLogic->ShowFreespin();
+                co_await engine::WaitForSeconds(2.5);
+            }
+            if (_linesController) _linesController->BreakAnimation(true);
+            break;
+        case SlotFlow::FreespinStep::Leave:
+            co_await engine::WaitForSeconds(delayToStandartReel);
+            if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
+            if (_linesController) _linesController->BreakAnimation(true);
+            break;
+        case SlotFlow::FreespinStep::Nothing:
+            break;
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine Slots::CheckRespinState() {
+    if (RespinController && NeedShowRespin()) {
+        if (UIInGame* ui = UI()) {
+            ui->HideFreespinCount();
+            ui->ShowRespinCount();
+        }
+        RespinController->ShowRespins();
+    }
+    if (RespinController) RespinController->MoveRespins();
+    co_await engine::NextFrame();
+}
+
+engine::Routine Slots::CheckStandardState() {
+    if (!flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) {
+        if (UIInGame* ui = UI()) {
+            ui->HideFreespinCount();
+            ui->HideRepsinCount();
+        }
+    }
+    co_await engine::NextFrame();
+}
+
+void Slots::CheckBonusGame() {
+    if (flow.NextIs(ModeNames::BONUS)) GetBonusGame();
+}
+
+void Slots::GetBonusGame() {
+    if (bonusGame) bonusGame->IsActive = true;
+    _requestInFlight = true;
+    ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
+                                 [this](const std::optional<std::string>& text) { OnBonusAnswer(text); });
+}
+
+void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
+    // No answer yet: the kept request brings it once the server is back.
+    if (!text) return;
+    _requestInFlight = false;
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    if (!result) {
+        engine::Log::Error("Bonus game not played: no readable result");
+        if (bonusGame) bonusGame->IsActive = false;
+        RefreshPlayer();
+        return;
+    }
+    ServerInfo::Instance()->spinData = std::move(*result);
+    UpdateSlotData();
+    ShowBonusGame();
+}
+
+void Slots::ShowBonusGame() {
+    if (!bonusGame) return;
+    _bonusOpenSubscription = bonusGame->OnOpen.Subscribe([this] { OnOpenBonusGame(); });
+    _bonusCloseSubscription = bonusGame->OnClose.Subscribe([this] { OnCloseBonusGame(); });
+    if (_linesController) _linesController->BreakAnimation(false);
+    GARequests::BonusGame(nameSlot);
+    engine::Ref<Slots> self(*this);
+    StartRoutine(BonusGameStart(0.5f, [self] {
+        if (!self || !self->bonusGame) return;
+        self->bonusGame->Open();
+        self->bonusGame->SetupGame();
+        if (self->RespinController) self->RespinController->HideRespins();
+    }));
+    Tarvotween::OnDelayEnd(
+        *this,
+        [self] {
+            if (self) {
+                if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+            }
+        },
+        1.0);
+}
+
+engine::Routine Slots::BonusGameStart(float delay, std::function<void()> callback) {
+    Busy busy(*this);
+    co_await engine::WaitForSeconds(delay);
+    co_await engine::WaitForSeconds(1.5);
+    if (UIInGame* ui = UI()) ui->ShowBonusGamePopup(std::move(callback));
+}
+
+void Slots::OnOpenBonusGame() {
+    if (bonusGame && _bonusOpenSubscription) bonusGame->OnOpen.Unsubscribe(*_bonusOpenSubscription);
+    _bonusOpenSubscription.reset();
+}
+
+void Slots::OnCloseBonusGame() {
+    if (bonusGame && _bonusCloseSubscription) bonusGame->OnClose.Unsubscribe(*_bonusCloseSubscription);
+    _bonusCloseSubscription.reset();
+    UpdateCurrentWin(static_cast<std::int32_t>(Result()->bonusWin), false);
+    UpdateBalance(0);
+    StartRoutine(FinishSpinCoroutine());
+}
+
+void Slots::CheckAutoSpin() {
+    if (flow.isSpin) return;
+    const bool wasOn = flow.activeAutoSpin;
+    const bool due = flow.AutoSpinDue(IsBonusGameActive());
+    const bool on = flow.activeAutoSpin;
+    flow.activeAutoSpin = wasOn;
+    SetActiveAutoSpin(on);
+    if (!due) return;
+    engine::Log::Info("START SPIN FROM AUTO SPIN");
+    Spin(SpinMode::Normal);
+}
+
+void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
+    flow.UpdateCurrentWin(win, isTotalWin, IsBonusGame());
+    if (flow.currentWin > 0) {
+        if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
+    }
+}
+
+void Slots::CheckGAWin() { GARequests::CheckGAWin(nameSlot, flow.currentWin, Result() ? Result()->appliedBet : 0); }
+
+void Slots::UpdateBalance(std::int32_t) {
+    CheckGAWin();
+    switch (flow.SettleWin()) {
+        case SlotFlow::Settle::CountWin:
+            if (UIInGame* ui = UI()) ui->UpdateBalance();
+            break;
+        case SlotFlow::Settle::ShowSavedWin:
+            if (UIInGame* ui = UI()) ui->ShowCurrentWin(static_cast<std::int32_t>(Result()->savedWin));
+            break;
+        case SlotFlow::Settle::Nothing:
+            break;
+    }
+}
+
+void Slots::ShowBigWin() {
+    const SpinResult* result = Result();
+    if (!result || !flow.BigWinDue(result->appliedBet)) return;
+    flow.canSpin = false;
+    GARequests::BigWin(nameSlot);
+    engine::Ref<Slots> self(*this);
+    if (UIInGame* ui = UI()) {
+        ui->ShowBigWin(flow.currentWin, [self] {
+            if (!self || self->flow.canSpin) return;
+            self->SetCanSpin(true);
+        });
+    }
+}
+
+void Slots::UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType) {
+    if (_reelController) _reelController->UpdateOneIcon(desiredCardName, reelIndex, iconIndex, slotType);
+}
+
+bool Slots::NeedShowFreespin() const { return flow.NeedShowFreespin(IsBonusGame()); }
+
+bool Slots::NeedShowRespin() const {
+    const SpinResult* result = Result();
+    return result && result->nextModes && result->nextModes->HasRespinMarker();
+}
+
+bool Slots::IsBonusGame() const {
+    const SpinResult* result = Result();
+    return result && !result->bonusSequence.empty();
+}
+
+void Slots::CheckNewSlotOpen() {
+    // The new-machine notice belongs to the lobby's screens; until they exist
+    // a level-up that unlocks a machine is only logged.
+    const SpinResult* result = Result();
+    if (!result || result->playerLevel < 2 || PlayerData().newLevelsCount < 1) return;
+    engine::Log::Info("Level " + std::to_string(result->playerLevel) + " reached");
+}
+
+bool Slots::AtRest() const {
+    if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
+    if (!FeaturesAtRest()) return false;
+    if (_linesController && !_linesController->IsComplete()) return false;
+    if (_reelController && _reelController->AnySpinning()) return false;
+    if (const ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->Sliding()) return false;
+    const UIInGame* ui = UIInGame::Instance();
+    return !ui || (ui->QueuePopups().Count() == 0 && !ui->CountingBalance());
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "game/foundation/Singleton.h"
+#include "game/slots/core/BetLadder.h"
+#include "game/slots/core/BonusGame.h"
+#include "game/slots/core/Freespin.h"
+#include "game/slots/core/ISpinHost.h"
+#include "game/slots/core/LinesController.h"
+#include "game/slots/core/ReelController.h"
+#include "game/slots/core/Respins.h"
+#include "game/slots/core/SlotFlow.h"
+#include "game/slots/core/SlotLogic.h"
+#include "game/slots/core/SlotStateMachine.h"
+#include "game/slots/core/SpinState.h"
+#include "game/startup/IMachineSetup.h"
+
+struct SpinResult;
+class UIInGame;
+
+// The controller of one machine scene and the base of the machines: loads the
+// slot record, restores the machine from the last spin, manages the bet,
+// reacts to the spin and auto-spin buttons, asks the server for each spin,
+// hands the reels to the spin state of the next mode, and after the reels
+// have stopped runs the end-of-spin checks. Its decisions are SlotFlow's; the
+// machines override the virtual steps.
+class Slots : public Singleton<Slots>, public IMachineSetup, public ISpinHost {
+public:
+    static constexpr int IMAGES_TO_SHOW = 8;
+    static constexpr int SETUP_FRAMES = 30;
+    static constexpr float CLICK_WINDOW_SECONDS = 0.2f;
+    static constexpr float CLICKED_SECONDS = 0.1f;
+    static constexpr float NORMAL_SPEED = 3000;
+    static constexpr float FAST_SPEED = 4000;
+
+    SlotFlow flow;
+    float setupProgress = 0;
+    engine::Ref<engine::GameObject> slotParrent;
+    engine::Ref<engine::GameObject> gameUIParrent;
+    float currentSpeed = NORMAL_SPEED;
+    BetLadder CurrentBets;
+    std::optional<Respins> RespinController;
+    std::vector<engine::Ref<RespinLogic>> respins;
+    engine::Ref<BonusGame> bonusGame;
+    engine::Ref<Freespin> freespinLogic;
+    engine::Ref<SlotLogic> slotLogic;
+    int spinClicks = 0;
+    std::string id;
+    std::string nameSlot;
+    bool Ready = false;
+    engine::Ref<ReelController> _reelController;
+    engine::Ref<LinesController> _linesController;
+
+    // The player's controls.
+    void SpinButton();
+    void ClickOnAutoSpinButton();
+    void ChangeBet(bool add);
+
+    // ISpinHost.
+    int Bet() const override;
+    void ReduceBalance(int value) override;
+    void TakeSpinData(std::function<void()> onAnswer) override;
+    std::vector<int> Offsets() const override;
+    void ShowFreespinCount() override;
+    void FinishSpin() override;
+
+    float SetupProgress() const override { return setupProgress; }
+    bool SpinButtonClicked() const { return _spinButtonClicked; }
+    bool IsSpin() const { return flow.isSpin; }
+    bool SlotIsOpen() const { return _slotIsOpen; }
+    // Open, no spin, presentation, feature step, slide or popup under way (a
+    // bonus game waiting for a tap is at rest).
+    bool AtRest() const;
+    int LineSize() const;
+
+    void GetBonusGame();
+    void OpenSlots();
+    void ShowBigWin();
+    void UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType);
+    void SetBet();
+    void SetSpinButtonSkin(const std::string& mode);
+    bool IsBonusGameActive() const { return bonusGame && bonusGame->IsActive; }
+
+    virtual void UpdateBalance(std::int32_t customValue);
+    virtual void UpdateCurrentWin(std::int32_t win, bool isTotalWin);
+    virtual bool NeedShowFreespin() const;
+    virtual bool NeedShowRespin() const;
+    virtual bool IsBonusGame() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual float CurrentSpeed() const { return currentSpeed; }
+    virtual std::string GetNextMode();
+    virtual void Spin(SpinMode spinMode);
+    virtual void SetupEvents();
+    virtual void InitSlot();
+    virtual void UpdateSlotData();
+    virtual engine::Routine FinishSpinCoroutine();
+    virtual engine::Routine StartSlotLogic();
+    virtual engine::Routine CheckFreespinState(float delayToStandartReel);
+    virtual engine::Routine CheckRespinState();
+    virtual engine::Routine CheckStandardState();
+    virtual void ShowBonusGame();
+    virtual void CheckBonusGame();
+    virtual void OnOpenBonusGame();
+    virtual void OnCloseBonusGame();
+    virtual void CheckAutoSpin();
+    virtual engine::Routine SpinReels(SpinMode spinMode);
+    virtual void InitStateReels();
+    virtual engine::Routine InitSpin();
+    virtual void OnUpdateReel(int indexReel) { (void)indexReel; }
+    // False while a machine's own feature animation plays (for AtRest).
+    virtual bool FeaturesAtRest() const { return true; }
+
+    // The state of the next mode, made current; the current one for any other mode.
+    void ChangeSpinStateByNextMode();
+    SpinState* CurrentSpinState() const { return _slotStateMachine.CurrentState(); }
+    void SetCanSpin(bool value);
+    void SetActiveAutoSpin(bool value);
+    // The end-of-spin steps every machine runs last.
+    engine::Routine BaseFinishSpin() { return Slots::FinishSpinCoroutine(); }
+    engine::Routine BaseInitSpin() { return Slots::InitSpin(); }
+    engine::Routine BaseSpinReels(SpinMode spinMode) { return Slots::SpinReels(spinMode); }
+    static const SpinResult* Result();
+    static UIInGame* UI();
+    // Counts the routines of an end-of-spin chain or an opening, for AtRest.
+    struct Busy {
+        explicit Busy(Slots& slots) : _slots(slots) { ++_slots._busy; }
+        ~Busy() { --_slots._busy; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Slots& _slots;
+    };
+
+private:
+    engine::Routine ClickEvent();
+    engine::Routine SpinButtonTriggerDelay(float time);
+    engine::Routine SetupProgressBar();
+    engine::Routine BonusGameStart(float delay, std::function<void()> callback);
+    void OnSlotRecord(const std::optional<std::string>& text);
+    void OnLastSpin(const std::optional<std::string>& text);
+    void OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer);
+    void OnBonusAnswer(const std::optional<std::string>& text);
+    // A spin whose answer cannot be used: the reels stop where they are told
+    // to by the last readable result and the balance is asked of the server.
+    void AbortSpin(const std::string& why);
+    void RefreshPlayer();
+    bool CheckBalance();
+    void CheckGAWin();
+    void CheckNewSlotOpen();
+    std::vector<engine::Ref<Reel>> AllReels() const;
+
+    SlotStateMachine _slotStateMachine;
+    std::unique_ptr<SpinState> _standardSpinState;
+    std::unique_ptr<SpinState> _freespinSpinState;
+    std::unique_ptr<SpinState> _respinSpinState;
+    bool _spinButtonClicked = false;
+    bool _clickPending = false;
+    bool _slotIsOpen = false;
+    bool _requestInFlight = false;
+    int _busy = 0;
+    std::optional<engine::Event<>::Id> _levelUpSubscription;
+    std::optional<engine::Event<>::Id> _freespinShowSubscription;
+    std::optional<engine::Event<>::Id> _bonusOpenSubscription;
+    std::optional<engine::Event<>::Id> _bonusCloseSubscription;
+};

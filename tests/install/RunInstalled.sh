@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and runs the installed programs from
+# a folder outside the source tree: the game headless for a second, the
+# server until it says where it listens.
+#   RunInstalled.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+server=""
+cleanup() {
+    [[ -n "$server" ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+# Everything the programs ship with is in share/slots.
+for folder in assets config; do
+    diff -r "$source/$folder" "$prefix/share/slots/$folder"
+done
+
+cd "$work"
+"$prefix/bin/slots" --headless --exit-after 1 --data-dir "$work/data"
+
+# The server with its defaults: the shipped settings and models, the
+# database in the user's data folder.
+XDG_DATA_HOME=$work/xdg "$prefix/bin/slots-server" --port 0 >"$work/server.out" 2>"$work/server.err" &
+server=$!
+for _ in $(seq 200); do
+    grep -q . "$work/server.out" 2>/dev/null && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+done
+first=$(head -n 1 "$work/server.out")
+if [[ "$first" != "listening on 127.0.0.1:"* ]]; then
+    echo "slots-server said \"$first\"; its errors:" >&2
+    cat "$work/server.err" >&2
+    exit 1
+fi
+test -f "$work/xdg/slots-server/slots-server.db" || { echo "no database in the user's data folder" >&2; exit 1; }
+"$prefix/bin/slots-server" --help | grep -q '^usage: slots-server'

@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/ClientPaths.h"
+#include "game/app/GameBoot.h"
+#include "game/app/Settings.h"
+#include "game/economy/NoMoneyPopup.h"
+#include "game/foundation/Logger.h"
+#include "game/net/UtcTime.h"
+#include "game/slots/core/Slots.h"
+#include "game/slots/core/UIInGame.h"
+#include "game/slots/themes/africa/AfrikaBonusGameCard.h"
+#include "game/slots/themes/africa/LionBonusGame.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "game/ui/ErrorPopup.h"
+#include "server/GameServer.h"
+#include "server/admin/AdminCli.h"
+#include "server/core/ManualClock.h"
+#include "tests/support/JsonLines.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+std::int64_t Digits(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// A brand-new player in AFRICA (the first machine of a new player), the
+// reference server in-process on loopback, the client headless on the
+// virtual clock. The server's stored figures are read with the operators'
+// commands.
+class AfricaMachine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
+        StartServer(0);
+        std::string error;
+        const std::optional<Settings> settings =
+            Settings::Load(ClientPaths::ClientSettings(testsupport::SourceDir()), &error);
+        ASSERT_TRUE(settings) << error;
+        driver = std::make_unique<engine::TestDriver>();
+        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+        GameBoot::Start(driver->GetEngine(), {*settings, BaseUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
+        ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
+    }
+    void TearDown() override {
+        driver.reset();
+        GameBoot::Reset();
+        server.Stop();
+    }
+
+    void StartServer(int port) {
+        slotserver::ServerOptions options;
+        options.dbPath = folder / "server.db";
+        options.modelsDir = ClientPaths::Models(testsupport::SourceDir());
+        options.logPath = folder / "server.log";
+        options.clock = &serverClock;
+        options.port = port;
+        server.Start(testsupport::ShippedServerSettings(), options);
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
+
+    static Slots& Machine() { return *Slots::Instance(); }
+    static UIInGame& Hud() { return *UIInGame::Instance(); }
+
+    bool RunUntilAtRest(double seconds) {
+        return driver->RunUntil(
+            [] {
+                const auto* controller = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
+                const Slots* slots = Slots::Instance();
+                return controller && !controller->IsLoading() && slots && slots->AtRest();
+            },
+            seconds);
+    }
+    // One press of the spin button, played until the machine rests again
+    // (features and their popups included).
+    bool SpinToRest(double seconds = 600) {
+        Machine().SpinButton();
+        driver->RunFrames(20);
+        return RunUntilAtRest(seconds);
+    }
+
+    nlohmann::json Admin(const std::vector<std::string>& args) {
+        std::vector<std::string> command = args;
+        command.insert(command.end(), {"--db", (folder / "server.db").string()});
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(slotserver::RunAdminCli(command, out, errors), 0) << errors.str();
+        return args.front() == "show" ? nlohmann::json::parse(out.str()) : nlohmann::json();
+    }
+    std::int64_t StoredBalance() { return Admin({"show", "latest"}).at("balance").get<std::int64_t>(); }
+    std::int64_t ShownBalance() { return Digits(Hud().balanceTextValue->text); }
+    // The machine's counters; none before its first spin.
+    nlohmann::json StoredMachine() {
+        return Admin({"show", "latest"}).at("machines").value("AFRICA", nlohmann::json{{"spins", 0}, {"charged", 0}});
+    }
+
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> events;
+        for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
+            const std::string kind = line.at("kind");
+            events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>()
+                                              : kind + " " + line.value("itemId", std::string()));
+        }
+        return events;
+    }
+
+    // Taps every card of the card game until it takes no more.
+    void PlayCards() {
+        for (int round = 0; round < 40 && Machine().bonusGame && Machine().bonusGame->IsActive; ++round) {
+            std::vector<AfrikaBonusGameCard*> cards;
+            driver->GetEngine().Scenes().ForEachLoadedScene([&cards](const engine::Scene& scene) {
+                for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+                    scene.Root(i).GetComponentsInChildren<AfrikaBonusGameCard>(cards);
+                }
+            });
+            for (AfrikaBonusGameCard* card : cards) {
+                if (!card->rotated && card->IsInteractable()) {
+                    engine::EventSystem::ClickObject(card->Owner());
+                    break;
+                }
+            }
+            driver->RunFor(0.5);
+        }
+    }
+
+    testsupport::TempFolder folder;
+    slotserver::ManualClock serverClock{UtcTime::Now()};
+    slotserver::GameServer server;
+    std::unique_ptr<engine::TestDriver> driver;
+};
+
+TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    for (int spin = 1; spin <= 8; ++spin) {
+        ASSERT_TRUE(SpinToRest()) << "spin " << spin;
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << "after spin " << spin;
+        const std::vector<std::string> events = Analytics();
+        EXPECT_EQ(Count(events, "design Slot:AFRICA:Tech:Spin"), static_cast<std::size_t>(spin));
+        EXPECT_EQ(Count(events, "design User:SetBet"), static_cast<std::size_t>(spin));
+        EXPECT_EQ(Count(events, "resource CoinsBetLoose"), static_cast<std::size_t>(spin));
+        const std::size_t settled = Count(events, "design Slot:AFRICA:Loose") + Count(events, "resource CoinsBetWin");
+        EXPECT_GE(settled, static_cast<std::size_t>(spin)) << "every finished spin reports its outcome";
+    }
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), 8);
+}
+
+TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
+    EXPECT_EQ(Hud().curreBet->text, "100");
+    Machine().ChangeBet(false);
+    EXPECT_EQ(Hud().curreBet->text, "100");
+    Machine().ChangeBet(true);
+    EXPECT_EQ(Hud().curreBet->text, "200");
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 200);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
+
+struct FeatureCase {
+    const char* feature;
+    const char* event;
+};
+
+class ForcedFeature : public AfricaMachine, public ::testing::WithParamInterface<FeatureCase> {};
+
+TEST_P(ForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
+    Admin({"force", "latest", "AFRICA", GetParam().feature});
+    ASSERT_TRUE(SpinToRest());
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
+    const std::vector<std::string> events = Analytics();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
+        return event.starts_with(GetParam().event);
+    })) << GetParam().event;
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
+                         ::testing::Values(FeatureCase{"free-spins", "design Slot:AFRICA:Tech:FreeSpin:"},
+                                           FeatureCase{"respin", "design Slot:Africa:Tech:Respin"},
+                                           FeatureCase{"bonus", "design Slot:AFRICA:Tech:BonusGame"},
+                                           FeatureCase{"big-win", "design Slot:AFRICA:BigWin"}),
+                         [](const auto& info) {
+                             std::string name = info.param.feature;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
+
+TEST_F(AfricaMachine, AShortBalanceShowsTheOfferAndSpinsNothing) {
+    Admin({"set-balance", "latest", "40"});
+    ASSERT_TRUE(SpinToRest()) << "the server refuses the spin";
+    EXPECT_EQ(ShownBalance(), 40);
+    EXPECT_NE(driver->GetEngine().Scenes().FindObjectOfType<NoMoneyPopup>(), nullptr);
+    Machine().SpinButton();
+    driver->RunFor(2);
+    EXPECT_FALSE(Machine().IsSpin()) << "the client knows the balance is short now";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), 0);
+    EXPECT_EQ(Count(Analytics(), "design Alert:NoMoney"), 1u);
+}
+
+TEST_F(AfricaMachine, TheServerGoneMidSpinKeepsTheReelsMovingAndTakesTheBetOnce) {
+    const int port = server.Port();
+    server.Stop();
+    Machine().SpinButton();
+    ASSERT_TRUE(driver->RunUntil([] { return engine::Engine::Current().Scenes().FindObjectOfType<ErrorPopup>(); }, 15));
+    EXPECT_TRUE(Machine().IsSpin());
+    StartServer(port);
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), 1);
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
+
+TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
+    Admin({"force", "latest", "AFRICA", "free-spins"});
+    Machine().SpinButton();
+    ASSERT_TRUE(driver->RunUntil([] { return Slots::Instance()->flow.CurrentIs("FREESPINS"); }, 60));
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_TRUE(Machine().flow.NextIs("FREESPINS")) << "the free spins wait for the player";
+    EXPECT_EQ(Machine().flow.currentReels, TypeReel::Freespin);
+    EXPECT_TRUE(Hud().freeSpinsText->ActiveSelf());
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "game/economy/TimeReward.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/ClientPaths.h"
+#include "game/app/GameBoot.h"
+#include "game/app/Settings.h"
+#include "game/economy/FirstPurchasePopup.h"
+#include "game/economy/Player.h"
+#include "game/economy/RewardPopup.h"
+#include "game/foundation/Logger.h"
+#include "game/net/UtcTime.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "game/ui/ErrorPopup.h"
+#include "server/GameServer.h"
+#include "server/admin/AdminCommands.h"
+#include "server/core/ManualClock.h"
+#include "server/storage/Database.h"
+#include "tests/support/JsonLines.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempFolder.h"
+
+using Tarvo_TimeReward::TimeReward;
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// A player in the lobby of the whole client, against the reference server
+// in-process on a clock the test sets; the widget reads the same clock.
+class TimedRewardInLobby : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path root = testsupport::SourceDir();
+        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
+        slotserver::ServerOptions options;
+        options.dbPath = folder / "server.db";
+        options.modelsDir = ClientPaths::Models(root);
+        options.logPath = folder / "server.log";
+        options.clock = &clock;
+        options.port = 0;
+        server.Start(testsupport::ShippedServerSettings(), options);
+        std::string error;
+        const std::optional<Settings> settings = Settings::Load(ClientPaths::ClientSettings(root), &error);
+        ASSERT_TRUE(settings) << error;
+        TimeReward::Now = [this] { return static_cast<double>(clientSeconds); };
+        FirstPurchasePopup::IsShowInSession = true;  // the starter pack would cover the lobby
+        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
+        GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
+        ASSERT_TRUE(RunUntilScene("AFRICA"));
+    }
+    void TearDown() override {
+        TimeReward::Now = nullptr;
+        FirstPurchasePopup::IsShowInSession = false;
+        GameBoot::Reset();
+        server.Stop();
+    }
+
+    bool RunUntilScene(const std::string& scene) {
+        return driver.RunUntil(
+            [this, scene] {
+                const auto* controller = driver.GetEngine().Scenes().FindObjectOfType<SceneController>();
+                return driver.GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading();
+            },
+            20);
+    }
+    // Back to the lobby with the reward due `seconds` after the server's now.
+    void EnterLobbyWithRewardIn(std::int64_t seconds) {
+        slotserver::Database db(folder / "server.db");
+        slotserver::AdminCommands admin(db);
+        admin.SetTimedReward(admin.ResolvePlayer("latest"), seconds, clock.Now());
+        SceneController::Instance()->ReturnToLobby();
+        ASSERT_TRUE(RunUntilScene("Lobby"));
+        reward = driver.GetEngine().Scenes().FindObjectOfType<TimeReward>();
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(driver.RunUntil([this] { return driver.GetEngine().Http().InFlight() == 0; }, 5));
+        driver.RunFrames(2);
+    }
+    void Click(const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(engine::EventSystem::ClickObject(*object));
+        driver.RunFrames(2);
+    }
+    const std::string& Countdown() const {
+        return engine::GameObject::Find("TimedRewardTime")->GetComponent<engine::Text>()->text;
+    }
+    std::int64_t Balance() { return Player::Instance()->Model().Balance(); }
+    RewardPopup* Popup() { return driver.GetEngine().Scenes().FindObjectOfType<RewardPopup>(); }
+    std::size_t Claims() const { return Count(testsupport::ReadAll(Logger::PATH_REQUEST_LOG()), "/gettimedreward"); }
+    bool ErrorShown() {
+        const auto* error = driver.GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
+        return error && error->IsShow();
+    }
+
+    testsupport::TempFolder folder;
+    slotserver::ManualClock clock{UtcTime::Now()};
+    std::int64_t clientSeconds = clock.Now();
+    slotserver::GameServer server;
+    engine::TestDriver driver;
+    TimeReward* reward = nullptr;
+};
+
+TEST_F(TimedRewardInLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk) {
+    EnterLobbyWithRewardIn(0);
+    EXPECT_TRUE(reward->IsReady());
+    EXPECT_FALSE(engine::GameObject::Find("TimedRewardTime")) << "the countdown hides while the reward is ready";
+    const std::int64_t before = Balance();
+    Click("CollectTimedReward");
+    Click("CollectTimedReward");
+    ASSERT_TRUE(driver.RunUntil([this] { return Popup() != nullptr && Popup()->IsShow(); }, 5));
+    EXPECT_EQ(Claims(), 1u) << "a second press while the claim is in flight sends nothing";
+    EXPECT_EQ(Balance(), before) << "nothing is applied before OK";
+    const int level = Player::Instance()->Model().Level();
+    const engine::GameObject* coins = Popup()->Owner().FindDescendant("Coins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text, std::to_string(level * TimeReward::COINS_PER_LEVEL));
+
+    Click("Ok");
+    EXPECT_GT(Balance(), before);
+    EXPECT_FALSE(reward->IsReady()) << "waiting for the server's next due time";
+    driver.RunFrames(1);
+    EXPECT_EQ(Countdown(),
+              TimeReward::FormatLeft(static_cast<double>(testsupport::ShippedServerSettings().timedRewardSeconds)));
+}
+
+TEST_F(TimedRewardInLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero) {
+    EnterLobbyWithRewardIn(3600);
+    EXPECT_FALSE(reward->IsReady());
+    EXPECT_EQ(Countdown(), "01:00:00");
+    Click("CollectTimedReward");
+    EXPECT_EQ(Claims(), 0u) << "not ready: no claim";
+    clientSeconds += 1;
+    driver.RunFrames(1);
+    EXPECT_EQ(Countdown(), "00:59:59");
+    clientSeconds += 3599;
+    driver.RunFrames(1);
+    EXPECT_TRUE(reward->IsReady());
+}
+
+TEST_F(TimedRewardInLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
+    EnterLobbyWithRewardIn(3600);
+    clientSeconds += 7200;  // the device's clock runs ahead of the server's
+    driver.RunFrames(1);
+    ASSERT_TRUE(reward->IsReady());
+    const std::int64_t before = Balance();
+    Click("CollectTimedReward");
+    ASSERT_TRUE(driver.RunUntil([this] { return ErrorShown(); }, 5));
+    driver.RunFrames(10);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Balance(), before);
+}
+
+TEST_F(TimedRewardInLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight) {
+    EnterLobbyWithRewardIn(0);
+    const std::int64_t before = Balance();
+    reward->TryGetReward();
+    server.Stop();
+    ASSERT_TRUE(driver.RunUntil([this] { return ErrorShown(); }, 60));
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Balance(), before);
+    EXPECT_TRUE(reward->IsSending()) << "the pipeline keeps the claim and may send it again";
+}
+
+}  // namespace

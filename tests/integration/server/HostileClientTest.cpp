@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+
+#include "server/GameServer.h"
+#include "server/admin/AdminCommands.h"
+#include "server/game/BalanceRule.h"
+#include "server/storage/Database.h"
+#include "tests/integration/server/ApiClient.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::RawConnection;
+
+// Far longer than any deadline below: a wait that reaches it means the
+// server never acted.
+constexpr auto GIVE_UP = 10s;
+constexpr int SLOW_CLIENTS = 48;
+constexpr int IDLE_CLIENTS = 200;
+// What a refused client may have sent before its answer: the cap, the
+// lingering drain and the socket buffers, far below the floods' sizes.
+constexpr std::size_t MAX_FLOOD_BEFORE_ANSWER = 8 * 1024 * 1024;
+
+// A server whose deadlines are short enough for a test to see them pass.
+class HostileClient : public ::testing::Test {
+protected:
+    HostileClient() : settings(testsupport::ShippedServerSettings()) {
+        slotserver::ServerOptions options;
+        options.dbPath = dir.File("server.db");
+        options.modelsDir = testsupport::SourceDir() / "assets" / "models";
+        options.logPath = dir.File("access.log");
+        options.http.idle = 300ms;
+        options.http.header = 300ms;
+        options.http.request = 600ms;
+        options.http.linger = 200ms;
+        server.Start(settings, options);
+    }
+
+    std::unique_ptr<RawConnection> Connect() { return std::make_unique<RawConnection>(server.Port()); }
+
+    // A new client's /isalive, on a connection of its own.
+    int IsAliveStatus() {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(GIVE_UP).count());
+        const httplib::Result result = client.Get("/isalive");
+        return result ? result->status : 0;
+    }
+
+    std::string AccessLog() const {
+        std::ifstream in(dir.File("access.log"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Sends `piece` again and again until the server answers; answers the
+    // status and counts what was sent.
+    static int FloodUntilAnswered(RawConnection& connection, const std::string& start, const std::string& piece,
+                                  std::size_t& sent) {
+        sent = 0;
+        if (!connection.Send(start)) return 0;
+        while (sent < MAX_FLOOD_BEFORE_ANSWER && !connection.Readable(0ms)) {
+            if (!connection.Send(piece)) break;
+            sent += piece.size();
+        }
+        return RawConnection::StatusOf(connection.ReadUntilClosed(GIVE_UP));
+    }
+
+    testsupport::TempFolder dir;
+    slotserver::ServerSettings settings;
+    slotserver::GameServer server;
+};
+
+TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheHeaderDeadline) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < SLOW_CLIENTS; ++i) {
+        slow.push_back(Connect());
+        ASSERT_TRUE(slow.back()->Send("GET /isalive HTTP/1.1\r\nHost: x\r\nX-Slow: "));
+    }
+    EXPECT_EQ(IsAliveStatus(), 200);
+    // One more byte now and then does not buy more time: the deadline runs from the first byte.
+    const auto start = std::chrono::steady_clock::now();
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() - start < GIVE_UP) {
+        if (!slow[0]->Send("a")) break;
+        closed = slow[0]->Readable(50ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, GIVE_UP) << "a trickling client was never cut off";
+    for (auto& connection : slow) {
+        bool gone = false;
+        connection->ReadUntilClosed(GIVE_UP, &gone);
+        EXPECT_TRUE(gone);
+    }
+}
+
+TEST_F(HostileClient, IdleConnectionsNeitherStallOthersNorOutliveTheIdleDeadline) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < IDLE_CLIENTS; ++i) idle.push_back(Connect());
+    testsupport::ApiClient player("127.0.0.1", server.Port());
+    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);  // a keep-alive player among them
+    EXPECT_EQ(IsAliveStatus(), 200);
+    for (auto& connection : idle) {
+        ASSERT_TRUE(connection->IsOpen());
+        bool gone = false;
+        EXPECT_EQ(connection->ReadUntilClosed(GIVE_UP, &gone), "");
+        EXPECT_TRUE(gone);
+    }
+    EXPECT_EQ(player.Get("/player")->status, 200);  // the client library connects again
+}
+
+TEST_F(HostileClient, AKeepAliveConnectionServesRequestAfterRequestAndPipelines) {
+    RawConnection connection(server.Port());
+    const std::string isAlive = "GET /isalive HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_TRUE(connection.Send(isAlive + isAlive + "GET /isalive HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    bool closed = false;
+    const std::string answers = connection.ReadUntilClosed(GIVE_UP, &closed);
+    EXPECT_TRUE(closed);
+    std::size_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 3u) << answers;
+}
+
+TEST_F(HostileClient, ABodyIsRefusedAsSoonAsItPassesTheCapBeforeAnyTokenCheck) {
+    const std::string head = std::string("POST ") + testsupport::ApiClient::BASE +
+        "/spin HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\nContent-Type: application/json\r\n";
+    {
+        RawConnection chunked(server.Port());
+        std::size_t sent = 0;
+        const std::string chunk = "1000\r\n" + std::string(4096, 'a') + "\r\n";
+        EXPECT_EQ(FloodUntilAnswered(chunked, head + "Transfer-Encoding: chunked\r\n\r\n", chunk, sent), 413);
+        EXPECT_LT(sent, MAX_FLOOD_BEFORE_ANSWER);
+    }
+    {
+        // A declared length over the cap is refused before a byte of the body.
+        RawConnection declared(server.Port());
+        ASSERT_TRUE(declared.Send(head + "Content-Length: 268435456\r\n\r\n"));
+        EXPECT_EQ(RawConnection::StatusOf(declared.ReadUntilClosed(GIVE_UP)), 413);
+    }
+    EXPECT_EQ(AccessLog().find(" 401 "), std::string::npos) << AccessLog();
+}
+
+TEST_F(HostileClient, HeadersAreRefusedAsSoonAsTheyPassTheCap) {
+    RawConnection connection(server.Port());
+    std::size_t sent = 0;
+    const std::string line = "X-Filler: " + std::string(1000, 'h') + "\r\n";
+    EXPECT_EQ(FloodUntilAnswered(connection, "GET /isalive HTTP/1.1\r\nHost: x\r\n", line, sent), 431);
+    EXPECT_LT(sent, MAX_FLOOD_BEFORE_ANSWER);
+    // Just under the cap is still served.
+    RawConnection fits(server.Port());
+    std::string headers = "GET /isalive HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+    while (headers.size() + line.size() < 15 * 1024) headers += line;
+    ASSERT_TRUE(fits.Send(headers + "\r\n"));
+    EXPECT_EQ(RawConnection::StatusOf(fits.ReadUntilClosed(GIVE_UP)), 200);
+}
+
+TEST_F(HostileClient, AMalformedOrRepeatedContentLengthIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        std::string lengths;
+    };
+    const std::vector<Case> cases = {
+        {"negative", "Content-Length: -1\r\n"},
+        {"not a number", "Content-Length: ten\r\n"},
+        {"two headers", "Content-Length: 2\r\nContent-Length: 2\r\n"},
+        {"two different headers", "Content-Length: 2\r\nContent-Length: 3\r\n"},
+        {"a list", "Content-Length: 2, 2\r\n"},
+        {"beside chunked", "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n"},
+    };
+    for (const Case& c : cases) {
+        RawConnection connection(server.Port());
+        // No body follows: a server that waited for one would close at the deadline without an answer.
+        ASSERT_TRUE(connection.Send(std::string("POST ") + testsupport::ApiClient::BASE +
+                                    "/setname HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\n" + c.lengths + "\r\n"));
+        EXPECT_EQ(RawConnection::StatusOf(connection.ReadUntilClosed(GIVE_UP)), 400) << c.what;
+    }
+}
+
+TEST_F(HostileClient, ABalanceAtTheLimitRefusesTheRewardAndKeepsItsValue) {
+    testsupport::ApiClient player("127.0.0.1", server.Port());
+    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);
+    const int64_t nearWrap = INT64_MAX - 1000;  // as an older server could have left it
+    {
+        slotserver::Database db(dir.File("server.db"));
+        db.Write([&] { db.Prepare("UPDATE accounts SET balance = ?1").Bind(1, nearWrap).Run(); });
+        slotserver::AdminCommands admin(db);
+        EXPECT_THROW(admin.SetBalance(admin.ResolvePlayer("latest"), slotserver::BalanceRule::MAX_BALANCE + 1),
+                     slotserver::AdminError);
+    }
+    EXPECT_EQ(player.Post("/gettimedreward", {})->status, 400);
+    EXPECT_EQ(player.Player()["balance"], nearWrap);
+}
+
+}  // namespace
