@@ -1,30 +1,31 @@
-// Spins per second of the Africa machine: the simulator's loop (no JSON) and
-// a full server spin (state in, result and state JSON out).
+// Spins per second of every machine: the simulator's loop (no JSON) and a
+// full server spin (state in, result and state JSON out), one benchmark per
+// machine kind with a model.
 #include "server/math/MachineCatalog.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
 using namespace slotserver::math;
 
-const Machine& Africa() {
+const MachineCatalog& Catalog() {
     static const MachineCatalog catalog = [] {
         const char* dir = std::getenv("SLOTS_SOURCE_DIR");
         return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
     }();
-    return *catalog.Find("AFRICA");
+    return catalog;
 }
 
-void SimulatedRounds(benchmark::State& state) {
-    const Machine& africa = Africa();
+void SimulatedRounds(benchmark::State& state, const Machine* machine) {
     Random random(1);
     SimulationStats stats;
     for (auto _ : state) {
-        africa.Simulate(1000, 100, random, stats);
+        machine->Simulate(1000, machine->Model().bets.front(), random, stats);
     }
     state.SetItemsProcessed(static_cast<int64_t>(stats.rounds));
     uint64_t spins = 0;
@@ -33,21 +34,28 @@ void SimulatedRounds(benchmark::State& state) {
     }
     state.counters["spins/s"] = benchmark::Counter(static_cast<double>(spins), benchmark::Counter::kIsRate);
 }
-BENCHMARK(SimulatedRounds);
 
-void ServerSpins(benchmark::State& state) {
-    const Machine& africa = Africa();
+void ServerSpins(benchmark::State& state, const Machine* machine) {
     Random random(1);
     std::string accountState;
     for (auto _ : state) {
-        SpinOutput output = africa.Spin(SpinInput{100, accountState, std::nullopt}, random);
+        SpinOutput output = machine->Spin(SpinInput{machine->Model().bets.front(), accountState, std::nullopt}, random);
         accountState = std::move(output.state);
         benchmark::DoNotOptimize(output.resultJson);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ServerSpins);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const std::string& type : Catalog().Types()) {
+        const Machine* machine = Catalog().Find(type);
+        benchmark::RegisterBenchmark(("SimulatedRounds/" + type).c_str(), SimulatedRounds, machine);
+        benchmark::RegisterBenchmark(("ServerSpins/" + type).c_str(), ServerSpins, machine);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,9 +2,10 @@
 // server, a fresh data folder (a brand-new player, terms already accepted),
 // headless drawing. Each run is a forked child, so every run starts cold
 // (no art drawn, no fonts open, no database). Figures, from the moment the
-// run begins: the first frame that shows the start scene, and the first
-// frame in which the first scene (a machine, for a new player) takes input
-// with its loading screen gone. A third figure is what exec of the program
+// run begins: the first frame that shows the start scene, the first frame of
+// the first scene (a machine, for a new player) under its loading screen, and
+// the first frame in which that scene takes input with its loading screen
+// gone. A third figure is what exec of the program
 // itself costs (slots --help), which comes on top of both for a real launch.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Figures {
     double firstFrame = -1;
+    double firstSceneFrame = -1;
     double firstInteractiveFrame = -1;
 };
 
@@ -75,8 +77,10 @@ Figures MeasureOnce(const std::filesystem::path& dataFolder) {
         app.Frame();
         // A frame draws the scene that was active while it ran.
         if (figures.firstFrame < 0 && before == "StartScene") figures.firstFrame = Seconds(start);
+        const bool inFirstScene = before != "" && before != "StartScene";
+        if (figures.firstSceneFrame < 0 && inFirstScene) figures.firstSceneFrame = Seconds(start);
         const auto* controller = scenes.FindObjectOfType<SceneController>();
-        const bool ready = before != "" && before != "StartScene" && controller && !controller->IsLoading();
+        const bool ready = inFirstScene && controller && !controller->IsLoading();
         if (ready) {
             figures.firstInteractiveFrame = Seconds(start);
             break;
@@ -118,6 +122,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) Report(state, MeasureInChild().firstFrame);
 }
 
+void BM_StartToFirstSceneFrame(benchmark::State& state) {
+    for (auto _ : state) Report(state, MeasureInChild().firstSceneFrame);
+}
+
 void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
     for (auto _ : state) Report(state, MeasureInChild().firstInteractiveFrame);
 }
@@ -157,8 +165,11 @@ void ColdStarts(benchmark::internal::Benchmark* benchmark) {
         ->Unit(benchmark::kMillisecond);
 }
 
-// Goals on the development machine: 200 ms to the first frame, 1.5 s to the first interactive frame.
+// Goals on the development machine: 100 ms to the first frame, 400 ms to the
+// first interactive frame. A placeholder machine's set-up lasts 0.5 s by
+// design: until the machines are built, the first scene's frame shows the rest.
 BENCHMARK(BM_StartToFirstFrame)->Apply(ColdStarts);
+BENCHMARK(BM_StartToFirstSceneFrame)->Apply(ColdStarts);
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Apply(ColdStarts);
 BENCHMARK(BM_ExecOfTheProgram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

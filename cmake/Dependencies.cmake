@@ -23,6 +23,7 @@ find_package(Threads REQUIRED)
 slots_find(libcurl4-openssl-dev CURL)
 slots_find(libssl-dev OpenSSL)
 slots_find(libsqlite3-dev SQLite3)
+slots_find(libpq-dev PostgreSQL)
 slots_find(libboost-dev Boost 1.74)  # Asio and Beast, header-only
 slots_find(nlohmann-json3-dev nlohmann_json 3)
 slots_find(libpugixml-dev pugixml)
@@ -30,7 +31,8 @@ slots_find(libsdl2-dev SDL2)
 slots_find_pkg("libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev" SDL2_EXTRA SDL2_ttf SDL2_image SDL2_mixer)
 slots_find_pkg(libcpp-httplib-dev HTTPLIB cpp-httplib)
 
-if(SLOTS_BUILD_TESTS)
+# The benchmarks share the tests' support library, which reports through GoogleTest.
+if(SLOTS_BUILD_TESTS OR SLOTS_BUILD_BENCH)
   slots_find("libgtest-dev libgmock-dev" GTest)
   include(GoogleTest)
 endif()

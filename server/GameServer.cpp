@@ -16,12 +16,23 @@
 
 namespace slotserver {
 
+namespace {
+
+StorageSettings SqliteFile(const std::filesystem::path& file) {
+    StorageSettings storage;
+    storage.path = file;
+    return storage;
+}
+
+}  // namespace
+
 struct GameServer::Parts {
     Parts(const ServerSettings& serverSettings, const ServerOptions& options)
         : settings(serverSettings),
           clock(options.clock ? *options.clock : SystemClock::Instance()),
           log(options.logPath),
-          db(options.dbPath),
+          db(options.dbPath.empty() ? settings.storage : SqliteFile(options.dbPath)),
+          sessions(!db.SharedByProcesses()),
           tokens(db, settings, clock, sessions),
           players(db, settings, clock),
           shop(db, settings, clock),

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "server/ServerPaths.h"
-
 namespace slotserver {
 
 namespace {
@@ -32,8 +30,9 @@ const char* ServerCommandLine::Usage() {
            "  --bind ADDR      the address to listen on (default 127.0.0.1)\n"
            "  --port N         the port; 0 (the default) takes a free one. The first line on stdout is\n"
            "                   \"listening on ADDR:PORT\"\n"
-           "  --db FILE        the SQLite database (default: $XDG_DATA_HOME/slots-server/slots-server.db,\n"
-           "                   ~/.local/share/slots-server/slots-server.db without XDG_DATA_HOME)\n"
+           "  --db FILE        a SQLite database instead of the settings' \"storage\" (default there: a SQLite\n"
+           "                   file $XDG_DATA_HOME/slots-server/slots-server.db, ~/.local/share/slots-server/\n"
+           "                   slots-server.db without XDG_DATA_HOME)\n"
            "  --models DIR     the machine models (default: assets/models where the server is installed or built)\n"
            "  --seed N         repeatable spins\n"
            "  --log FILE       the access log (default: stderr)\n";
@@ -41,7 +40,6 @@ const char* ServerCommandLine::Usage() {
 
 ServerCommandLine ServerCommandLine::Parse(const std::vector<std::string>& args) {
     ServerCommandLine line;
-    line.options.dbPath = ServerPaths::DefaultDatabase();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {

@@ -17,7 +17,8 @@ struct ServerCommandLine {
     std::optional<std::filesystem::path> settingsPath;
     std::optional<std::filesystem::path> modelsDir;
     bool help = false;
-    // The database defaults to ServerPaths::DefaultDatabase().
+    // No --db leaves the database to the settings' storage (a SQLite file
+    // there without a path: ServerPaths::DefaultDatabase()).
     ServerOptions options;
 
     static const char* Usage();

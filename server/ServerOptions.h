@@ -12,7 +12,7 @@ namespace slotserver {
 
 // Where and how a game server runs; the settings say what it offers.
 struct ServerOptions {
-    std::filesystem::path dbPath = "slots-server.db";
+    std::filesystem::path dbPath;  // a SQLite file instead of the settings' storage; empty: the settings
     std::filesystem::path modelsDir = "assets/models";
     std::string bindAddress = "127.0.0.1";
     int port = 0;  // 0: any free port (see Port())

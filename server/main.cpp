@@ -14,7 +14,7 @@
 namespace {
 
 // Fills in what the command line left to the defaults: the shipped settings
-// and models, and a private folder for the database.
+// and models.
 void ResolveDefaults(slotserver::ServerCommandLine& line) {
     if (!line.settingsPath || !line.modelsDir) {
         // The real file, whatever the program was started as (a link, a name found on PATH).
@@ -29,7 +29,14 @@ void ResolveDefaults(slotserver::ServerCommandLine& line) {
         line.modelsDir = line.modelsDir.value_or(slotserver::ServerPaths::Models(*root));
     }
     line.options.modelsDir = *line.modelsDir;
-    const std::filesystem::path folder = line.options.dbPath.parent_path();
+}
+
+// The SQLite file, unless the settings choose PostgreSQL: --db, else the
+// settings' path, else one in a private folder of the user's data.
+void ResolveDatabase(const slotserver::ServerSettings& settings, slotserver::ServerOptions& options) {
+    if (!options.dbPath.empty() || settings.storage.kind != slotserver::StorageSettings::Kind::Sqlite) return;
+    options.dbPath = settings.storage.path.empty() ? slotserver::ServerPaths::DefaultDatabase() : settings.storage.path;
+    const std::filesystem::path folder = options.dbPath.parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder)) {
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -45,8 +52,11 @@ int Serve(const slotserver::ServerCommandLine& line) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // before any thread starts
 
+    const slotserver::ServerSettings settings = slotserver::ServerSettings::Load(*line.settingsPath);
+    slotserver::ServerOptions options = line.options;
+    ResolveDatabase(settings, options);
     slotserver::GameServer server;
-    server.Start(slotserver::ServerSettings::Load(*line.settingsPath), line.options);
+    server.Start(settings, options);
     std::cout << "listening on " << server.BindAddress() << ":" << server.Port() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -69,6 +79,9 @@ int main(int argc, char** argv) {
         }
         ResolveDefaults(line);
         return Serve(line);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "slots-server: " << error.what() << " (--help lists the options)\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "slots-server: " << error.what() << "\n";
         return 1;

@@ -36,12 +36,6 @@ ApplicationState& State() {
     return state;
 }
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 bool HasOpenableScheme(std::string_view url) {
     constexpr std::array<std::string_view, 3> SCHEMES = {"http://", "https://", "mailto:"};
     return std::ranges::any_of(SCHEMES, [url](std::string_view scheme) {
@@ -56,7 +50,7 @@ void ReapFinishedOpeners() {
 }
 
 bool OpenWithDesktop(const std::string& url) {
-    if (State().headless || !HasDisplay()) {
+    if (State().headless || !Application::HasDisplay()) {
         Log::Info("open URL (no desktop): " + url);
         return true;
     }
@@ -83,6 +77,12 @@ std::string_view Application::Platform() { return "Linux"; }
 
 bool Application::IsDebugBuild() { return State().debugBuild; }
 void Application::SetDebugBuild(bool debug) { State().debugBuild = debug; }
+
+bool Application::HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
 
 bool Application::IsHeadless() { return State().headless; }
 void Application::SetHeadless(bool headless) { State().headless = headless; }

@@ -26,6 +26,8 @@ public:
 
     // Headless runs never start programs on the desktop.
     static bool IsHeadless();
+    // Whether a desktop session names a display (DISPLAY or WAYLAND_DISPLAY).
+    static bool HasDisplay();
     static void SetHeadless(bool headless);
 
     // Asks the main loop to end after the current frame.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,20 @@
 namespace engine {
 
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib writes its own lines to stderr when there is no sound card (ten
+// for one missing device) before SDL reports the failure, which is logged
+// once instead. SDL loads the library at run time, so it is reached the same
+// way: the handler is set in the one copy of it SDL then uses.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa) return;  // no ALSA: nothing to silence
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+}
 
 bool OpenWith(const char* driver) {
     if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
@@ -68,6 +83,7 @@ int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain,
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool headless) {
+    if (!headless) SilenceAlsa();
     if (headless || !OpenWith(nullptr)) {
         if (!headless) Log::Warning("Audio: no output device; playing to the dummy driver");
         if (!OpenWith("dummy")) {

@@ -102,6 +102,14 @@ bool ClientApp::Prepare(std::string* failure) {
 }
 
 bool ClientApp::PrepareParts() {
+    // Without a display SDL would fall back to its off-screen driver and the
+    // game would run unseen. SDL_VIDEODRIVER is a deliberate choice (a
+    // console driver, say) and is left to SDL.
+    if (!_commandLine.headless && !engine::Application::HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        _failure = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): --headless runs "
+                   "without one";
+        return false;
+    }
     const std::optional<std::filesystem::path> root = ClientPaths::FindRoot(_executable);
     if (!root) {
         _failure =

@@ -59,6 +59,7 @@ void TimeReward::Ready(bool isReady) {
     _isReady = isReady;
     if (_parts.caption) _parts.caption->text = isReady ? _parts.getRewardText : _parts.waitRewardText;
     if (_parts.timeText) _parts.timeText->Owner().SetActive(!isReady);
+    if (_parts.sunShine) _parts.sunShine->SetActive(isReady);
     if (isReady) StartRoutine(Shake());
 }
 

@@ -30,7 +30,7 @@ public:
     struct Parts {
         engine::Ref<engine::GameObject> icon;
         engine::Ref<engine::Text> timeText;
-        engine::Ref<engine::GameObject> sunShine;
+        engine::Ref<engine::GameObject> sunShine;  // shown, and turning, while the reward is ready
         engine::Ref<engine::Text> caption;
         std::string getRewardText;  // the caption while the reward is ready
         std::string waitRewardText;  // the caption while it counts down

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/net/records/SlotsType.h"
 #include "game/scenes/LobbySceneBuilder.h"
+#include "game/scenes/LobbyTemplates.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
@@ -16,6 +17,7 @@
 void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UITemplates::Register(engine.GetResources());
+    LobbyTemplates::Register(engine.GetResources());
     AfricaScene::RegisterTemplates(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,

@@ -26,7 +26,7 @@ using engine::Vec2;
 namespace {
 constexpr float TOP_BAR_HEIGHT = 230;
 constexpr float BOTTOM_BAR_HEIGHT = 210;
-constexpr float STRIP_HEIGHT = 940;
+constexpr float STRIP_HEIGHT = 880;
 constexpr float STRIP_STRIDE = LobbySceneBuilder::CARD_WIDTH + LobbySceneBuilder::CARD_GAP;
 constexpr Color NIGHT_INK = Color::Rgb(0x2A0A3D);
 
@@ -117,7 +117,7 @@ void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
 }
 
 void LobbySceneBuilder::Strip(GameObject& ui) {
-    GameObject& title = UIArt::Place(ui, "Title", {0.5f, 0.5f}, {1000, 90}, {0, -STRIP_HEIGHT / 2 - 30});
+    GameObject& title = UIArt::Place(ui, "Title", {0.5f, 0.5f}, {1000, 90}, {0, -STRIP_HEIGHT / 2 - 50});
     engine::Text& heading = UIArt::Label(title, "Text", "CHOOSE YOUR MACHINE", 64, UIArt::GOLD);
     heading.style.face = engine::FontFace::CondensedBold;
     heading.style.outlineWidth = 5;
@@ -127,7 +127,7 @@ void LobbySceneBuilder::Strip(GameObject& ui) {
 
     GameObject& strip = UIArt::Region(ui, "SlotStrip", {0, 0.5f}, {1, 0.5f});
     strip.transform.sizeDelta = {0, STRIP_HEIGHT};
-    strip.transform.localPosition.y = 40;
+    strip.transform.localPosition.y = 10;
     engine::Image& hitArea = strip.AddComponent<engine::Image>();
     hitArea.color = Color::Clear();
     engine::ScrollView& scroll = strip.AddComponent<engine::ScrollView>();
@@ -150,7 +150,7 @@ void LobbySceneBuilder::Strip(GameObject& ui) {
         MachineCard(content, SlotsTypes::ALL[i], STRIP_STRIDE * static_cast<float>(i + 1));
     }
 
-    GameObject& dots = UIArt::Place(ui, "Dots", {0.5f, 0.5f}, {400, 40}, {0, STRIP_HEIGHT / 2 + 70});
+    GameObject& dots = UIArt::Place(ui, "Dots", {0.5f, 0.5f}, {400, 40}, {0, STRIP_HEIGHT / 2 + 40});
     SlotIconsSlider& slider = strip.AddComponent<SlotIconsSlider>(
         engine::Ref<engine::ScrollView>(scroll), engine::Ref<GameObject>(content),
         SlotIconsSlider::Look{LobbyArt::Dot(true), LobbyArt::Dot(false), engine::Ref<GameObject>(dots)});
@@ -207,7 +207,7 @@ GameObject& LobbySceneBuilder::MachineCard(GameObject& content, SlotsType type, 
 }
 
 void LobbySceneBuilder::TimedReward(GameObject& ui) {
-    GameObject& panel = UIArt::Place(ui, "CollectTimedReward", {0.5f, 1}, {780, 170}, {0, -BOTTOM_BAR_HEIGHT - 120});
+    GameObject& panel = UIArt::Place(ui, "CollectTimedReward", {0.5f, 1}, {780, 170}, {0, -BOTTOM_BAR_HEIGHT - 110});
     UIArt::PanelImage(panel, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     engine::Button& button = panel.AddComponent<engine::Button>();
     button.pressedScale = 0.96f;
@@ -221,7 +221,7 @@ void LobbySceneBuilder::TimedReward(GameObject& ui) {
     time.Owner().transform.anchorMin = {0, 0.5f};
     caption.raycastTarget = time.raycastTarget = false;
     auto& reward = panel.AddComponent<Tarvo_TimeReward::TimeReward>(
-        Tarvo_TimeReward::TimeReward::Parts{gift, time, rays, caption, "COLLECT YOUR COINS!", "FREE COINS IN"});
+        Tarvo_TimeReward::TimeReward::Parts{gift, time, rays, caption, "COLLECT NOW!", "FREE COINS IN"});
     engine::Ref<Tarvo_TimeReward::TimeReward> claim(reward);
     button.onClick.Subscribe([claim] {
         if (claim) claim->TryGetReward();

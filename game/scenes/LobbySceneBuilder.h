@@ -20,7 +20,7 @@ class LobbySceneBuilder {
 public:
     static constexpr const char* NAME = "Lobby";
     static constexpr float CARD_WIDTH = 600;
-    static constexpr float CARD_HEIGHT = 860;
+    static constexpr float CARD_HEIGHT = 830;
     static constexpr float CARD_GAP = 50;
 
     static void Build(engine::Scene& scene);

@@ -9,10 +9,12 @@
 #include "game/scenes/PlaceholderUI.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
+#include "game/scenes/UIArt.h"
 #include "game/scenes/UITemplates.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
+#include "game/ui/lobby/NewSlotAnnouncer.h"
 
 namespace {
 using engine::Color;
@@ -23,7 +25,7 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
     GameObject& ui = SceneKit::ScreenRoot(scene, uiName);
     SceneKit::Picture(SceneKit::Fill(ui, "Background"), backdrop);
     SceneKit::SceneServices(scene, true);
-    GameObject& name = SceneKit::Box(ui, "SceneName", {{0, 260}, {1080, 200}});
+    GameObject& name = SceneKit::Box(SceneKit::DesignArea(ui), "SceneName", {{0, 260}, {1080, 200}});
     engine::Text& text = SceneKit::Label(name, title, 140, palette.rimLight, engine::FontFace::CondensedBold);
     text.style.outlineWidth = 6;
     text.style.outlineColor = palette.accentDark;
@@ -34,9 +36,15 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
 
 // The shop button, the UI root and its shop; last, so the shop is drawn above the screen.
 void FinishScreen(GameObject& ui, const engine::Palette& palette) {
-    engine::Button& shop = SceneKit::PressButton(ui, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
+    GameObject& area = *ui.FindChild(SceneKit::DESIGN_AREA);
+    engine::Button& shop =
+        SceneKit::PressButton(area, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
     shop.onClick.Subscribe([] { ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems)); });
     PlaceholderUI& root = ui.AddComponent<PlaceholderUI>();
+    GameObject& balance = SceneKit::Box(area, "Balance", {{40, 60}, {600, 90}});
+    root.balanceValue = SceneKit::Label(balance, "", 60, UIArt::GOLD);
+    GameObject& level = SceneKit::Box(area, "Level", {{680, 60}, {360, 90}});
+    root.levelValue = SceneKit::Label(level, "", 60, engine::Color::White());
     root.shop = UITemplates::BuildShop(ui);
 }
 }  // namespace
@@ -46,10 +54,12 @@ void PlaceholderScenes::BuildMachine(engine::Scene& scene, const std::string& na
     const engine::Palette& palette = ThemeArt::Of(theme).palette;
     GameObject& ui = Screen(scene, "UIInGame", StartArt::ThemeBackground(theme), MachineTitles::Of(name), palette);
     ui.AddComponent<MachinePlaceholder>();
-    GameObject& wild = SceneKit::Box(ui, "Wild", {{290, 640}, {500, 500}});
+    ui.AddComponent<NewSlotAnnouncer>();
+    GameObject& area = *ui.FindChild(SceneKit::DESIGN_AREA);
+    GameObject& wild = SceneKit::Box(area, "Wild", {{290, 640}, {500, 500}});
     SceneKit::Picture(wild, SymbolArt::Card(theme, 99, 500));
     engine::Button& back =
-        SceneKit::PressButton(ui, "ReturnToLobby", {{240, 1500}, {600, 140}}, "", "Lobby", palette.accent);
+        SceneKit::PressButton(area, "ReturnToLobby", {{240, 1500}, {600, 140}}, "", "Lobby", palette.accent);
     back.onClick.Subscribe([] { SceneController::Instance()->ReturnToLobby(); });
     FinishScreen(ui, palette);
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/LocalizationUIText.h"
 #include "game/scenes/StartArt.h"
+#include "game/ui/widgets/ScreenShape.h"
 
 namespace {
 void PlaceTopLeft(engine::GameObject& object, engine::Rect rect) {
@@ -30,6 +31,13 @@ engine::GameObject& SceneKit::ScreenRoot(engine::Scene& scene, const std::string
     engine::GameObject& root = scene.CreateObject(name);
     root.transform.Stretch();
     return root;
+}
+
+engine::GameObject& SceneKit::DesignArea(engine::GameObject& root) {
+    engine::GameObject& area = root.CreateChild(DESIGN_AREA);
+    area.transform.SetAnchors({0.5f, 0.5f});
+    area.transform.SetSize(ScreenShape::DESIGN);
+    return area;
 }
 
 engine::GameObject& SceneKit::Box(engine::GameObject& parent, const std::string& name, engine::Rect rect) {

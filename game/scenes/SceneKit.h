@@ -24,6 +24,11 @@ public:
     static void SceneServices(engine::Scene& scene, bool withAudio);
     // A root object covering the whole canvas.
     static engine::GameObject& ScreenRoot(engine::Scene& scene, const std::string& name);
+    static constexpr const char* DESIGN_AREA = "DesignArea";
+    // The 1080 x 1920 area in the middle of a screen root, for screens laid out
+    // in fixed design pixels: on a canvas of another shape it stays whole and
+    // centred while the root's backdrop fills the rest.
+    static engine::GameObject& DesignArea(engine::GameObject& root);
     static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect rect);
     // A child covering its parent.
     static engine::GameObject& Fill(engine::GameObject& parent, const std::string& name);

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/api/Answer.h"
 #include "server/api/RequestBody.h"
 #include "server/auth/TokenService.h"
 #include "server/core/ApiError.h"
@@ -92,9 +91,8 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
 HttpResponse HttpApi::Serve(const HttpRequest& request) {
     const uint64_t requestId = _nextRequestId++;
     const SteadyClock::time_point start = SteadyClock::now();
-    const Answer answer = Dispatch(request, requestId);
-    HttpResponse response = Stamped(answer, requestId);
-    _log.Request(requestId, request.method, request.path, answer.status, MillisecondsSince(start));
+    HttpResponse response = Stamped(Dispatch(request, requestId), requestId);
+    _log.Request(requestId, request.method, request.path, response.status, MillisecondsSince(start));
     return response;
 }
 
@@ -106,7 +104,7 @@ HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::
     return Stamped({status, status == 413 ? std::string() : ErrorBody(reason)}, requestId);
 }
 
-Answer HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
+HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
     const Endpoint endpoint = FindEndpoint(request);
     if (!endpoint) return {404, ErrorBody("no such endpoint")};
     if (endpoint != &HttpApi::IsAlive && request.Header("api-version") != API_VERSION) {
@@ -123,49 +121,49 @@ Answer HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
     }
 }
 
-HttpResponse HttpApi::Stamped(const Answer& answer, uint64_t requestId) const {
-    return {answer.status,
-            answer.body,
-            answer.contentType,
-            {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}}};
+HttpResponse HttpApi::Stamped(HttpResponse response, uint64_t requestId) const {
+    response.headers = {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}};
+    return response;
 }
 
 int64_t HttpApi::Authenticate(const HttpRequest& request) {
     return _services.tokens.Authenticate(request.Header("authorization"));
 }
 
-Answer HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
+HttpResponse HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
 
-Answer HttpApi::IssueTokens(const HttpRequest& request) {
+HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
     return {200, _services.tokens.IssueForNewAccount(request.Header("authorization")), "text/plain"};
 }
 
-Answer HttpApi::RefreshTokens(const HttpRequest& request) {
+HttpResponse HttpApi::RefreshTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
     return {200, _services.tokens.Refresh(request.Header("authorization")), "text/plain"};
 }
 
-Answer HttpApi::Player(const HttpRequest& request) { return {200, _services.players.Player(Authenticate(request))}; }
+HttpResponse HttpApi::Player(const HttpRequest& request) {
+    return {200, _services.players.Player(Authenticate(request))};
+}
 
-Answer HttpApi::SetName(const HttpRequest& request) {
+HttpResponse HttpApi::SetName(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     _services.players.SetName(accountId, RequestBody::Parse(request.body).Required("name"));
     return {200, "{}"};
 }
 
-Answer HttpApi::TimedReward(const HttpRequest& request) {
+HttpResponse HttpApi::TimedReward(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     ParseOptionalBody(request.body);
     return {200, _services.players.ClaimTimedReward(accountId)};
 }
 
-Answer HttpApi::ShopAssortment(const HttpRequest& request) {
+HttpResponse HttpApi::ShopAssortment(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.shop.Assortment()};
 }
 
-Answer HttpApi::Purchase(const HttpRequest& request) {
+HttpResponse HttpApi::Purchase(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const std::string& productId = body.Required("purchaseId");
@@ -177,14 +175,14 @@ Answer HttpApi::Purchase(const HttpRequest& request) {
     return {200, _services.shop.BuyWithGems(accountId, productId)};
 }
 
-Answer HttpApi::SocialLink(const HttpRequest& request) {
+HttpResponse HttpApi::SocialLink(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"));
     return {answer.status, std::move(answer.body)};
 }
 
-Answer HttpApi::SocialDecide(const HttpRequest& request) {
+HttpResponse HttpApi::SocialDecide(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     return {
@@ -192,22 +190,22 @@ Answer HttpApi::SocialDecide(const HttpRequest& request) {
         _services.social.Decide(accountId, body.Required("userId"), body.Required("token"), body.Required("choice"))};
 }
 
-Answer HttpApi::SlotList(const HttpRequest& request) {
+HttpResponse HttpApi::SlotList(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.spins.SlotList()};
 }
 
-Answer HttpApi::SlotRecord(const HttpRequest& request) {
+HttpResponse HttpApi::SlotRecord(const HttpRequest& request) {
     Authenticate(request);
     return {200, _services.spins.SlotRecord(PathSlotId(request))};
 }
 
-Answer HttpApi::LastSpin(const HttpRequest& request) {
+HttpResponse HttpApi::LastSpin(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     return {200, _services.spins.LastSpin(accountId, PathSlotId(request))};
 }
 
-Answer HttpApi::Spin(const HttpRequest& request) {
+HttpResponse HttpApi::Spin(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");

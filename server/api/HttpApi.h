@@ -11,8 +11,6 @@
 
 namespace slotserver {
 
-struct Answer;
-
 // The endpoints under BASE_PATH, plus "/isalive" at the root. Every answer
 // carries "X-Request-Id" and "X-response-time"; every request is logged.
 class HttpApi : public HttpHandler {
@@ -28,28 +26,29 @@ public:
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
 private:
-    using Endpoint = Answer (HttpApi::*)(const HttpRequest&);
+    using Endpoint = HttpResponse (HttpApi::*)(const HttpRequest&);
 
     // Null for an unknown path, or a known path with the other method.
     static Endpoint FindEndpoint(const HttpRequest& request);
-    Answer Dispatch(const HttpRequest& request, uint64_t requestId);
-    HttpResponse Stamped(const Answer& answer, uint64_t requestId) const;
+    HttpResponse Dispatch(const HttpRequest& request, uint64_t requestId);
+    // `response` with the request id and the server time.
+    HttpResponse Stamped(HttpResponse response, uint64_t requestId) const;
     int64_t Authenticate(const HttpRequest& request);
 
-    Answer IsAlive(const HttpRequest& request);
-    Answer IssueTokens(const HttpRequest& request);
-    Answer RefreshTokens(const HttpRequest& request);
-    Answer Player(const HttpRequest& request);
-    Answer SetName(const HttpRequest& request);
-    Answer TimedReward(const HttpRequest& request);
-    Answer ShopAssortment(const HttpRequest& request);
-    Answer Purchase(const HttpRequest& request);
-    Answer SocialLink(const HttpRequest& request);
-    Answer SocialDecide(const HttpRequest& request);
-    Answer SlotList(const HttpRequest& request);
-    Answer SlotRecord(const HttpRequest& request);
-    Answer LastSpin(const HttpRequest& request);
-    Answer Spin(const HttpRequest& request);
+    HttpResponse IsAlive(const HttpRequest& request);
+    HttpResponse IssueTokens(const HttpRequest& request);
+    HttpResponse RefreshTokens(const HttpRequest& request);
+    HttpResponse Player(const HttpRequest& request);
+    HttpResponse SetName(const HttpRequest& request);
+    HttpResponse TimedReward(const HttpRequest& request);
+    HttpResponse ShopAssortment(const HttpRequest& request);
+    HttpResponse Purchase(const HttpRequest& request);
+    HttpResponse SocialLink(const HttpRequest& request);
+    HttpResponse SocialDecide(const HttpRequest& request);
+    HttpResponse SlotList(const HttpRequest& request);
+    HttpResponse SlotRecord(const HttpRequest& request);
+    HttpResponse LastSpin(const HttpRequest& request);
+    HttpResponse Spin(const HttpRequest& request);
 
     Services _services;
     AccessLog& _log;

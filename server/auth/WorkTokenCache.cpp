@@ -15,6 +15,7 @@ uint64_t WorkTokenCache::Generation() const {
 }
 
 void WorkTokenCache::Remember(const std::string& workHash, Entry entry, uint64_t generation) {
+    if (!_enabled) return;
     std::lock_guard lock(_mutex);
     if (generation != _generation) return;
     if (_entries.size() >= MAX_ENTRIES) _entries.clear();

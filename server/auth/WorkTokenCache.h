@@ -15,9 +15,13 @@ namespace slotserver {
 // sessions (a refresh, a merge) forgets the account's entries once it has
 // committed, and a lookup that overlapped such a change is not remembered: it
 // may have read the sessions from before it. Only this process's changes are
-// seen, which is why one server process serves one database.
+// seen: over a database that other server processes share, where a refresh
+// elsewhere must be refused here at once, the cache is off and remembers
+// nothing.
 class WorkTokenCache {
 public:
+    explicit WorkTokenCache(bool enabled = true) : _enabled(enabled) {}
+
     struct Entry {
         int64_t accountId = 0;
         int64_t expires = 0;
@@ -33,6 +37,7 @@ private:
     // A bound on memory: past it the cache starts again from empty.
     static constexpr std::size_t MAX_ENTRIES = 65536;
 
+    const bool _enabled;
     mutable std::mutex _mutex;
     std::unordered_map<std::string, Entry> _entries;
     uint64_t _generation = 0;

@@ -51,6 +51,29 @@ ShopProduct ReadProduct(const json& item) {
     return product;
 }
 
+StorageSettings ReadStorage(const json& item) {
+    if (!item.is_object()) throw SettingsError("settings: \"storage\" must be an object");
+    StorageSettings storage;
+    std::string kind = "sqlite";
+    Read(item, "kind", kind);
+    if (kind == "sqlite") {
+        std::string path;
+        Read(item, "path", path);
+        storage.path = path;
+    } else if (kind == "postgres") {
+        storage.kind = StorageSettings::Kind::Postgres;
+        Read(item, "url", storage.url);
+        if (!storage.url.starts_with("postgresql://") && !storage.url.starts_with("postgres://")) {
+            throw SettingsError("settings: the postgres storage needs a \"url\" postgresql://…");
+        }
+        Read(item, "connections", storage.connections);
+        if (storage.connections < 1) throw SettingsError("settings: \"connections\" must be at least 1");
+    } else {
+        throw SettingsError("settings: \"storage\" \"kind\" must be \"sqlite\" or \"postgres\"");
+    }
+    return storage;
+}
+
 }  // namespace
 
 ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
@@ -83,6 +106,7 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     if (root.contains("shop")) {
         for (const json& item : root.at("shop")) settings.shop.push_back(ReadProduct(item));
     }
+    if (root.contains("storage")) settings.storage = ReadStorage(root.at("storage"));
     return settings;
 }
 

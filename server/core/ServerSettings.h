@@ -8,6 +8,7 @@
 
 #include "server/core/MachineEntry.h"
 #include "server/core/ShopProduct.h"
+#include "server/core/StorageSettings.h"
 
 namespace slotserver {
 
@@ -32,6 +33,7 @@ struct ServerSettings {
     int startingLevel = 1;
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
+    StorageSettings storage;
 
     static ServerSettings Load(const std::filesystem::path& file);
     static ServerSettings Parse(const std::string& jsonText);

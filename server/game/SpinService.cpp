@@ -12,6 +12,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/MachineStates.h"
+#include "server/storage/StorageError.h"
 
 namespace slotserver {
 
@@ -76,9 +77,17 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
 
 std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
     const ActiveMachine active = Require(slotId);
+    std::lock_guard accountLock(_accountLocks.For(accountId));
+    for (int attempt = 0; attempt < STALE_ATTEMPTS; ++attempt) {
+        if (std::optional<std::string> answer = TrySpin(accountId, active, bet)) return std::move(*answer);
+    }
+    throw StorageError("the machine state kept changing under the spin");
+}
+
+std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet) {
     const math::Machine& machine = active.machine;
     const std::string& type = active.entry.type;
-    std::lock_guard accountLock(_accountLocks.For(accountId));
+    struct StaleState {};
 
     struct Before {
         Account account;
@@ -101,22 +110,29 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
     const int64_t charged = output.chargesBet ? input.bet : 0;
 
     const int64_t now = _clock.Now();
-    const std::optional<Account> after = _db.Write([&]() -> std::optional<Account> {
-        Accounts accounts(_db);
-        const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
-        if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
-        BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
-        Account account = before.account;
-        account.balance = progress->balance;
-        account.experience = progress->experience;
-        account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
-        if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
+    std::optional<Account> after;
+    try {
+        after = _db.Write([&]() -> std::optional<Account> {
+            Accounts accounts(_db);
+            const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
+            if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
+            BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
+            Account account = before.account;
+            account.balance = progress->balance;
+            account.experience = progress->experience;
+            account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
+            if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
 
-        MachineStates(_db).SaveSpin(accountId, type,
-                                    {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
-                                     input.forced.has_value(), charged, output.win});
-        return account;
-    });
+            const bool saved =
+                MachineStates(_db).SaveSpin(accountId, type,
+                                            {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
+                                             input.forced.has_value(), charged, output.win, before.stored.spins});
+            if (!saved) throw StaleState();  // undoes the balance change as well
+            return account;
+        });
+    } catch (const StaleState&) {
+        return std::nullopt;
+    }
     if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));
     return WithPlayerFields(output.resultJson, *after, NewlyUnlockedSlot(before.account.level, after->level));
 }

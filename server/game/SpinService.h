@@ -29,9 +29,16 @@ class Database;
 // the write transaction, so the database's lock is held only for the writes
 // and other accounts' spins are computed meanwhile. The write applies the
 // spin to the balance as it is then, so other changes of the balance in
-// between (a purchase, an operator) are kept.
+// between (a purchase, an operator) are kept. Several server processes over one
+// database each hold their own account locks, so the write also checks that
+// the feature state is still the one the spin was computed from; when another
+// process's spin of the account got there first, the spin is computed again
+// from the state that one left.
 class SpinService {
 public:
+    // How many times a spin is computed again before it gives up.
+    static constexpr int STALE_ATTEMPTS = 100;
+
     SpinService(Database& db, const ServerSettings& settings, const Clock& clock, const math::MachineCatalog& catalog,
                 math::Random& random);
 
@@ -51,6 +58,9 @@ private:
     };
 
     ActiveMachine Require(int slotId) const;
+    // The spin's answer, or none when the state it was computed from changed
+    // before its write.
+    std::optional<std::string> TrySpin(int64_t accountId, const ActiveMachine& active, int bet);
     // A standard bet above the balance: the last result as "SHORT_MONEY",
     // nothing spun and nothing stored.
     std::string ShortMoney(const math::Machine& machine, const MachineState& stored, const Account& account) const;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <thread>
 
 namespace slotserver {
 
 // What one connection may cost the server: how large a request may be, how
 // long each stage of reading it may take, and how many threads serve them all.
 struct HttpLimits {
+    static int HalfTheCores() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 8); }
+
     std::size_t maxHeaderBytes = 16 * 1024;  // 431 beyond
     std::size_t maxBodyBytes = 64 * 1024;  // 413 as soon as the body passes it
     std::chrono::milliseconds idle{30000};  // waiting for the first byte of the next request
@@ -15,7 +19,7 @@ struct HttpLimits {
     std::chrono::milliseconds request{30000};  // first byte to the end of the body
     std::chrono::milliseconds write{30000};  // sending the answer
     std::chrono::milliseconds linger{2000};  // draining what a refused client still sends
-    int ioThreads = 4;  // reading, writing and the requests that never wait
+    int ioThreads = HalfTheCores();  // reading, writing and the requests that never wait
     int workerThreads = 32;  // the requests that may wait on the database
 };
 

@@ -171,10 +171,7 @@ HttpResponse HttpSession::ServeOrFail(const HttpRequest& request) {
     try {
         return _handler.Serve(request);
     } catch (...) {
-        HttpResponse failed;
-        failed.status = 500;
-        failed.body = "{\"error\":\"internal error\"}";
-        return failed;
+        return {500, "{\"error\":\"internal error\"}"};
     }
 }
 
@@ -211,7 +208,7 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
 }
 
 void HttpSession::Refuse(int status, const std::string& reason) {
-    HttpRequest request = _parser && _parser->is_header_done() ? RequestSoFar() : HttpRequest{};
+    HttpRequest request = _parser && _parser->is_header_done() ? RequestSoFar() : HttpRequest{"-", "-", {}, {}};
     _parser.reset();
     Send(_handler.Refuse(request, status, reason), false);
 }

@@ -2,6 +2,7 @@
 
 #include "server/math/africa/AfricaMachine.h"
 #include "server/math/carnival/CarnivalMachine.h"
+#include "server/math/heavenhell/HeavenHellMachine.h"
 #include "server/math/sisters/SistersMachine.h"
 
 #include <algorithm>
@@ -62,6 +63,9 @@ std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model) {
     }
     if (model.type == "CARNIVAL") {
         return std::make_unique<CarnivalMachine>(std::move(model));
+    }
+    if (model.type == "HEAVENHELL") {
+        return std::make_unique<HeavenHellMachine>(std::move(model));
     }
     if (model.type == "SISTERS") {
         return std::make_unique<SistersMachine>(std::move(model));

@@ -1,6 +1,7 @@
 #include "server/storage/Accounts.h"
 
 #include "server/storage/Database.h"
+#include "server/storage/StorageError.h"
 
 namespace slotserver {
 
@@ -60,18 +61,23 @@ int64_t Accounts::Create(const Account& account) {
     Statement& insert = _db.Prepare(
         "INSERT INTO accounts(name, email, balance, gems, vip, level, experience, next_reward, real_price_type, "
         "hard_price_type, first_purchase, last_action, social_user_id, social_token, created) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?12)");
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?12) RETURNING id");
     BindFields(insert, account);
+    if (!insert.Step()) throw StorageError("an account insert that returned no id");
+    const int64_t id = insert.Int(0);
     insert.Run();
-    return _db.LastInsertId();
+    return id;
 }
 
 std::optional<Account> Accounts::Find(int64_t id) {
-    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE id = ?1").Bind(1, id));
+    return FirstAccount(
+        _db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE id = ?1" + std::string(_db.RowLock()))
+            .Bind(1, id));
 }
 
 std::optional<Account> Accounts::FindBySocialUser(const std::string& socialUserId) {
-    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1")
+    return FirstAccount(_db.Prepare(std::string("SELECT ") + COLUMNS + " FROM accounts WHERE social_user_id = ?1" +
+                                    std::string(_db.RowLock()))
                             .Bind(1, socialUserId));
 }
 

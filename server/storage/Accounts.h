@@ -10,7 +10,8 @@ namespace slotserver {
 
 class Database;
 
-// Account rows. Each call runs inside the caller's transaction.
+// Account rows. Each call runs inside the caller's transaction; inside a
+// Write, the rows Find and FindBySocialUser read stay locked until it ends.
 class Accounts {
 public:
     explicit Accounts(Database& db) : _db(db) {}

@@ -1,54 +1,21 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "server/storage/Statement.h"
 
-struct sqlite3;
-
 namespace slotserver {
 
-// One SQLite connection (WAL, synchronous FULL, a busy timeout, 1 KiB pages in
-// a new file, growth in 1 MiB steps) with its cache of prepared statements.
-// Used by one thread at a time.
+// A connection of either database while it runs a transaction.
 class Connection {
 public:
-    explicit Connection(const std::filesystem::path& file);
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    virtual ~Connection() = default;
 
-    void Execute(const char* sql);
-    // Starts a transaction with `begin` ("BEGIN" or "BEGIN IMMEDIATE").
-    void Begin(std::string_view begin);
     // A cached statement, reset and ready for binding.
-    Statement& Prepare(std::string_view sql);
-    void Commit();
-    void RollBack() noexcept;
-    // One request's part of a transaction, undone alone on failure.
-    void Savepoint();
-    void ReleaseSavepoint();
-    void RollBackToSavepoint();
-    // False once a fault has made SQLite roll the whole transaction back.
-    bool InTransaction() const;
-    int64_t LastInsertId() const;
-    int Changes() const;
-    bool HasTable(const std::string& table);
-    bool HasColumn(const std::string& table, const std::string& column);
-
-private:
-    // A statement left on a row would keep its read snapshot past the end of
-    // the transaction, and the next BEGIN IMMEDIATE would fail as soon as
-    // another connection had committed.
-    void ResetStatements() noexcept;
-    static bool HasRow(Statement& query);
-
-    sqlite3* _db = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
+    virtual Statement& Prepare(std::string_view sql) = 0;
+    // What a SELECT ends with so that the rows it reads stay as read until
+    // the transaction ends: empty where nothing else can write meanwhile.
+    virtual std::string_view RowLock() const = 0;
 };
 
 }  // namespace slotserver

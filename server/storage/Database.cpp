@@ -1,218 +1,36 @@
 #include "server/storage/Database.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
+#include "server/storage/CurrentConnection.h"
 #include "server/storage/StorageError.h"
+#include "server/storage/postgres/PostgresStorage.h"
+#include "server/storage/sqlite/SqliteStorage.h"
 
 namespace slotserver {
 
 namespace {
 
-constexpr const char* SCHEMA = R"sql(
-CREATE TABLE IF NOT EXISTS accounts(
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    name TEXT NOT NULL,
-    email TEXT NOT NULL DEFAULT '',
-    balance INTEGER NOT NULL,
-    gems INTEGER NOT NULL,
-    vip INTEGER NOT NULL DEFAULT 0,
-    level INTEGER NOT NULL,
-    experience INTEGER NOT NULL,
-    next_reward INTEGER NOT NULL,
-    real_price_type TEXT NOT NULL DEFAULT 'STANDARD',
-    hard_price_type TEXT NOT NULL DEFAULT 'STANDARD',
-    first_purchase INTEGER,
-    last_action INTEGER NOT NULL,
-    social_user_id TEXT UNIQUE,
-    social_token TEXT NOT NULL DEFAULT '',
-    created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS token_pairs(
-    id INTEGER PRIMARY KEY,
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    work_hash TEXT NOT NULL UNIQUE,
-    work_expires INTEGER NOT NULL,
-    refresh_hash TEXT NOT NULL UNIQUE,
-    refresh_expires INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS token_pairs_expiry ON token_pairs(refresh_expires);
-CREATE TABLE IF NOT EXISTS purchases(
-    transaction_id TEXT PRIMARY KEY,
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    product_id TEXT NOT NULL,
-    time INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS machine_states(
-    id INTEGER PRIMARY KEY,
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    machine TEXT NOT NULL,
-    state TEXT NOT NULL DEFAULT '',
-    forced TEXT,
-    last_result TEXT,
-    bonus_pending INTEGER NOT NULL DEFAULT 0,
-    spins INTEGER NOT NULL DEFAULT 0,
-    charged_total INTEGER NOT NULL DEFAULT 0,
-    win_total INTEGER NOT NULL DEFAULT 0,
-    UNIQUE(account_id, machine));
-)sql";
+std::unique_ptr<Storage> OpenStorage(const StorageSettings& settings) {
+    if (settings.kind == StorageSettings::Kind::Postgres) return std::make_unique<PostgresStorage>(settings);
+    if (settings.path.empty()) throw StorageError("the SQLite storage has no file");
+    return std::make_unique<SqliteStorage>(settings.path);
+}
 
-// Databases from before the spin counters kept a row per spin in a table of
-// their own, which made every spin write one more page. Its figures become
-// the counters; the old rows stay where they are.
-constexpr const char* ADD_SPIN_COUNTERS = R"sql(
-ALTER TABLE machine_states ADD COLUMN spins INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE machine_states ADD COLUMN charged_total INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE machine_states ADD COLUMN win_total INTEGER NOT NULL DEFAULT 0;
-)sql";
-constexpr const char* COUNT_LOGGED_SPINS = R"sql(
-UPDATE machine_states SET
-    spins = (SELECT count(*) FROM spins s
-             WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine),
-    charged_total = (SELECT coalesce(sum(s.bet * s.charged), 0) FROM spins s
-                     WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine),
-    win_total = (SELECT coalesce(sum(s.win), 0) FROM spins s
-                 WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine);
-)sql";
-
-thread_local Connection* currentConnection = nullptr;
-
-// Every commit of the server waits for the writing thread, so under load it
-// should run as soon as it wakes, from a sync or for the next write, and not
-// queue behind request threads: that wait alone cost a tenth of the spin rate.
-constexpr int WRITER_NICE = -10;
-
-// Enough for every request thread at once; a bound so that one transaction,
-// and the wait of its first request, stays short.
-constexpr std::size_t MAX_BATCH = 256;
-
-void RaiseThisThreadsPriority() {
-    // Raising a priority takes the right to (root, or CAP_SYS_NICE); refused,
-    // the thread keeps the default one, which only costs speed.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WRITER_NICE);
+Connection& Current() {
+    Connection* connection = CurrentConnection::Get();
+    if (!connection) throw StorageError("a statement outside a transaction");
+    return *connection;
 }
 
 }  // namespace
 
-Database::CurrentConnection::CurrentConnection(Connection& connection) { currentConnection = &connection; }
+Database::Database(const StorageSettings& settings) : _storage(OpenStorage(settings)) {}
 
-Database::CurrentConnection::~CurrentConnection() { currentConnection = nullptr; }
+Database::Database(const std::filesystem::path& file) : _storage(std::make_unique<SqliteStorage>(file)) {}
 
-Database::Database(const std::filesystem::path& file)
-    : _file(file), _writer(std::make_unique<Connection>(file)), _writerThread([this] { WriteLoop(); }) {
-    try {
-        CreateSchema();
-    } catch (...) {
-        Stop();
-        throw;
-    }
-}
+Database::~Database() = default;
 
-Database::~Database() { Stop(); }
+Statement& Database::Prepare(std::string_view sql) { return Current().Prepare(sql); }
 
-void Database::Stop() noexcept {
-    {
-        std::lock_guard lock(_queueMutex);
-        _stopping = true;
-    }
-    _queueFilled.notify_one();
-    if (_writerThread.joinable()) _writerThread.join();
-}
-
-void Database::RunOnWriter(const std::function<void()>& job) {
-    WriteRequest request(job);
-    {
-        std::lock_guard lock(_queueMutex);
-        _queue.push_back(&request);
-    }
-    _queueFilled.notify_one();
-    request.done.acquire();
-    if (request.error) std::rethrow_exception(request.error);
-}
-
-void Database::WriteLoop() {
-    RaiseThisThreadsPriority();
-    CurrentConnection current(*_writer);
-    std::vector<WriteRequest*> batch;
-    while (TakeBatch(batch)) {
-        CommitBatch(batch);
-        for (WriteRequest* request : batch) request->done.release();  // each may be gone from here on
-    }
-}
-
-bool Database::TakeBatch(std::vector<WriteRequest*>& batch) {
-    batch.clear();
-    std::unique_lock lock(_queueMutex);
-    _queueFilled.wait(lock, [&] { return _stopping || !_queue.empty(); });
-    while (!_queue.empty() && batch.size() < MAX_BATCH) {
-        batch.push_back(_queue.front());
-        _queue.pop_front();
-    }
-    return !batch.empty();  // when empty, stopping, and every Write asked for is done
-}
-
-void Database::CommitBatch(const std::vector<WriteRequest*>& batch) {
-    try {
-        // Each round leaves out at least the request the last one ended under.
-        do {
-            _writer->Begin("BEGIN IMMEDIATE");
-        } while (!RunBatch(batch));
-        _writer->Commit();
-    } catch (...) {
-        _writer->RollBack();
-        for (WriteRequest* request : batch) {
-            if (!request->error) request->error = std::current_exception();
-        }
-    }
-}
-
-bool Database::RunBatch(const std::vector<WriteRequest*>& batch) {
-    for (WriteRequest* request : batch) {
-        if (request->error) continue;
-        _writer->Savepoint();
-        try {
-            request->job();
-            _writer->ReleaseSavepoint();
-        } catch (...) {
-            request->error = std::current_exception();
-            if (!_writer->InTransaction()) return false;
-            _writer->RollBackToSavepoint();
-        }
-    }
-    return true;
-}
-
-Statement& Database::Prepare(std::string_view sql) {
-    if (!currentConnection) throw StorageError("a statement outside a transaction");
-    return currentConnection->Prepare(sql);
-}
-
-int64_t Database::LastInsertId() const { return currentConnection->LastInsertId(); }
-
-int Database::Changes() const { return currentConnection->Changes(); }
-
-std::unique_ptr<Connection> Database::AcquireReader() {
-    {
-        std::lock_guard lock(_readersMutex);
-        if (!_idleReaders.empty()) {
-            std::unique_ptr<Connection> reader = std::move(_idleReaders.back());
-            _idleReaders.pop_back();
-            return reader;
-        }
-    }
-    return std::make_unique<Connection>(_file);
-}
-
-void Database::ReleaseReader(std::unique_ptr<Connection> reader) {
-    std::lock_guard lock(_readersMutex);
-    _idleReaders.push_back(std::move(reader));
-}
-
-void Database::CreateSchema() {
-    Write([&] {
-        _writer->Execute(SCHEMA);
-        if (!_writer->HasColumn("machine_states", "spins")) {
-            _writer->Execute(ADD_SPIN_COUNTERS);
-            if (_writer->HasTable("spins")) _writer->Execute(COUNT_LOGGED_SPINS);
-        }
-    });
-}
+std::string_view Database::RowLock() const { return Current().RowLock(); }
 
 }  // namespace slotserver

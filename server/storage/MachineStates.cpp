@@ -6,7 +6,8 @@ namespace slotserver {
 
 MachineState MachineStates::Find(int64_t accountId, const std::string& machine) {
     Statement& select = _db.Prepare(
-        "SELECT state, forced, last_result, bonus_pending FROM machine_states WHERE account_id = ?1 AND machine = ?2");
+        "SELECT state, forced, last_result, bonus_pending, spins FROM machine_states WHERE account_id = ?1 AND "
+        "machine = ?2");
     select.Bind(1, accountId).Bind(2, machine);
     MachineState found;
     if (select.Step()) {
@@ -14,6 +15,7 @@ MachineState MachineStates::Find(int64_t accountId, const std::string& machine) 
         found.forced = select.OptionalText(1);
         found.lastResult = select.OptionalText(2);
         found.bonusPending = select.Int(3) != 0;
+        found.spins = select.Int(4);
     }
     return found;
 }
@@ -34,21 +36,29 @@ void MachineStates::Save(int64_t accountId, const std::string& machine, const Ma
         .Run();
 }
 
-void MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin) {
-    _db.Prepare("INSERT INTO machine_states(account_id, machine, state, forced, last_result, bonus_pending, spins, "
-                "charged_total, win_total) VALUES(?1, ?2, ?3, NULL, ?4, ?5, 1, ?7, ?8) "
-                "ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, last_result = ?4, bonus_pending = ?5, "
-                "forced = CASE WHEN ?6 THEN NULL ELSE forced END, spins = spins + 1, "
-                "charged_total = charged_total + ?7, win_total = win_total + ?8")
-        .Bind(1, accountId)
+bool MachineStates::SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin) {
+    Statement& upsert = _db.Prepare(
+        "INSERT INTO machine_states AS m(account_id, machine, state, forced, last_result, bonus_pending, spins, "
+        "charged_total, win_total) VALUES(?1, ?2, ?3, NULL, ?4, ?5, 1, ?7, ?8) "
+        "ON CONFLICT(account_id, machine) DO UPDATE SET state = ?3, last_result = ?4, bonus_pending = ?5, "
+        "forced = CASE WHEN ?6 THEN NULL ELSE m.forced END, spins = m.spins + 1, "
+        "charged_total = m.charged_total + ?7, win_total = m.win_total + ?8 "
+        "WHERE m.spins = coalesce(?9, m.spins) RETURNING 1");
+    upsert.Bind(1, accountId)
         .Bind(2, machine)
         .Bind(3, spin.state)
         .Bind(4, spin.lastResult)
         .Bind(5, int64_t{spin.bonusPending})
         .Bind(6, int64_t{spin.usedForced})
         .Bind(7, spin.charged)
-        .Bind(8, spin.win)
-        .Run();
+        .Bind(8, spin.win);
+    if (spin.previousSpins)
+        upsert.Bind(9, *spin.previousSpins);
+    else
+        upsert.BindNull(9);
+    const bool saved = upsert.Step();
+    upsert.Run();
+    return saved;
 }
 
 std::optional<std::string> MachineStates::PendingBonusMachine(int64_t accountId) {

@@ -23,6 +23,8 @@ public:
         bool usedForced = false;
         int64_t charged = 0;  // coins the spin took: its bet, or 0 for a free one
         int64_t win = 0;
+        // The spin count of the state the spin was computed from; none: any.
+        std::optional<int64_t> previousSpins;
     };
 
     struct Summary {
@@ -42,8 +44,9 @@ public:
     std::optional<std::string> PendingBonusMachine(int64_t accountId);
     // A spin's new feature state and result, counted with its charge and
     // win in the same row; clears the forced feature when the spin used it,
-    // and keeps one an operator set meanwhile otherwise.
-    void SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin);
+    // and keeps one an operator set meanwhile otherwise. False, and nothing
+    // saved, when another spin has changed the state since `previousSpins`.
+    bool SaveSpin(int64_t accountId, const std::string& machine, const Spin& spin);
     // For the operators: each machine the account has a state on, by type.
     std::vector<Summary> Summaries(int64_t accountId);
 

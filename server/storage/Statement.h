@@ -5,41 +5,30 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace slotserver {
 
-// One prepared SQL statement. Values only ever reach SQL through Bind, so no
-// input can change what a statement does.
+// One prepared SQL statement of either database. Parameters are written ?1,
+// ?2, … and numbered from 1, as in SQL; values only ever reach SQL through
+// Bind, so no input can change what a statement does.
 class Statement {
 public:
-    Statement(sqlite3* db, std::string_view sql);
-    ~Statement();
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    virtual ~Statement() = default;
 
-    // Parameters are numbered from 1, as in SQL.
-    Statement& Bind(int index, int64_t value);
-    Statement& Bind(int index, std::string_view value);
+    virtual Statement& Bind(int index, int64_t value) = 0;
+    virtual Statement& Bind(int index, std::string_view value) = 0;
+    virtual Statement& BindNull(int index) = 0;
     Statement& BindOptional(int index, const std::optional<std::string>& value);
-    Statement& BindNull(int index);
 
-    // Advances to the next row; false when there is none left.
-    bool Step();
-    // Runs a statement that returns no rows.
+    // Runs the statement the first time, then advances to the next row;
+    // false when there is none left.
+    virtual bool Step() = 0;
+    // Runs a statement whose rows nobody reads.
     void Run();
-    // Clears bindings and rewinds, ready for the next use.
-    void Reset();
 
-    int64_t Int(int column) const;
-    std::string Text(int column) const;
+    virtual int64_t Int(int column) const = 0;
+    virtual std::string Text(int column) const = 0;
+    virtual bool IsNull(int column) const = 0;
     std::optional<std::string> OptionalText(int column) const;
-    bool IsNull(int column) const;
-
-private:
-    sqlite3* _db;
-    sqlite3_stmt* _statement = nullptr;
 };
 
 }  // namespace slotserver

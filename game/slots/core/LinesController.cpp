@@ -43,13 +43,13 @@ void LinesController::ShowWin() {
 
 void LinesController::WakeFeatureIcons() {
     const Slots* slots = Slots::Instance();
-    if (!slots || !_reelController) return;
+    if (!slots || !reelController) return;
     const SlotFlow& flow = slots->flow;
     const bool bonusDue = flow.NextIs(ModeNames::BONUS);
     const bool freeSpinsChecked = flow.CurrentIs(ModeNames::STANDARD) ||
         (flow.CurrentIs(ModeNames::RESPINS) && flow.currentReels == TypeReel::Standard);
     const bool freeSpinsDue = freeSpinsChecked && slots->NeedShowFreespin();
-    for (Reel* reel : _reelController->CurrentReels()) {
+    for (Reel* reel : reelController->CurrentReels()) {
         for (int row = 0; row < reel->QuantityViewIcons(); ++row) {
             engine::GameObject* icon = reel->ViewIcon(row);
             if (!icon) continue;
@@ -61,14 +61,14 @@ void LinesController::WakeFeatureIcons() {
 
 std::vector<Reel*> LinesController::ComboReels() const {
     const Slots* slots = Slots::Instance();
-    if (!slots || !_reelController) return {};
+    if (!slots || !reelController) return {};
     const SlotFlow& flow = slots->flow;
     const bool standardShown = flow.currentReels == TypeReel::Standard;
     if ((flow.CurrentIs(ModeNames::STANDARD) || flow.CurrentIs(ModeNames::RESPINS)) && standardShown) {
-        return _reelController->StandardReels();
+        return reelController->StandardReels();
     }
     if ((flow.CurrentIs(ModeNames::FREESPINS) || flow.CurrentIs(ModeNames::RESPINS)) && !standardShown) {
-        return _reelController->FreespinReels();
+        return reelController->FreespinReels();
     }
     return {};
 }
@@ -78,7 +78,7 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
     if (!info || !info->spinData || !info->spinData->icons || !info->slotData) return;
     const WinningIconInfo& combo = info->spinData->icons->list[i];
     const std::vector<Reel*> reels = ComboReels();
-    const std::vector<Reel*> layout = _reelController->CurrentReels();
+    const std::vector<Reel*> layout = reelController->CurrentReels();
     const int rows = layout.empty() ? 0 : layout.front()->QuantityViewIcons();
     std::string reason;
     const auto cells = WinCells::Of(combo, info->slotData->lines, static_cast<int>(layout.size()), rows, &reason);

@@ -23,7 +23,7 @@ public:
     // How long the highlights stay once a presentation has ended by itself.
     static constexpr float HIGHLIGHT_AFTER_SECONDS = 1;
 
-    engine::Ref<ReelController> _reelController;
+    engine::Ref<ReelController> reelController;
     // Draws one combination's highlight: the frames on its cells and its line,
     // as children of `parent`. Index i picks the line's colour.
     std::function<void(engine::GameObject& parent, const std::vector<engine::GameObject*>& icons, std::size_t i)>

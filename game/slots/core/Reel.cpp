@@ -124,12 +124,14 @@ engine::Routine Reel::Motion() {
     Bounce(BOUNCE);
     co_await engine::WaitForSeconds(2 * BOUNCE_SECONDS);
     _spin = false;
+    _lastStopSeconds = engine::Time::TimeSinceStart() - _stopBegan;
     _motionRoutine.reset();
 }
 
 void Reel::StopSpinAtPosition(int index, SlotType type) { StartRoutine(StopSequence(index, type)); }
 
 engine::Routine Reel::StopSequence(int index, SlotType type) {
+    _stopBegan = engine::Time::TimeSinceStart();
     co_await engine::WaitForSeconds(STOP_WAIT_SECONDS);
     UpdateIcons(index, type);
     co_await engine::WaitForSeconds(STOP_SETTLE_SECONDS);

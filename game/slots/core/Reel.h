@@ -63,6 +63,8 @@ public:
     std::vector<int> ViewIds() const;
     // The view's icon objects, top row first.
     engine::GameObject* ViewIcon(int row) const;
+    // Game seconds the last stop took, from its beginning to the end of the bounce.
+    double LastStopSeconds() const { return _lastStopSeconds; }
 
 protected:
     void Awake() override;
@@ -86,4 +88,6 @@ private:
     std::optional<ReelMotion> _motion;
     std::optional<engine::RoutineHandle> _motionRoutine;
     bool _spin = false;
+    double _stopBegan = 0;
+    double _lastStopSeconds = 0;
 };

@@ -50,8 +50,8 @@ void Slots::Start() {
         RespinController.emplace(respins, 0, 0);
         RespinController->report = [this] { GARequests::Respin(ServerInfo::Instance()->slotData->name); };
     }
-    if (_reelController) {
-        _reelController->currentReels = [this] { return flow.currentReels; };
+    if (reelController) {
+        reelController->currentReels = [this] { return flow.currentReels; };
     }
     SetupEvents();
 }
@@ -116,10 +116,10 @@ engine::Routine Slots::InitSpin() {
     }
     SetSpinButtonSkin(flow.currentSlotReelName);
     InitStateReels();
-    for (Reel* reel : _reelController->StandardReels()) {
+    for (Reel* reel : reelController->StandardReels()) {
         reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
     }
-    for (Reel* reel : _reelController->FreespinReels()) {
+    for (Reel* reel : reelController->FreespinReels()) {
         reel->OnUpdateIcons.Subscribe([this](int index) { OnUpdateReel(index); });
     }
     SetCanSpin(true);
@@ -129,13 +129,13 @@ engine::Routine Slots::InitSpin() {
 void Slots::InitStateReels() {
     const SlotDto& record = *ServerInfo::Instance()->slotData;
     for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
-        _reelController->LoadPoolImages(record, reelsName);
+        reelController->LoadPoolImages(record, reelsName);
     }
-    _reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
-    _standardSpinState = std::make_unique<StandardState>(*_reelController, *this);
-    _freespinSpinState = std::make_unique<FreespinState>(*_reelController, *this);
-    _respinSpinState = std::make_unique<RespinState>(*_reelController, *this);
-    _reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
+    reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    _standardSpinState = std::make_unique<StandardState>(*reelController, *this);
+    _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
+    _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
+    reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
 }
 
 engine::Routine Slots::SetupProgressBar() {
@@ -206,9 +206,9 @@ void Slots::SetActiveAutoSpin(bool value) {
 }
 
 void Slots::SpinButton() {
-    if (_linesController && !_linesController->IsComplete()) _linesController->BreakAnimation(true);
+    if (linesController && !linesController->IsComplete()) linesController->BreakAnimation(true);
     if (flow.isSpin) {
-        if (_reelController) _reelController->HardStopReels();
+        if (reelController) reelController->HardStopReels();
         return;
     }
     _spinButtonClicked = true;
@@ -269,7 +269,7 @@ void Slots::Spin(SpinMode spinMode) {
 engine::Routine Slots::SpinReels(SpinMode) {
     PlayerData().levelBeforeSpin = Result()->playerLevel;
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
-    if (_linesController) _linesController->BreakAnimation(true);
+    if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
     if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
     co_await engine::NextFrame();
@@ -316,8 +316,8 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
 
 void Slots::AbortSpin(const std::string& why) {
     engine::Log::Error("Spin ended without a result: " + why);
-    _reelController->StopReels(_reelController->CurrentReels(), Offsets(),
-                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
+    reelController->StopReels(reelController->CurrentReels(), Offsets(),
+                              ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
     flow.isSpin = false;
     SetActiveAutoSpin(false);
     RefreshPlayer();
@@ -360,7 +360,7 @@ void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
 engine::Routine Slots::FinishSpinCoroutine() {
     Busy busy(*this);
     flow.isSpin = false;
-    while (_linesController && !_linesController->IsComplete()) co_await engine::NextFrame();
+    while (linesController && !linesController->IsComplete()) co_await engine::NextFrame();
     CheckBonusGame();
     if (UIInGame* ui = UI()) ui->UpdateProgressBar();
     Player::Instance()->CheckLevelUp();
@@ -388,12 +388,12 @@ engine::Routine Slots::CheckFreespinState(float delayToStandartReel) {
                 if (freespinLogic) freespinLogic->ShowFreespin();
                 co_await engine::WaitForSeconds(2.5);
             }
-            if (_linesController) _linesController->BreakAnimation(true);
+            if (linesController) linesController->BreakAnimation(true);
             break;
         case SlotFlow::FreespinStep::Leave:
             co_await engine::WaitForSeconds(delayToStandartReel);
             if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
-            if (_linesController) _linesController->BreakAnimation(true);
+            if (linesController) linesController->BreakAnimation(true);
             break;
         case SlotFlow::FreespinStep::Nothing:
             break;
@@ -454,7 +454,7 @@ void Slots::ShowBonusGame() {
     if (!bonusGame) return;
     _bonusOpenSubscription = bonusGame->OnOpen.Subscribe([this] { OnOpenBonusGame(); });
     _bonusCloseSubscription = bonusGame->OnClose.Subscribe([this] { OnCloseBonusGame(); });
-    if (_linesController) _linesController->BreakAnimation(false);
+    if (linesController) linesController->BreakAnimation(false);
     GARequests::BonusGame(nameSlot);
     engine::Ref<Slots> self(*this);
     StartRoutine(BonusGameStart(0.5f, [self] {
@@ -543,7 +543,7 @@ void Slots::ShowBigWin() {
 }
 
 void Slots::UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType) {
-    if (_reelController) _reelController->UpdateOneIcon(desiredCardName, reelIndex, iconIndex, slotType);
+    if (reelController) reelController->UpdateOneIcon(desiredCardName, reelIndex, iconIndex, slotType);
 }
 
 bool Slots::NeedShowFreespin() const { return flow.NeedShowFreespin(IsBonusGame()); }
@@ -569,8 +569,8 @@ void Slots::CheckNewSlotOpen() {
 bool Slots::AtRest() const {
     if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
     if (!FeaturesAtRest()) return false;
-    if (_linesController && !_linesController->IsComplete()) return false;
-    if (_reelController && _reelController->AnySpinning()) return false;
+    if (linesController && !linesController->IsComplete()) return false;
+    if (reelController && reelController->AnySpinning()) return false;
     if (const ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->Sliding()) return false;
     const UIInGame* ui = UIInGame::Instance();
     return !ui || (ui->QueuePopups().Count() == 0 && !ui->CountingBalance());

@@ -55,8 +55,8 @@ public:
     std::string id;
     std::string nameSlot;
     bool Ready = false;
-    engine::Ref<ReelController> _reelController;
-    engine::Ref<LinesController> _linesController;
+    engine::Ref<ReelController> reelController;
+    engine::Ref<LinesController> linesController;
 
     // The player's controls.
     void SpinButton();

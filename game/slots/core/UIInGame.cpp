@@ -67,8 +67,8 @@ void UIInGame::OnUpdateData() {
 
 void UIInGame::UpdateProgressBar() {
     const PlayerModel& player = PlayerData();
-    if (_sliderPB) _sliderPB->fillAmount = Tarvo_Utility::CalcLevelBar(player.Level(), player.Expirience());
-    if (_textLevelPB) _textLevelPB->text = std::to_string(player.Level()) + " level";
+    if (sliderPB) sliderPB->fillAmount = Tarvo_Utility::CalcLevelBar(player.Level(), player.Expirience());
+    if (textLevelPB) textLevelPB->text = std::to_string(player.Level()) + " level";
 }
 
 void UIInGame::SetBetText(int bet) {
@@ -121,7 +121,7 @@ void UIInGame::UpdateBalance() {
     engine::Tweens::Scale(balance, 1.5f, 0.5f).SetDelay(0.7f);
     engine::Tweens::Scale(balance, 1.0f, 1.0f).SetDelay(1.2f);
     Play(Sound::Win);
-    if (_coinsAnimation) _coinsAnimation->Burst(40);
+    if (coinsAnimation) coinsAnimation->Burst(40);
 }
 
 void UIInGame::ShowCurrentWin(std::int64_t value) {

@@ -57,9 +57,9 @@ public:
     engine::Ref<engine::Button> closeSlot;
     engine::Ref<engine::Button> shopButton;
     engine::Ref<Info> info;
-    engine::Ref<engine::Image> _sliderPB;
-    engine::Ref<engine::Text> _textLevelPB;
-    engine::Ref<engine::ParticleEmitter> _coinsAnimation;
+    engine::Ref<engine::Image> sliderPB;
+    engine::Ref<engine::Text> textLevelPB;
+    engine::Ref<engine::ParticleEmitter> coinsAnimation;
 
     void SetBetText(int bet);
     void UpdateBalance(std::int64_t targetValue);

@@ -23,6 +23,7 @@
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
 #include "game/slots/themes/africa/LionBonusGame.h"
+#include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
@@ -63,6 +64,9 @@ protected:
         driver = std::make_unique<engine::TestDriver>();
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
         GameBoot::Start(driver->GetEngine(), {*settings, BaseUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
+        // A new player lands in any active machine.
+        ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
+        if (GameData::CurrentSlot() != "AFRICA") SceneController::Instance()->LoadScene("AFRICA");
         ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
     }
     void TearDown() override {
@@ -78,6 +82,9 @@ protected:
         options.logPath = folder / "server.log";
         options.clock = &serverClock;
         options.port = port;
+        // Repeatable outcomes: a chance feature inside a counted run of spins
+        // would add spins of its own.
+        options.seed = 3;
         server.Start(testsupport::ShippedServerSettings(), options);
     }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
@@ -85,12 +92,16 @@ protected:
     static Slots& Machine() { return *Slots::Instance(); }
     static UIInGame& Hud() { return *UIInGame::Instance(); }
 
+    // No scene is loading behind the loading screen.
+    static bool Idle() {
+        const auto* controller = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
+        return controller && !controller->IsLoading();
+    }
     bool RunUntilAtRest(double seconds) {
         return driver->RunUntil(
             [] {
-                const auto* controller = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
                 const Slots* slots = Slots::Instance();
-                return controller && !controller->IsLoading() && slots && slots->AtRest();
+                return Idle() && slots && slots->AtRest();
             },
             seconds);
     }

@@ -58,6 +58,11 @@ public:
         return headers;
     }
     std::string WorkBearer() const { return Bearer(_workToken); }
+    // Goes on with the session of `other`, as a second device of the player would.
+    void ShareSession(const ApiClient& other) {
+        _workToken = other._workToken;
+        _refreshToken = other._refreshToken;
+    }
     std::string RefreshBearer() const { return Bearer(_refreshToken); }
 
 private:

@@ -23,14 +23,20 @@ protected:
     // Everything a request could change: the account's fields and machines,
     // redeemed purchases and the number of accounts and sessions.
     std::string Snapshot() {
-        slotserver::Database db(DbPath());
+        slotserver::Database db(storage.Settings());
+        struct Table {
+            const char* select;
+            int columns;
+        };
         return db.Read([&] {
             std::string snapshot;
-            for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM machine_states", "SELECT * FROM purchases",
-                                    "SELECT id, account_id FROM token_pairs"}) {
-                slotserver::Statement& select = db.Prepare(sql);
+            for (const Table table : {Table{"SELECT * FROM accounts ORDER BY id", 16},
+                                      Table{"SELECT * FROM machine_states ORDER BY id", 10},
+                                      Table{"SELECT * FROM purchases ORDER BY transaction_id", 4},
+                                      Table{"SELECT id, account_id FROM token_pairs ORDER BY id", 2}}) {
+                slotserver::Statement& select = db.Prepare(table.select);
                 while (select.Step()) {
-                    for (int column = 0; column < 16; ++column) snapshot += select.Text(column) + "|";
+                    for (int column = 0; column < table.columns; ++column) snapshot += select.Text(column) + "|";
                     snapshot += "\n";
                 }
             }
@@ -63,7 +69,7 @@ std::string SpinBody(const std::string& slot, const std::string& bet) {
     return json{{"slotId", slot}, {"bet", bet}}.dump(2);
 }
 
-TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
+TEST_P(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
     auto player = NewPlayer();
     const int bet = ApiClient::Json(player->Get("/slots/0"))["bets"][0];
     player->Spin(0, bet);  // so that a machine state exists to be left alone
@@ -91,7 +97,7 @@ TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
         {"an unknown machine", "POST", "/spin", SpinBody("99", std::to_string(bet)), 404},
         {"a machine without model", "POST", "/spin", SpinBody("1", std::to_string(bet)), 404},
         {"slot record of an unknown machine", "GET", "/slots/99", "", 404},
-        {"slot record of a machine without model", "GET", "/slots/4", "", 404},
+        {"slot record of a machine without model", "GET", "/slots/1", "", 404},
         {"slot id no number", "GET", "/slots/abc", "", 404},
         {"last spin of an unknown machine", "GET", "/lastspin/7", "", 404},
         {"an unknown product", "POST", "/purchase", R"({"purchaseId": "free_gems"})", 400},
@@ -126,7 +132,7 @@ TEST_F(BadInput, EveryBadRequestGetsItsStatusAndChangesNothing) {
     EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(BadInput, ARefusedPostLeavesItsKeepAliveConnectionInStep) {
+TEST_P(BadInput, ARefusedPostLeavesItsKeepAliveConnectionInStep) {
     auto player = NewPlayer();
     const std::string spin = SpinBody("0", "100");
     for (int i = 0; i < 20; ++i) {
@@ -139,9 +145,11 @@ TEST_F(BadInput, ARefusedPostLeavesItsKeepAliveConnectionInStep) {
     }
 }
 
-TEST_F(BadInput, IsAliveAnswersWithoutAnyHeader) {
+TEST_P(BadInput, IsAliveAnswersWithoutAnyHeader) {
     httplib::Client client("127.0.0.1", server.Port());
     EXPECT_EQ(client.Get("/isalive")->status, 200);
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(BadInput);
 
 }  // namespace

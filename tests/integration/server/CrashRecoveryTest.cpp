@@ -1,61 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cstdio>
 #include <thread>
 
 #include "server/storage/Database.h"
 #include "tests/integration/server/ApiClient.h"
+#include "tests/integration/server/ServerProcess.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestStorage.h"
 
 namespace {
 
 using nlohmann::json;
 using testsupport::ApiClient;
-
-// slots-server run as a child process; its port is read from its first line.
-class ServerProcess {
-public:
-    ServerProcess(const std::filesystem::path& db, const std::filesystem::path& log) {
-        const char* binaryDir = std::getenv("SLOTS_BINARY_DIR");
-        const std::string binary = std::string(binaryDir ? binaryDir : ".") + "/server/slots-server";
-        const std::string settings = (testsupport::SourceDir() / "config" / "server.json").string();
-        const std::string models = (testsupport::SourceDir() / "assets" / "models").string();
-        int output[2];
-        if (pipe(output) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            execl(binary.c_str(), binary.c_str(), "--settings", settings.c_str(), "--models", models.c_str(), "--db",
-                  db.c_str(), "--log", log.c_str(), "--port", "0", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(output[1]);
-        std::FILE* lines = fdopen(output[0], "r");
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, lines)) std::sscanf(line, "listening on 127.0.0.1:%d", &_port);
-        std::fclose(lines);
-    }
-    ~ServerProcess() { Kill(); }
-
-    int Port() const { return _port; }
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-        _pid = -1;
-    }
-
-private:
-    pid_t _pid = -1;
-    int _port = 0;
-};
+using testsupport::ServerProcess;
+using testsupport::TestStorage;
 
 struct StoredSpins {
     int64_t count = 0;
@@ -65,21 +25,24 @@ struct StoredSpins {
 
 StoredSpins StoredOf(slotserver::Database& db, int64_t accountId) {
     return db.Read([&] {
-        slotserver::Statement& select =
-            db.Prepare("SELECT coalesce(sum(m.spins), 0), coalesce(sum(m.win_total - m.charged_total), 0), a.balance "
-                       "FROM accounts a LEFT JOIN machine_states m ON m.account_id = a.id WHERE a.id = ?1");
+        slotserver::Statement& select = db.Prepare(
+            "SELECT coalesce(sum(m.spins), 0), coalesce(sum(m.win_total - m.charged_total), 0), a.balance "
+            "FROM accounts a LEFT JOIN machine_states m ON m.account_id = a.id WHERE a.id = ?1 GROUP BY a.balance");
         select.Bind(1, accountId);
         select.Step();
         return StoredSpins{select.Int(0), select.Int(1), select.Int(2)};
     });
 }
 
-TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
+class CrashRecovery : public ::testing::TestWithParam<TestStorage::Kind> {};
+
+TEST_P(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
     constexpr int PLAYERS = 64;
     constexpr int ACKNOWLEDGED_BEFORE_KILL = 2000;
     testsupport::TempFolder dir;
+    const TestStorage storage(GetParam(), dir);
     const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
-    auto server = std::make_unique<ServerProcess>(dir.File("server.db"), dir.File("access.log"));
+    auto server = std::make_unique<ServerProcess>(storage.Settings(), dir, "first");
     ASSERT_GT(server->Port(), 0);
 
     std::vector<std::unique_ptr<ApiClient>> players;
@@ -115,9 +78,9 @@ TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
     for (std::thread& thread : load) thread.join();
     ASSERT_EQ(refusedBeforeKill, 0) << "a spin failed before the kill";
 
-    server = std::make_unique<ServerProcess>(dir.File("server.db"), dir.File("access.log"));
+    server = std::make_unique<ServerProcess>(storage.Settings(), dir, "restarted");
     ASSERT_GT(server->Port(), 0);
-    slotserver::Database db(dir.File("server.db"));
+    slotserver::Database db(storage.Settings());
     for (int i = 0; i < PLAYERS; ++i) {
         const StoredSpins stored = StoredOf(db, accountIds[i]);
         const std::vector<int64_t>& acked = acknowledged[i];
@@ -136,5 +99,7 @@ TEST(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
         EXPECT_EQ(json::parse(record->body)["balance"], stored.balance);
     }
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(CrashRecovery);
 
 }  // namespace

@@ -82,13 +82,19 @@ protected:
     slotserver::GameServer server;
 };
 
-TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheHeaderDeadline) {
+TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheirDeadlines) {
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < SLOW_CLIENTS; ++i) {
         slow.push_back(Connect());
         ASSERT_TRUE(slow.back()->Send("GET /isalive HTTP/1.1\r\nHost: x\r\nX-Slow: "));
     }
+    RawConnection slowBody(server.Port());
+    ASSERT_TRUE(slowBody.Send(std::string("POST ") + testsupport::ApiClient::BASE +
+                              "/setname HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\nContent-Length: 20\r\n\r\n{"));
     EXPECT_EQ(IsAliveStatus(), 200);
+    bool bodyCutOff = false;
+    EXPECT_EQ(slowBody.ReadUntilClosed(GIVE_UP, &bodyCutOff), "");
+    EXPECT_TRUE(bodyCutOff) << "a body that never ends outlived the request deadline";
     // One more byte now and then does not buy more time: the deadline runs from the first byte.
     const auto start = std::chrono::steady_clock::now();
     bool closed = false;
@@ -105,15 +111,22 @@ TEST_F(HostileClient, SlowClientsNeitherStallOthersNorOutliveTheHeaderDeadline) 
 }
 
 TEST_F(HostileClient, IdleConnectionsNeitherStallOthersNorOutliveTheIdleDeadline) {
+    // Half never send a byte; half are kept alive after one answered request.
     std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < IDLE_CLIENTS; ++i) idle.push_back(Connect());
+    for (int i = 0; i < IDLE_CLIENTS; ++i) {
+        idle.push_back(Connect());
+        ASSERT_TRUE(idle.back()->IsOpen());
+        if (i % 2 == 1) {
+            ASSERT_TRUE(idle.back()->Send("GET /isalive HTTP/1.1\r\nHost: x\r\n\r\n"));
+        }
+    }
     testsupport::ApiClient player("127.0.0.1", server.Port());
-    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);  // a keep-alive player among them
+    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);
     EXPECT_EQ(IsAliveStatus(), 200);
-    for (auto& connection : idle) {
-        ASSERT_TRUE(connection->IsOpen());
+    for (std::size_t i = 0; i < idle.size(); ++i) {
         bool gone = false;
-        EXPECT_EQ(connection->ReadUntilClosed(GIVE_UP, &gone), "");
+        const std::string received = idle[i]->ReadUntilClosed(GIVE_UP, &gone);
+        EXPECT_EQ(RawConnection::StatusOf(received), i % 2 == 1 ? 200 : 0) << received;
         EXPECT_TRUE(gone);
     }
     EXPECT_EQ(player.Get("/player")->status, 200);  // the client library connects again

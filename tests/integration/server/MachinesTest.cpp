@@ -46,8 +46,14 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
     EXPECT_EQ(next["rsHolder"].size(), 2u);
     if (result["currMode"] == "BONUS") {
         EXPECT_TRUE(result["bonusSequence"].is_array());
-        EXPECT_TRUE(result["bonusCards"]["array"].is_array());
-        EXPECT_TRUE(result["bonusCardsCost"]["array"].is_array());
+        if (type == "HEAVENHELL") {
+            EXPECT_TRUE(result["bonusType"].is_number_integer());
+            EXPECT_EQ(result["sectorsCosts"].size(), result["bonusSequence"].size());
+            EXPECT_EQ(result["sectorsMarks"].size(), result["bonusSequence"].size());
+        } else {
+            EXPECT_TRUE(result["bonusCards"]["array"].is_array());
+            EXPECT_TRUE(result["bonusCardsCost"]["array"].is_array());
+        }
     }
     if (type == "SISTERS") {
         EXPECT_TRUE(result["summer"].is_boolean());
@@ -59,7 +65,7 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
     }
 }
 
-TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
+TEST_P(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
     auto player = NewPlayer();
     Admin([](slotserver::AdminCommands& admin, int64_t id) {
         admin.SetLevel(id, 80);
@@ -98,5 +104,7 @@ TEST_F(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
         EXPECT_EQ(player->Player()["balance"], balance);
     }
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(Machines);
 
 }  // namespace

@@ -11,26 +11,26 @@
 #include "tests/integration/server/ApiClient.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestStorage.h"
 
 namespace testsupport {
 
 // A game server on a loopback port of its own, with the shipped settings and
-// models, a fresh database and a clock that moves only when a test moves it.
-class ServerFixture : public ::testing::Test {
+// models, a fresh database of the storage kind the test is run with and a
+// clock that moves only when a test moves it.
+class ServerFixture : public ::testing::TestWithParam<TestStorage::Kind> {
 protected:
     static constexpr int64_t START_TIME = 1767225600;  // 2026-01-01T00:00:00Z
 
-    ServerFixture() : clock(START_TIME), settings(ShippedServerSettings()) {
+    ServerFixture() : clock(START_TIME), settings(ShippedServerSettings()), storage(GetParam(), dir) {
+        settings.storage = storage.Settings();
         slotserver::ServerOptions options;
-        options.dbPath = DbPath();
         options.modelsDir = SourceDir() / "assets" / "models";
         options.seed = 20240501;
         options.logPath = dir.File("access.log");
         options.clock = &clock;
         server.Start(settings, options);
     }
-
-    std::filesystem::path DbPath() const { return dir.File("server.db"); }
 
     // A client holding the tokens of a brand-new device account.
     std::unique_ptr<ApiClient> NewPlayer() {
@@ -43,7 +43,7 @@ protected:
     // The operators' commands, on a connection of their own as the CLI has.
     template <typename Command>
     void Admin(Command&& command) {
-        slotserver::Database db(DbPath());
+        slotserver::Database db(storage.Settings());
         slotserver::AdminCommands admin(db);
         command(admin, admin.ResolvePlayer("latest"));
     }
@@ -51,6 +51,7 @@ protected:
     TempFolder dir;
     slotserver::ManualClock clock;
     slotserver::ServerSettings settings;
+    TestStorage storage;
     slotserver::GameServer server;
 };
 

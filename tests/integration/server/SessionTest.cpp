@@ -17,7 +17,7 @@ constexpr int AFRICA = 0;
 
 class Session : public testsupport::ServerFixture {};
 
-int SpinsCounted(const std::filesystem::path& db) {
+int SpinsCounted(const slotserver::StorageSettings& db) {
     slotserver::Database connection(db);
     return connection.Read([&] {
         slotserver::Statement& count = connection.Prepare("SELECT coalesce(sum(spins), 0) FROM machine_states");
@@ -50,7 +50,7 @@ int64_t ClientBonusTally(const json& result, int64_t bet) {
     return collected * multiplier;
 }
 
-TEST_F(Session, ANewPlayerGetsRecordSlotsMachineAndACompleteFirstResult) {
+TEST_P(Session, ANewPlayerGetsRecordSlotsMachineAndACompleteFirstResult) {
     auto player = NewPlayer();
     const json record = player->Player();
     EXPECT_EQ(record["balance"], settings.startingBalance);
@@ -77,7 +77,7 @@ TEST_F(Session, ANewPlayerGetsRecordSlotsMachineAndACompleteFirstResult) {
     EXPECT_EQ(last["balance"], settings.startingBalance);
 }
 
-TEST_F(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
+TEST_P(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
     auto player = NewPlayer();
     const int bet = ApiClient::Json(player->Get("/slots/0"))["bets"][0];
     int64_t balance = player->Player()["balance"];
@@ -99,13 +99,13 @@ TEST_F(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
         ++spun;
     }
     EXPECT_EQ(player->Player()["balance"], balance);
-    EXPECT_EQ(SpinsCounted(DbPath()), spun);
+    EXPECT_EQ(SpinsCounted(storage.Settings()), spun);
     const json last = ApiClient::Json(player->Get("/lastspin/0"));
     EXPECT_EQ(last["offsets"], result["offsets"]);
     EXPECT_EQ(last["balance"], balance);
 }
 
-TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
+TEST_P(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
     auto owner = NewPlayer();
     const int bet = ApiClient::Json(owner->Get("/slots/0"))["bets"][0];
     const int64_t start = owner->Player()["balance"];
@@ -131,10 +131,10 @@ TEST_F(Session, ConcurrentSpinsOfOneAccountAreAllCountedOnce) {
     for (std::thread& device : devices) device.join();
     EXPECT_EQ(spun, DEVICES * SPINS);
     EXPECT_EQ(owner->Player()["balance"], start + net);
-    EXPECT_EQ(SpinsCounted(DbPath()), DEVICES * SPINS);
+    EXPECT_EQ(SpinsCounted(storage.Settings()), DEVICES * SPINS);
 }
 
-TEST_F(Session, AForcedBonusRoundIsPlayedForFreeAndPaysWhatTheClientTallies) {
+TEST_P(Session, AForcedBonusRoundIsPlayedForFreeAndPaysWhatTheClientTallies) {
     auto player = NewPlayer();
     const int bet = ApiClient::Json(player->Get("/slots/0"))["bets"][0];
     Admin([](slotserver::AdminCommands& admin, int64_t id) { admin.Force(id, "AFRICA", "bonus"); });
@@ -150,7 +150,7 @@ TEST_F(Session, AForcedBonusRoundIsPlayedForFreeAndPaysWhatTheClientTallies) {
     EXPECT_TRUE(player->Player()["unFinishedBonusSlotId"].is_null());
 }
 
-TEST_F(Session, AStandardBetAboveTheBalanceSpinsNothing) {
+TEST_P(Session, AStandardBetAboveTheBalanceSpinsNothing) {
     auto player = NewPlayer();
     const int bet = ApiClient::Json(player->Get("/slots/0"))["bets"][0];
     Admin([&](slotserver::AdminCommands& admin, int64_t id) { admin.SetBalance(id, bet - 1); });
@@ -159,10 +159,10 @@ TEST_F(Session, AStandardBetAboveTheBalanceSpinsNothing) {
     EXPECT_EQ(shortage["type"], "SHORT_MONEY");
     EXPECT_EQ(shortage["balance"], bet - 1);
     EXPECT_EQ(ApiClient::Json(player->Get("/lastspin/0"))["offsets"], before["offsets"]);
-    EXPECT_EQ(SpinsCounted(DbPath()), 0);
+    EXPECT_EQ(SpinsCounted(storage.Settings()), 0);
 }
 
-TEST_F(Session, TheTimedRewardPaysLevelTimesFiftyThousandOncePerInterval) {
+TEST_P(Session, TheTimedRewardPaysLevelTimesFiftyThousandOncePerInterval) {
     auto player = NewPlayer();
     Admin([](slotserver::AdminCommands& admin, int64_t id) { admin.SetLevel(id, 12); });
     const int64_t balance = player->Player()["balance"];
@@ -179,7 +179,7 @@ TEST_F(Session, TheTimedRewardPaysLevelTimesFiftyThousandOncePerInterval) {
     EXPECT_EQ(ApiClient::Json(player->Post("/gettimedreward", {}))["balance"], balance + 2 * 12 * 50000);
 }
 
-TEST_F(Session, ARenameIsStoredAndABadNameChangesNothing) {
+TEST_P(Session, ARenameIsStoredAndABadNameChangesNothing) {
     auto player = NewPlayer();
     EXPECT_EQ(player->Post("/setname", {{"name", "Zoë"}})->status, 200);
     EXPECT_EQ(player->Player()["name"], "Zoë");
@@ -187,7 +187,7 @@ TEST_F(Session, ARenameIsStoredAndABadNameChangesNothing) {
     EXPECT_EQ(player->Player()["name"], "Zoë");
 }
 
-TEST_F(Session, AnExpiredWorkTokenIsRefusedUntilTheRefreshGivesANewPair) {
+TEST_P(Session, AnExpiredWorkTokenIsRefusedUntilTheRefreshGivesANewPair) {
     auto player = NewPlayer();
     const std::string oldRefresh = player->RefreshBearer();
     clock.Advance(settings.workTokenSeconds + 1);
@@ -199,7 +199,7 @@ TEST_F(Session, AnExpiredWorkTokenIsRefusedUntilTheRefreshGivesANewPair) {
     EXPECT_EQ(reused->status, 401);
 }
 
-TEST_F(Session, TheAccessLogNamesRequestsButNoSecret) {
+TEST_P(Session, TheAccessLogNamesRequestsButNoSecret) {
     auto player = NewPlayer();
     player->Player();
     player->Post("/purchase", {{"purchaseId", "buy_gems_01"}, {"receipt", "secret-receipt"}, {"transactionID", "T"}});
@@ -216,5 +216,7 @@ TEST_F(Session, TheAccessLogNamesRequestsButNoSecret) {
         EXPECT_EQ(log.str().find(secret), std::string::npos) << secret;
     }
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(Session);
 
 }  // namespace

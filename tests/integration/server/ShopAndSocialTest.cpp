@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
+TEST_P(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
     auto player = NewPlayer();
     const json items = ApiClient::Json(player->Get("/shopassortment"));
     std::set<std::string> tiers;
@@ -59,7 +59,7 @@ TEST_F(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
     EXPECT_EQ((*proposal)["cristalCost"], 0);
 }
 
-TEST_F(ShopAndSocial, AStorePurchaseIsCreditedOnceAndOnlyToItsAccount) {
+TEST_P(ShopAndSocial, AStorePurchaseIsCreditedOnceAndOnlyToItsAccount) {
     auto buyer = NewPlayer();
     auto other = NewPlayer();
     const int64_t gems = buyer->Player()["cristalBalance"];
@@ -73,7 +73,7 @@ TEST_F(ShopAndSocial, AStorePurchaseIsCreditedOnceAndOnlyToItsAccount) {
     EXPECT_EQ(other->Player()["cristalBalance"], settings.startingGems);
 }
 
-TEST_F(ShopAndSocial, GemsBuyCoinsWhileTheyLast) {
+TEST_P(ShopAndSocial, GemsBuyCoinsWhileTheyLast) {
     auto player = NewPlayer();
     const json before = player->Player();
     const json after = ApiClient::Json(player->Post("/purchase", {{"purchaseId", "buy_coins_01"}}));
@@ -84,7 +84,7 @@ TEST_F(ShopAndSocial, GemsBuyCoinsWhileTheyLast) {
     EXPECT_EQ(player->Player()["balance"], after["balance"]);
 }
 
-TEST_F(ShopAndSocial, LinkingASecondDeviceOffersTheMergeAndTakingTheSocialAccountMovesTheSession) {
+TEST_P(ShopAndSocial, LinkingASecondDeviceOffersTheMergeAndTakingTheSocialAccountMovesTheSession) {
     auto first = NewPlayer();
     const std::map<std::string, std::string> link = {{"userId", "555"}, {"token", SocialToken("555")}};
     const json linked = ApiClient::Json(first->Post("/fbauth", link));
@@ -105,7 +105,7 @@ TEST_F(ShopAndSocial, LinkingASecondDeviceOffersTheMergeAndTakingTheSocialAccoun
     EXPECT_EQ(second->Player()["fbUserId"], "555");
 }
 
-TEST_F(ShopAndSocial, KeepingTheDeviceAccountMovesTheLinkToIt) {
+TEST_P(ShopAndSocial, KeepingTheDeviceAccountMovesTheLinkToIt) {
     auto first = NewPlayer();
     const std::map<std::string, std::string> link = {{"userId", "555"}, {"token", SocialToken("555")}};
     first->Post("/fbauth", link);
@@ -120,5 +120,7 @@ TEST_F(ShopAndSocial, KeepingTheDeviceAccountMovesTheLinkToIt) {
     EXPECT_EQ(first->Player()["fbUserId"], "");
     EXPECT_EQ(first->Post("/fbauth", link)->status, 428);  // now the first device is offered the merge
 }
+
+SERVER_TESTS_ON_EVERY_STORAGE(ShopAndSocial);
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/testing/TestDriver.h"
+#include "tests/support/TestFolders.h"
 
 using namespace engine;
 
@@ -226,9 +226,7 @@ TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
 
 TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
     AddImage("Centre", RED, {20, 20});
-    const std::filesystem::path folder =
-        std::filesystem::path(std::getenv("SLOTS_BINARY_DIR") ? std::getenv("SLOTS_BINARY_DIR") : ".") / "artifacts";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testsupport::ArtifactFolder();
     const std::string path = (folder / "render_test_screenshot.png").string();
     ASSERT_TRUE(renderer->Screenshot(driver.GetEngine().Scenes(), path));
 

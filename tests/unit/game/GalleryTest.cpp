@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "game/scenes/Gallery.h"
+#include "tests/support/ReferenceImage.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/VirtualDisplay.h"
 
 using engine::GameObject;
@@ -18,13 +19,6 @@ using engine::SceneManager;
 using engine::TestDriver;
 
 namespace {
-
-std::filesystem::path ArtifactFolder() {
-    const char* binary = std::getenv("SLOTS_BINARY_DIR");
-    const std::filesystem::path folder = std::filesystem::path(binary ? binary : ".") / "artifacts";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // The gallery scene loaded and settled on the virtual clock.
 class GalleryFixture : public ::testing::Test {
@@ -41,12 +35,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GalleryFixture, TheHeadlessScreenshotIsWrittenAsAnArtifact) {
+TEST_F(GalleryFixture, TheHeadlessPictureMatchesItsReference) {
     auto renderer = Renderer::CreateHeadless();
     ASSERT_TRUE(renderer);
-    const auto path = ArtifactFolder() / "gallery.png";
-    ASSERT_TRUE(renderer->Screenshot(Scenes(), path.string()));
-    EXPECT_GT(std::filesystem::file_size(path), 100000u);
+    EXPECT_TRUE(testsupport::ReferenceImage::Matches(renderer->Capture(Scenes()), "gallery"));
 }
 
 namespace {
@@ -89,7 +81,7 @@ TEST_F(GalleryFixture, TheWindowDrawsTheSameGalleryAsTheHeadlessTarget) {
     const PixelBuffer windowed = window->Capture(Scenes());
     ASSERT_EQ(windowed.width, reference.width);
     ASSERT_EQ(windowed.height, reference.height);
-    Renderer::SavePng(windowed, (ArtifactFolder() / "gallery_windowed.png").string());
+    Renderer::SavePng(windowed, (testsupport::ArtifactFolder() / "gallery_windowed.png").string());
 
     const Difference difference = Compare(reference, windowed);
     RecordProperty("meanChannelDifference", std::to_string(difference.meanChannel));

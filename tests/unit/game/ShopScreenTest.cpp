@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReferenceImage.h"
 
 using engine::GameObject;
 
@@ -59,13 +59,6 @@ const engine::Text& ChildText(const ProductBase& cell, std::string_view path) {
     return *cell.Owner().FindChild(path)->GetComponent<engine::Text>();
 }
 
-std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("SLOTS_BINARY_DIR");
-    std::filesystem::path path = std::filesystem::path(dir ? dir : ".") / "artifacts";
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 // A scene with a UI root, its shop, a purchase controller holding a small
 // assortment of two tiers, and a player on the bonus money tier.
 class ShopScreen : public ::testing::Test {
@@ -93,8 +86,8 @@ protected:
     void TearDown() override { BaseWindow::SetOpenCurrently(0); }
 
     Shop& TheShop() { return *ui->shop.Get(); }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(driver.GetEngine().GetRenderer()->Screenshot((ArtifactsDir() / name).string())) << name;
+    void ExpectLooksLikeItsReference(const std::string& name) {
+        EXPECT_TRUE(testsupport::ReferenceImage::Matches(driver.GetEngine().GetRenderer()->Capture(), name));
     }
 
     engine::TestDriver driver;
@@ -297,31 +290,30 @@ TEST_P(ShopLayout, CellsFillThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(UsualCounts, ShopLayout, ::testing::Values(3, 5, 8));
 
-TEST_F(ShopScreen, Screenshots) {
+TEST_F(ShopScreen, TheShopAndItsPopupsLookAsTheirReferences) {
     auto renderer = engine::Renderer::CreateHeadless();
     ASSERT_NE(renderer, nullptr);
     driver.GetEngine().AttachRenderer(std::move(renderer));
     ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
     driver.RunFrames(3);
-    Screenshot("shop.png");
-    for (const auto& [tab, name] :
-         {std::pair{ShopTab::Coins, "shop_coins.png"}, {ShopTab::Offers, "shop_offers.png"}}) {
+    ExpectLooksLikeItsReference("shop");
+    for (const auto& [tab, name] : {std::pair{ShopTab::Coins, "shop_coins"}, {ShopTab::Offers, "shop_offers"}}) {
         TheShop().OpenPanel(static_cast<int>(tab));
         driver.RunFrames(2);
-        Screenshot(name);
+        ExpectLooksLikeItsReference(name);
     }
     TheShop().Close();
     ToolBox::UI->ShowPopup<NoMoneyPopup>()->Show();
     driver.RunFor(0.5);
-    Screenshot("no_money_popup.png");
+    ExpectLooksLikeItsReference("no_money_popup");
     engine::GameObject::Destroy(ui->Owner().GetComponentInChildren<NoMoneyPopup>()->Owner());
     ToolBox::UI->ShowPopup<FirstPurchasePopup>()->Show();
     driver.RunFor(0.5);
-    Screenshot("first_purchase_popup.png");
+    ExpectLooksLikeItsReference("first_purchase_popup");
     ui->Owner().GetComponentInChildren<FirstPurchasePopup>()->Hide();
     ui->ShowError("Server is not available, please log in later", true);
-    driver.RunFrames(3);
-    Screenshot("error_popup.png");
+    driver.RunFor(0.5);
+    ExpectLooksLikeItsReference("error_popup");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(CarnivalMachine, HandBuiltStopsPayTheirLinesAndWildsTakeTheCharactersOnlyIn
     };
     for (const auto& c : cases) {
         CarnivalOutcome outcome;
-        Fixture().Evaluate(c.mode, c.offsets, 20, outcome);
+        Random unused(0);
+        Fixture().Evaluate(c.mode, c.offsets, 20, unused, outcome);
         EXPECT_EQ(outcome.wins.totalCoef, c.totalCoef) << c.name;
         EXPECT_EQ(outcome.win, c.totalCoef * 10) << c.name;
         EXPECT_EQ(outcome.special, c.multiplied) << c.name;
@@ -179,11 +180,7 @@ TEST(CarnivalMachine, RandomAndForcedPlayKeepsEveryAnswerConsistent) {
 TEST(CarnivalMachine, APendingMaskGameIsPlayedAfterARestart) {
     MachinePlayer player(LoadedMachine("CARNIVAL"), 21, CheckCarnival);
     player.Spin(500, Feature::Bonus);
-    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-    const MachineCatalog restarted =
-        MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    Random random(3);
-    const SpinOutput resumed = restarted.Find("CARNIVAL")->Spin(SpinInput{100, player.State(), std::nullopt}, random);
+    const SpinOutput resumed = SpinAfterRestart("CARNIVAL", player.State(), 100, 3);
     const json result = json::parse(resumed.resultJson);
     EXPECT_EQ(result["currMode"], "BONUS");
     EXPECT_EQ(result["appliedBet"], 500);

@@ -15,12 +15,21 @@ namespace slotserver::math::testing_support {
 
 using nlohmann::json;
 
+inline MachineCatalog LoadShippedModels() {
+    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
+    return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
+}
+
 inline const MachineCatalog& Catalog() {
-    static const MachineCatalog catalog = [] {
-        const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-        return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    }();
+    static const MachineCatalog catalog = LoadShippedModels();
     return catalog;
+}
+
+// A spin from a stored state on freshly loaded models, as after a server restart.
+inline SpinOutput SpinAfterRestart(std::string_view type, const std::string& state, int bet, uint64_t seed) {
+    const MachineCatalog restarted = LoadShippedModels();
+    Random random(seed);
+    return restarted.Find(type)->Spin(SpinInput{bet, state, std::nullopt}, random);
 }
 
 inline const Machine& LoadedMachine(std::string_view type) { return *Catalog().Find(type); }

@@ -5,14 +5,16 @@
 #include "server/core/ServerSettings.h"
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
-#include "server/storage/Connection.h"
 #include "server/storage/Database.h"
+#include "server/storage/sqlite/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
 
 namespace slotserver {
 namespace {
 
-MachineStates::Spin Charged(int64_t bet, int64_t win) { return {"", "{}", false, false, bet, win}; }
+MachineStates::Spin Charged(int64_t bet, int64_t win, std::optional<int64_t> previousSpins = std::nullopt) {
+    return {"", "{}", false, false, bet, win, previousSpins};
+}
 
 TEST(MachineStatesTest, SummariesCountEachMachinesSpinsOfThatAccountOnly) {
     testsupport::TempFolder dir;
@@ -39,9 +41,23 @@ TEST(MachineStatesTest, SummariesCountEachMachinesSpinsOfThatAccountOnly) {
     });
 }
 
+TEST(MachineStatesTest, ASpinComputedFromAStateThatChangedSinceIsNotSaved) {
+    testsupport::TempFolder dir;
+    Database db(dir.File("states.db"));
+    db.Write([&] {
+        const int64_t player = Accounts(db).Create(NewAccount(ServerSettings(), 0));
+        MachineStates states(db);
+        EXPECT_TRUE(states.SaveSpin(player, "AFRICA", Charged(100, 0, 0)));  // the first spin: no row yet
+        EXPECT_FALSE(states.SaveSpin(player, "AFRICA", Charged(100, 0, 0))) << "a second spin from the unplayed state";
+        EXPECT_TRUE(states.SaveSpin(player, "AFRICA", Charged(100, 0, 1)));
+        EXPECT_EQ(states.Find(player, "AFRICA").spins, 2);
+        EXPECT_EQ(states.Summaries(player)[0].charged, 200) << "the refused spin is not counted";
+    });
+}
+
 // A database written before the counters, with its log of every spin.
 void WriteDatabaseWithSpinLog(const std::filesystem::path& file) {
-    Connection old(file);
+    SqliteConnection old(file);
     old.Execute(R"sql(
         CREATE TABLE accounts(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, email TEXT NOT NULL DEFAULT '',
             balance INTEGER NOT NULL, gems INTEGER NOT NULL, vip INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL,

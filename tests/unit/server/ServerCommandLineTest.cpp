@@ -21,7 +21,7 @@ TEST(ServerCommandLine, DefaultsToLoopbackAndTakesEveryOption) {
     EXPECT_FALSE(defaults.settingsPath);
     EXPECT_FALSE(defaults.modelsDir);
     EXPECT_FALSE(defaults.help);
-    EXPECT_EQ(defaults.options.dbPath, ServerPaths::DefaultDatabase());
+    EXPECT_TRUE(defaults.options.dbPath.empty()) << "the settings' storage decides";
     EXPECT_TRUE(ServerCommandLine::Parse({"--port", "1", "--help"}).help);
 
     const ServerCommandLine line =

@@ -141,13 +141,9 @@ TEST(SistersMachine, FreeSpinsCarryOnAfterARestart) {
     player.Spin(200, Feature::FreeSpins);
     player.Spin(200);
     const std::string midway = player.State();
-    const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-    const MachineCatalog restarted =
-        MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
     Random before(5);
-    Random after(5);
     const SpinOutput expected = LoadedMachine("SISTERS").Spin(SpinInput{100, midway, std::nullopt}, before);
-    const SpinOutput resumed = restarted.Find("SISTERS")->Spin(SpinInput{100, midway, std::nullopt}, after);
+    const SpinOutput resumed = SpinAfterRestart("SISTERS", midway, 100, 5);
     EXPECT_EQ(resumed.currMode, "FREESPINS");
     EXPECT_FALSE(resumed.chargesBet);
     EXPECT_EQ(resumed.resultJson, expected.resultJson);

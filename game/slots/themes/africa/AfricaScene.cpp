@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/art/ArtCache.h"
+#include "engine/art/Canvas.h"
+#include "engine/art/Shapes.h"
 #include "engine/render/Mask.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -39,10 +42,30 @@ constexpr float CELL = 190;
 constexpr float REELS_LEFT = (1080 - REELS * CELL) / 2;
 constexpr float REELS_TOP = 420;
 constexpr float SET_OFFSET = 1080;  // the free-spin set stands one screen to the right
-constexpr int ICON_PIXELS = 176;
+constexpr int ICON_PIXELS = static_cast<int>(CELL);
 const Color REEL_BACK = Color::Rgb(0x2A160A);
 const Color LINE_COLORS[] = {Color::Rgb(0xFFD54A), Color::Rgb(0xFF5A5A), Color::Rgb(0x5AD1FF), Color::Rgb(0x7CFF6B),
                              Color::Rgb(0xFF8AF2), Color::Rgb(0xFFA83A), Color::Rgb(0xB08CFF), Color::Rgb(0x3AFFD0)};
+
+// The savanna at sunset at the canvas's own size, opaque: drawn by a plain
+// copy, where a small picture stretched over the screen costs a scaled one.
+std::shared_ptr<engine::Sprite> Backdrop() {
+    return engine::ArtCache::Get("africa/backdrop", [] {
+        using engine::Paint;
+        using engine::Shapes;
+        engine::Canvas canvas(1080, 1920);
+        canvas.Fill(Shapes::RoundedRect({{0, 0}, {1080, 1920}}, 0),
+                    Paint::Linear({0, 0}, {0, 1920}, Color::Rgb(0xF6A04A), Color::Rgb(0x5A2A0E)));
+        canvas.Fill(
+            Shapes::Circle({540, 1000}, 420),
+            Paint::Radial({540, 1000}, 420, Color::Rgb(0xFFE08A).WithAlpha(0.55f), Color::Rgb(0xFFE08A).WithAlpha(0)));
+        for (int i = 0; i < 14; ++i) {
+            const Vec2 at{static_cast<float>((i * 397) % 1080), static_cast<float>(120 + (i * 631) % 1700)};
+            canvas.Fill(Shapes::Star(at, 22, 5, 4), Paint::Solid(Color::Rgb(0xFFF3C4).WithAlpha(0.6f)));
+        }
+        return canvas.ToSprite();
+    });
+}
 
 engine::Text& Caption(GameObject& parent, const std::string& name, Rect rect, const std::string& text, int size,
                       Color color = Color::White()) {
@@ -135,25 +158,24 @@ engine::ParticleEmitter& Sparkles(GameObject& parent, const std::string& name, V
     GameObject& object = SceneKit::Box(parent, name, {at, {10, 10}});
     auto& emitter = object.AddComponent<engine::ParticleEmitter>(7u);
     emitter.texture = UIArt::Coin();
-    emitter.rate = 90;
+    emitter.rate = 60;
     emitter.speedMin = 400;
     emitter.speedMax = 900;
     emitter.spread = 120;
     emitter.gravity = {0, 1100};
-    emitter.startSize = 56;
-    emitter.endSize = 24;
-    emitter.spinMin = -360;
-    emitter.spinMax = 360;
+    // Unturned coins: a turned sprite costs the software renderer a textured
+    // mesh instead of a copy.
+    emitter.startSize = 52;
+    emitter.endSize = 30;
     emitter.startColor = from;
     emitter.endColor = to;
     emitter.unscaledTime = true;
-    emitter.maxParticles = 400;
+    emitter.maxParticles = 160;
     return emitter;
 }
 
 GameObject& TimedPopup(GameObject& root, const std::string& name, const std::string& title, Color top, Color bottom) {
     GameObject& popup = SceneKit::Fill(root, name);
-    SceneKit::Picture(popup, StartArt::Dimmer());
     GameObject& panel = PanelBox(popup, "Panel", {{90, 640}, {900, 560}}, top, bottom);
     Caption(panel, "Title", {{0, 40}, {900, 160}}, title, 120, UIArt::GOLD);
     popup.SetActive(false);
@@ -171,8 +193,8 @@ void BuildTopBar(GameObject& hud, UIInGame& ui) {
     GameObject& fill = SceneKit::Fill(track, "Fill");
     engine::Image& bar = SceneKit::Picture(fill, StartArt::BarFill(Color::Rgb(0x7CFF6B), Color::Rgb(0x1C8C2E)));
     bar.type = engine::Image::Type::Filled;
-    ui._sliderPB = bar;
-    ui._textLevelPB = Caption(hud, "Level", {{790, 104}, {260, 50}}, "", 38);
+    ui.sliderPB = bar;
+    ui.textLevelPB = Caption(hud, "Level", {{790, 104}, {260, 50}}, "", 38);
 }
 
 void BuildWinRow(GameObject& hud, UIInGame& ui) {
@@ -413,7 +435,7 @@ void AfricaScene::RegisterTemplates(engine::Resources& resources) {
 
 void AfricaScene::Build(engine::Scene& scene) {
     GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
-    SceneKit::Picture(SceneKit::Fill(root, "Background"), StartArt::ThemeBackground(THEME));
+    SceneKit::Picture(SceneKit::Fill(root, "Background"), Backdrop());
     SceneKit::SceneServices(scene, true);
     GameObject& services = scene.CreateObject("SlotServices");
     services.AddComponent<SlotEvents>();
@@ -431,14 +453,14 @@ void AfricaScene::Build(engine::Scene& scene) {
     auto& slide = area.AddComponent<ReelsChangeAnim>();
     slide.allSlotsParrent = row;
     slide.screenPos = {-SET_OFFSET, 0};
-    slots._reelController = reels;
+    slots.reelController = reels;
     slots.slotParrent = area;
 
     GameObject& lines = SceneKit::Fill(root, "WinLines");
     LinesController& presenter = lines.AddComponent<LinesController>();
-    presenter._reelController = reels;
+    presenter.reelController = reels;
     presenter.winEffect = &DrawWinEffect;
-    slots._linesController = presenter;
+    slots.linesController = presenter;
 
     GameObject& hud = SceneKit::Fill(root, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
@@ -446,7 +468,7 @@ void AfricaScene::Build(engine::Scene& scene) {
     BuildTopBar(hud, ui);
     BuildWinRow(hud, ui);
     BuildControls(hud, ui, slots);
-    ui._coinsAnimation = Sparkles(hud, "CoinBurst", {540, 1120}, Color::White(), Color::White().WithAlpha(0));
+    ui.coinsAnimation = Sparkles(hud, "CoinBurst", {540, 1120}, Color::White(), Color::White().WithAlpha(0));
     slots.gameUIParrent = hud;
     BuildBonusGame(root, slots);
     BuildPaytable(root, ui);

@@ -65,7 +65,7 @@ engine::Routine SlotsAfrica::SpinReels(SpinMode spinMode) {
 
 engine::Routine SlotsAfrica::FinishSpinCoroutine() {
     Busy busy(*this);
-    if (_linesController) _linesController->ShowCombo();
+    if (linesController) linesController->ShowCombo();
     co_await CheckFreespinState(1);
     co_await CheckRespinState();
     co_await CheckStandardState();

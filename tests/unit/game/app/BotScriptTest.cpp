@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-text Coins (1)\\99999", "above 1000"},
                       BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
                       BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
-                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}));
+                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"}));
 
 TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     BotScript::Error error;
@@ -93,6 +93,14 @@ TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     EXPECT_EQ(c[1].dx, 250.5);
     EXPECT_EQ(c[1].dy, -10);
     EXPECT_EQ(c[1].seconds, 0.5);
+}
+
+TEST(BotScript, AnAdminCommandKeepsItsArgumentsForTheServer) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("admin set-timed-reward latest 0", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    EXPECT_EQ((*commands)[0].kind, Kind::Admin);
+    EXPECT_EQ((*commands)[0].text, "set-timed-reward latest 0");
 }
 
 TEST(BotScript, AMissingFileIsAnErrorWithoutALine) {

@@ -1,4 +1,4 @@
-#include "server/storage/Connection.h"
+#include "server/storage/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 
@@ -24,7 +24,7 @@ void TurnOffMemoryStatistics() {
 
 }  // namespace
 
-Connection::Connection(const std::filesystem::path& file) {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     TurnOffMemoryStatistics();
     if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -49,12 +49,12 @@ Connection::Connection(const std::filesystem::path& file) {
     }
 }
 
-Connection::~Connection() {
+SqliteConnection::~SqliteConnection() {
     _statements.clear();
     sqlite3_close(_db);
 }
 
-void Connection::Execute(const char* sql) {
+void SqliteConnection::Execute(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string reason = error ? error : sqlite3_errmsg(_db);
@@ -63,61 +63,61 @@ void Connection::Execute(const char* sql) {
     }
 }
 
-Statement& Connection::Prepare(std::string_view sql) {
+SqliteStatement& SqliteConnection::Prepare(std::string_view sql) {
     auto found = _statements.find(std::string(sql));
     if (found == _statements.end()) {
-        found = _statements.emplace(std::string(sql), std::make_unique<Statement>(_db, sql)).first;
+        found = _statements.emplace(std::string(sql), std::make_unique<SqliteStatement>(_db, sql)).first;
     }
     found->second->Reset();
     return *found->second;
 }
 
-void Connection::Begin(std::string_view begin) { Prepare(begin).Run(); }
+void SqliteConnection::Begin(std::string_view begin) { Prepare(begin).Run(); }
 
-void Connection::Commit() {
+void SqliteConnection::Commit() {
     ResetStatements();
     Prepare("COMMIT").Run();
 }
 
-void Connection::RollBack() noexcept {
+void SqliteConnection::RollBack() noexcept {
     ResetStatements();
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Connection::Savepoint() { Prepare("SAVEPOINT request").Run(); }
+void SqliteConnection::Savepoint() { Prepare("SAVEPOINT request").Run(); }
 
-void Connection::ReleaseSavepoint() {
+void SqliteConnection::ReleaseSavepoint() {
     ResetStatements();
     Prepare("RELEASE request").Run();
 }
 
-void Connection::RollBackToSavepoint() {
+void SqliteConnection::RollBackToSavepoint() {
     ResetStatements();
     Prepare("ROLLBACK TO request").Run();
     Prepare("RELEASE request").Run();
 }
 
-bool Connection::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
 
-bool Connection::HasTable(const std::string& table) {
-    return HasRow(Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1").Bind(1, table));
+bool SqliteConnection::HasTable(const std::string& table) {
+    SqliteStatement& query = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    query.Bind(1, table);
+    return HasRow(query);
 }
 
-bool Connection::HasColumn(const std::string& table, const std::string& column) {
-    return HasRow(Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2").Bind(1, table).Bind(2, column));
+bool SqliteConnection::HasColumn(const std::string& table, const std::string& column) {
+    SqliteStatement& query = Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    query.Bind(1, table).Bind(2, column);
+    return HasRow(query);
 }
 
-bool Connection::HasRow(Statement& query) {
+bool SqliteConnection::HasRow(SqliteStatement& query) {
     const bool found = query.Step();
     query.Reset();  // a schema change must not find a statement still reading
     return found;
 }
 
-int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid(_db); }
-
-int Connection::Changes() const { return sqlite3_changes(_db); }
-
-void Connection::ResetStatements() noexcept {
+void SqliteConnection::ResetStatements() noexcept {
     for (sqlite3_stmt* statement = sqlite3_next_stmt(_db, nullptr); statement;
          statement = sqlite3_next_stmt(_db, statement)) {
         if (sqlite3_stmt_busy(statement)) sqlite3_reset(statement);

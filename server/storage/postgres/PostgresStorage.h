@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <semaphore>
+
+#include "server/core/StorageSettings.h"
+#include "server/storage/ConnectionPool.h"
+#include "server/storage/Storage.h"
+#include "server/storage/postgres/PostgresConnection.h"
+
+namespace slotserver {
+
+// One PostgreSQL database that any number of server processes share. Each
+// Write is a READ COMMITTED transaction on a pooled connection of its
+// caller's thread: the rows a write reads to change are locked (RowLock), the
+// changes of the balance are single statements, and a write that another
+// transaction got in the way of (a serialisation failure, a deadlock, a unique
+// key inserted meanwhile) runs again from the start. Reads are REPEATABLE READ
+// snapshots. A lost connection is dropped with every idle one and opened
+// anew: the work runs again when its transaction had not reached COMMIT, and
+// answers StorageUnavailable when it had, or when the database cannot be
+// reached at all.
+class PostgresStorage : public Storage {
+public:
+    explicit PostgresStorage(const StorageSettings& settings);
+
+    void Write(const std::function<void()>& work) override;
+    void Read(const std::function<void()>& work) override;
+    bool SharedByProcesses() const override { return true; }
+
+private:
+    // A pooled connection for one transaction, handed back at its end unless lost.
+    class Lease {
+    public:
+        explicit Lease(PostgresStorage& owner);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        PostgresConnection& operator*() const { return *_connection; }
+
+    private:
+        PostgresStorage& _owner;
+        std::unique_ptr<PostgresConnection> _connection;
+    };
+
+    void Transact(const char* begin, bool writing, const std::function<void()>& work);
+    void Migrate();
+
+    std::counting_semaphore<> _free;  // connections this process may still open or lease
+    ConnectionPool<PostgresConnection> _pool;
+};
+
+}  // namespace slotserver
