@@ -19,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/Logger.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/UtcTime.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -134,7 +135,8 @@ TEST_F(InTheLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk) {
     const int level = Player::Instance()->Model().Level();
     const engine::GameObject* coins = Popup()->Owner().FindDescendant("Coins");
     ASSERT_NE(coins, nullptr);
-    EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text, std::to_string(level * TimeReward::COINS_PER_LEVEL));
+    EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(level * TimeReward::COINS_PER_LEVEL));
 
     Click("Ok");
     EXPECT_GT(Balance(), before);
