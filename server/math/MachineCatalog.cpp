@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace slotserver::math {
@@ -42,17 +43,26 @@ MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder) {
         }
     }
     std::sort(files.begin(), files.end());
-    MachineCatalog catalog;
+    std::vector<std::string> types;
+    std::vector<std::future<std::unique_ptr<Machine>>> machines;
     for (const auto& path : files) {
         const std::string fileName = path.filename().string();
         MachineModel model = MachineModel::Parse(ReadFile(path), fileName);
         if (LowerCase(model.type) + ".json" != fileName) {
             throw ModelError(fileName + ": type: " + model.type + " does not match the file name");
         }
-        if (catalog.Find(model.type) != nullptr) {
+        if (std::find(types.begin(), types.end(), model.type) != types.end()) {
             throw ModelError(fileName + ": type: a second model of " + model.type);
         }
-        catalog._machines.push_back(Create(std::move(model)));
+        types.push_back(model.type);
+        // A machine's tables take tens of milliseconds to make: the machines are made side by side.
+        machines.push_back(
+            std::async(std::launch::async, [model = std::move(model)]() mutable { return Create(std::move(model)); }));
+    }
+    MachineCatalog catalog;
+    // In file order: of two machines that cannot be made, the first file's fault is reported.
+    for (auto& machine : machines) {
+        catalog._machines.push_back(machine.get());
     }
     return catalog;
 }
