@@ -1,4 +1,6 @@
 #include "game/app/ClientApp.h"
+#include "game/services/PushStarter.h"
+#include "platform/push/LocalPushService.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -202,7 +204,17 @@ bool ClientApp::MakeEngine() {
     _engine->SetCanvasSize(canvas);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
+    DeliverStartingPush();
     return true;
+}
+
+// The notification waits in the push service until the game has registered.
+void ClientApp::DeliverStartingPush() const {
+    if (!_commandLine.push) return;
+    auto* push = dynamic_cast<platform::LocalPushService*>(PushStarter::Service());
+    const std::optional<platform::PushNotification> notification =
+        platform::LocalPushService::Parse(*_commandLine.push);
+    if (push && notification) push->Deliver(*notification, true);
 }
 
 bool ClientApp::AdoptEmbeddedServer() {

@@ -17,14 +17,19 @@
 #include "game/net/ServerInfo.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StartSceneBuilder.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AdvertCard.h"
 #include "game/services/GARequests.h"
+#include "game/services/PushStarter.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/SessionUIBridge.h"
 #include "game/ui/ValidationPopup.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/push/LocalPushService.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
@@ -41,6 +46,15 @@ std::string PlayedMachineId() {
         if (const std::optional<int> id = info->slotsData->GetSlotID(*machine)) return std::to_string(*id);
     }
     return info->slotData ? std::to_string(info->slotData->id) : std::string();
+}
+
+void ConfigureAdverts(const Settings::Ads& ads) {
+    platform::LocalAdNetwork::Options network;
+    network.loadSeconds = ads.loadSeconds;
+    network.failLoading = ads.failLoading;
+    AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId, [network] {
+                               return std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
+                           }});
 }
 
 }  // namespace
@@ -63,6 +77,8 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);
+    ConfigureAdverts(settings.ads);
+    PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});
@@ -77,4 +93,7 @@ void GameBoot::Reset() {
     SceneController::Delete();
     LocalizationManager::instance.Reset();
     Purchasing::UseStore(nullptr);
+    AdsManager::Configure({});
+    PushStarter::Configure(nullptr, {});
+    PushStarter::Delete();
 }
