@@ -3,6 +3,9 @@
 // SQLite commit rate of one small update per transaction on the same disk.
 // The goals: a ratio >= 3 (the writing thread commits the spins waiting
 // together) and a 99th percentile spin latency <= 10 ms.
+// Then the same players over separate slots-server processes: one on SQLite,
+// and one, two and four over one PostgreSQL database (a throwaway cluster
+// unless SLOTS_TEST_POSTGRES names one).
 // Then what hostile or merely many clients cost the others: a new client's
 // /isalive and the players' spin rate while 2 000 idle and 200 slow-loris
 // connections are held open, 1 000 keep-alive players' latency, and the
@@ -34,6 +37,8 @@
 #include "server/game/SpinService.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "tests/integration/server/ServerProcess.h"
+#include "tests/support/PostgresCluster.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
@@ -144,15 +149,18 @@ public:
         _server.Start(_settings, options);
     }
 
-    // A new player holding its own keep-alive connection. Its starting coins
-    // cover a thousand spins at the lowest bet, more than SPINS_PER_PLAYER.
-    std::unique_ptr<httplib::Client> NewPlayer(std::string& bearer) {
-        auto client = std::make_unique<httplib::Client>("127.0.0.1", _server.Port());
+    std::unique_ptr<httplib::Client> NewPlayer(std::string& bearer) { return NewPlayerOn(_server.Port(), bearer); }
+
+    // A new player of the server on `port`, holding its own keep-alive
+    // connection. Its starting coins cover a thousand spins at the lowest
+    // bet, more than SPINS_PER_PLAYER.
+    static std::unique_ptr<httplib::Client> NewPlayerOn(int port, std::string& bearer) {
+        static const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
+        auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
         client->set_read_timeout(CLIENT_TIMEOUT_SECONDS);
-        const httplib::Headers basic = {{"Authorization", "Basic " + _settings.clientCredentials},
-                                        {"Api-Version", "2"}};
+        const httplib::Headers basic = {{"Authorization", "Basic " + settings.clientCredentials}, {"Api-Version", "2"}};
         // Many players connect at once and the packaged cpp-httplib listens
         // with a backlog of five: now and then a connection of the burst is
         // lost before its first answer, and the player connects again.
@@ -181,9 +189,9 @@ private:
 
 // One player spinning for the whole run on its own keep-alive connection;
 // the milliseconds each spin took.
-std::vector<double> SpinAsPlayer(benchmark::State& state) {
+std::vector<double> SpinAsPlayer(benchmark::State& state, int port) {
     std::string bearer;
-    auto client = BenchServer::Instance().NewPlayer(bearer);
+    auto client = BenchServer::NewPlayerOn(port, bearer);
     if (!client) {
         state.SkipWithError("no player");
         return {};
@@ -209,10 +217,115 @@ std::vector<double> SpinAsPlayer(benchmark::State& state) {
 }
 
 void HttpSpins(benchmark::State& state) {
-    Latencies::OfSpins().Add(SpinAsPlayer(state));
+    Latencies::OfSpins().Add(SpinAsPlayer(state, BenchServer::Instance().Port()));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// The PostgreSQL cluster of the process benchmarks: the one the environment
+// names, or one of its own, started on first use and removed at exit.
+class BenchCluster {
+public:
+    BenchCluster() {
+        if (auto named = testsupport::PostgresCluster::FromEnvironment()) {
+            _cluster = named;
+            return;
+        }
+        char folder[] = "/tmp/slots-bench-postgres.XXXXXX";
+        if (!mkdtemp(folder)) return;
+        _folder = folder;
+        std::FILE* started = popen((Script() + " start " + _folder).c_str(), "r");
+        char url[512] = {};
+        const bool read = started && std::fgets(url, sizeof url, started);
+        if (started) pclose(started);
+        if (!read) return;
+        std::string line = url;
+        while (!line.empty() && line.back() == '\n') line.pop_back();
+        _cluster.emplace(line);
+    }
+    ~BenchCluster() {
+        if (!_folder.empty()) std::system((Script() + " stop " + _folder).c_str());
+    }
+
+    const std::optional<testsupport::PostgresCluster>& Cluster() const { return _cluster; }
+
+private:
+    static std::string Script() { return (testsupport::SourceDir() / "scripts" / "postgres-cluster").string(); }
+
+    std::string _folder;
+    std::optional<testsupport::PostgresCluster> _cluster;
+};
+
+// slots-server processes over one database, for the players of one process benchmark.
+class ProcessFarm {
+public:
+    ProcessFarm(bool postgres, int processes, const BenchCluster& cluster) {
+        const std::string name = std::string(postgres ? "postgres" : "sqlite") + std::to_string(processes);
+        _storage.path = BenchDir().File(name + ".db");
+        if (postgres) {
+            if (!cluster.Cluster()) return;
+            _storage.kind = slotserver::StorageSettings::Kind::Postgres;
+            cluster.Cluster()->Execute("DROP DATABASE IF EXISTS bench_" + name + " WITH (FORCE)");
+            if (!cluster.Cluster()->Execute("CREATE DATABASE bench_" + name).empty()) return;
+            _storage.url = cluster.Cluster()->UrlOf("bench_" + name);
+        }
+        for (int i = 0; i < processes; ++i) {
+            _servers.push_back(
+                std::make_unique<testsupport::ServerProcess>(_storage, BenchDir(), name + "-" + std::to_string(i)));
+        }
+    }
+
+    // The port of the process the player of `thread` talks to; 0 when it did not start.
+    int PortFor(int thread) const {
+        if (_servers.empty()) return 0;
+        return _servers[static_cast<std::size_t>(thread) % _servers.size()]->Port();
+    }
+
+private:
+    slotserver::StorageSettings _storage;
+    std::vector<std::unique_ptr<testsupport::ServerProcess>> _servers;
+};
+
+// Every farm of the run, started on first use; the cluster outlives them.
+class ProcessFarms {
+public:
+    static const ProcessFarm& For(bool postgres, int processes) {
+        static ProcessFarms farms;
+        std::lock_guard lock(farms._mutex);
+        std::unique_ptr<ProcessFarm>& farm = farms._farms[{postgres, processes}];
+        if (!farm) farm = std::make_unique<ProcessFarm>(postgres, processes, farms._cluster);
+        return *farm;
+    }
+
+private:
+    std::mutex _mutex;
+    BenchCluster _cluster;
+    std::map<std::pair<bool, int>, std::unique_ptr<ProcessFarm>> _farms;
+};
+
+// The players, spread evenly over range(1) server processes on SQLite
+// (range(0) = 0) or PostgreSQL (1).
+void ProcessSpins(benchmark::State& state) {
+    const int port =
+        ProcessFarms::For(state.range(0) == 1, static_cast<int>(state.range(1))).PortFor(state.thread_index());
+    if (port <= 0) {
+        state.SkipWithError("the server processes did not start");
+        return;
+    }
+    SpinAsPlayer(state, port);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ProcessSpins)
+    ->ArgNames({"postgres", "processes"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 4})
     ->Threads(PLAYERS)
     ->UseRealTime()
     ->Iterations(SPINS_PER_PLAYER)
@@ -312,7 +425,7 @@ std::unique_ptr<HeldConnections> heldDuringSpins;
 
 void HttpSpinsWithHeldConnections(benchmark::State& state) {
     if (state.thread_index() == 0) heldDuringSpins = std::make_unique<HeldConnections>(BenchServer::Instance().Port());
-    SpinAsPlayer(state);
+    SpinAsPlayer(state, BenchServer::Instance().Port());
     state.SetItemsProcessed(state.iterations());
     if (state.thread_index() == 0) heldDuringSpins.reset();
 }
@@ -518,7 +631,10 @@ public:
         for (const Run& run : reports) {
             const auto rate = run.counters.find("items_per_second");
             if (run.aggregate_name == "median" && rate != run.counters.end()) {
-                _rates[run.run_name.function_name] = rate->second;
+                if (run.run_name.function_name == "ProcessSpins")
+                    _processRates[run.run_name.args] = rate->second;
+                else
+                    _rates[run.run_name.function_name] = rate->second;
             }
         }
     }
@@ -531,6 +647,11 @@ public:
             std::printf("HTTP spin latency: median %.2f ms, p99 %.2f ms (goal <= %.0f ms)\n",
                         Latencies::OfSpins().Percentile(0.5), Latencies::OfSpins().Percentile(0.99), P99_GOAL_MS);
         }
+        if (!_processRates.empty()) {
+            std::printf("medians: spins/s over server processes (%d players):", PLAYERS);
+            for (const auto& [args, rate] : _processRates) std::printf("  %s %.0f", args.c_str(), rate);
+            std::printf("\n");
+        }
         if (_rates.contains("HttpSpins") && _rates.contains("HttpSpinsWithHeldConnections")) {
             std::printf("medians: HTTP spins/s with %d idle and %d slow-loris connections held %.0f, %.2f of the rate "
                         "without them (goal >= 0.90)\n",
@@ -541,6 +662,7 @@ public:
 
 private:
     std::map<std::string, double> _rates;
+    std::map<std::string, double> _processRates;  // by "postgres:P/processes:N"
 };
 
 }  // namespace

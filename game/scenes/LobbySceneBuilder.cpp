@@ -193,6 +193,9 @@ GameObject& LobbySceneBuilder::MachineCard(GameObject& content, SlotsType type, 
 
     GameObject& lockPanel = Shaded(card, "LockPanel");
     lockPanel.transform.localPosition.z = 1;
+    // Presses find their handler up from the hit object: a button of its own
+    // makes the shown lock take them, so an active machine stays shut under it.
+    lockPanel.AddComponent<engine::Button>();
     GameObject& locker = UIArt::Icon(card, "Locker", LobbyArt::Padlock(), {0.5f, 0.5f}, {170, 212}, {0, -110});
     locker.transform.localPosition.z = 3;
     GameObject& lockText = UIArt::Place(card, "Lock" + name, {0.5f, 0.5f}, {520, 220}, {0, 130});

@@ -2,6 +2,7 @@
 
 #include "server/math/BonusGameState.h"
 #include "server/math/ForcedStops.h"
+#include "server/math/FreeSpinAwards.h"
 #include "server/math/LineEvaluator.h"
 #include "server/math/ModelFeatures.h"
 #include "server/math/ReelSet.h"
@@ -74,7 +75,7 @@ protected:
     BonusGameMachine(MachineModel model, Feature freeSpinFeature, unsigned (*classifyFreeSpin)(const View&))
         : StatefulMachine<Derived, State, Outcome>(std::move(model)),
           _freeSpinFeature(freeSpinFeature),
-          _freeSpinIcons(Features().Int("freeSpinIcons", 1, 5 * ROWS)),
+          _freeSpinAwards(Features().PayRow(SCATTER_ICON), Features().Int("freeSpinIcons", 1, 5 * ROWS)),
           _bonusIcons(Features().Int("bonusIcons", 1, 5 * ROWS)),
           _bigWinFactor(Features().Int("bigWinFactor", 1, 100000)),
           _evaluator(this->Model()),
@@ -138,13 +139,7 @@ private:
         state.Collect(outcome, state.IsStandard());
     }
 
-    int FreeSpinsFor(const View& view) const {
-        if (view.scatters < _freeSpinIcons) {
-            return 0;
-        }
-        const std::vector<int>& awards = this->Model().pays.at(SCATTER_ICON);
-        return awards[static_cast<size_t>(std::min<int>(view.scatters, static_cast<int>(awards.size())) - 1)];
-    }
+    int FreeSpinsFor(const View& view) const { return _freeSpinAwards.For(view.scatters); }
 
     unsigned Classify(const View& view) const {
         unsigned kinds = 0;
@@ -163,7 +158,7 @@ private:
     }
 
     Feature _freeSpinFeature;
-    int _freeSpinIcons;
+    FreeSpinAwards _freeSpinAwards;
     int _bonusIcons;
     int _bigWinFactor;
     LineEvaluator _evaluator;

@@ -4,10 +4,14 @@
 #include "server/math/carnival/CarnivalMachine.h"
 #include "server/math/heavenhell/HeavenHellMachine.h"
 #include "server/math/sisters/SistersMachine.h"
+#include "server/math/vikings/VikingsMachine.h"
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <fstream>
+#include <future>
+#include <set>
 #include <sstream>
 
 namespace slotserver::math {
@@ -42,17 +46,37 @@ MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder) {
         }
     }
     std::sort(files.begin(), files.end());
-    MachineCatalog catalog;
+    std::set<std::string> types;
+    std::vector<MachineModel> models;
     for (const auto& path : files) {
         const std::string fileName = path.filename().string();
         MachineModel model = MachineModel::Parse(ReadFile(path), fileName);
         if (LowerCase(model.type) + ".json" != fileName) {
             throw ModelError(fileName + ": type: " + model.type + " does not match the file name");
         }
-        if (catalog.Find(model.type) != nullptr) {
+        if (!types.insert(model.type).second) {
             throw ModelError(fileName + ": type: a second model of " + model.type);
         }
-        catalog._machines.push_back(Create(std::move(model)));
+        models.push_back(std::move(model));
+    }
+    // Each machine scans its strips for forced outcomes as it is built: the
+    // machines are built side by side, and the first failure in file order is
+    // the one reported.
+    std::vector<std::future<std::unique_ptr<Machine>>> built;
+    for (MachineModel& model : models) {
+        built.push_back(std::async(std::launch::async, [&model] { return Create(std::move(model)); }));
+    }
+    MachineCatalog catalog;
+    std::exception_ptr failure;
+    for (auto& machine : built) {
+        try {
+            catalog._machines.push_back(machine.get());
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     return catalog;
 }
@@ -66,6 +90,9 @@ std::unique_ptr<Machine> MachineCatalog::Create(MachineModel model) {
     }
     if (model.type == "HEAVENHELL") {
         return std::make_unique<HeavenHellMachine>(std::move(model));
+    }
+    if (model.type == "VIKINGS") {
+        return std::make_unique<VikingsMachine>(std::move(model));
     }
     if (model.type == "SISTERS") {
         return std::make_unique<SistersMachine>(std::move(model));

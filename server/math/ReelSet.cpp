@@ -26,12 +26,13 @@ ReelSet::ReelSet(const MachineModel& model, std::string_view mode) : _reelCount(
             for (int row = 0; row < _rows[reel]; ++row) {
                 window.scatters += unrolled[offset + row] == SCATTER_ICON ? 1 : 0;
                 window.bonusIcons += unrolled[offset + row] == BONUS_ICON ? 1 : 0;
+                window.present |= View::PresenceBit(unrolled[offset + row]);
             }
             _windows[reel].push_back(window);
         }
     }
     for (const int depth : {3, 2}) {
-        if (_reelCount < depth || !_leftReels.empty()) {
+        if (_reelCount < depth || !_leftReels.empty() || model.lines.size() > 32) {
             continue;
         }
         size_t entries = 1;
@@ -58,13 +59,13 @@ size_t ReelSet::PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, cons
     return index;
 }
 
-std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std::vector<int>& reels) const {
+std::vector<uint32_t> ReelSet::PrefixTable(const MachineModel& model, const std::vector<int>& reels) const {
     const LineEvaluator evaluator(model);
     size_t entries = 1;
     for (const int reel : reels) {
         entries *= _lengths[reel];
     }
-    std::vector<uint64_t> table(entries, 0);
+    std::vector<uint32_t> table(entries, 0);
     std::array<uint16_t, MAX_REELS> offsets{};
     for (size_t index = 0; index < entries; ++index) {
         size_t rest = index;
@@ -72,14 +73,14 @@ std::vector<uint64_t> ReelSet::PrefixTable(const MachineModel& model, const std:
             offsets[reels[k]] = static_cast<uint16_t>(rest % _lengths[reels[k]]);
             rest /= _lengths[reels[k]];
         }
-        uint64_t mask = 0;
+        uint32_t mask = 0;
         for (size_t line = 0; line < model.lines.size(); ++line) {
             std::array<uint8_t, MAX_REELS> prefix{};
             for (size_t k = 0; k < reels.size(); ++k) {
                 prefix[k] = _unrolled[reels[k]][offsets[reels[k]] + model.lines[line][reels[k]]];
             }
             if (evaluator.PrefixMayPay(prefix, static_cast<int>(reels.size()))) {
-                mask |= 1ULL << line;
+                mask |= 1u << line;
             }
         }
         table[index] = mask;
@@ -109,6 +110,7 @@ void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) c
         const Window& window = _windows[reel][offsets[reel]];
         view.scatters += window.scatters;
         view.bonusIcons += window.bonusIcons;
+        view.present[reel] = window.present;
     }
     if (_leftTable.empty()) {
         view.leftCandidates = view.rightCandidates = ~0ULL;

@@ -32,11 +32,12 @@ public:
 
 private:
     struct Window {
+        uint64_t present = 0;  // View::present of the reel
         uint8_t scatters = 0;
         uint8_t bonusIcons = 0;
     };
     // Lines that may pay from the end at `reels[0]`, by the offsets of `reels`.
-    std::vector<uint64_t> PrefixTable(const MachineModel& model, const std::vector<int>& reels) const;
+    std::vector<uint32_t> PrefixTable(const MachineModel& model, const std::vector<int>& reels) const;
     size_t PrefixIndex(const std::array<uint16_t, MAX_REELS>& offsets, const std::vector<int>& reels) const;
 
     int _reelCount = 0;
@@ -47,8 +48,10 @@ private:
     std::array<std::vector<Window>, MAX_REELS> _windows;
     std::vector<int> _leftReels;  // the reels the left table is indexed by, outermost first
     std::vector<int> _rightReels;
-    std::vector<uint64_t> _leftTable;
-    std::vector<uint64_t> _rightTable;
+    // 32-bit masks keep both tables in a core's cache; machines of more than 32
+    // lines go without them.
+    std::vector<uint32_t> _leftTable;
+    std::vector<uint32_t> _rightTable;
 };
 
 }  // namespace slotserver::math

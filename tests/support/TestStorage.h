@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "server/core/StorageSettings.h"
+#include "tests/support/PostgresCluster.h"
 #include "tests/support/TempFolder.h"
 
 namespace testsupport {
@@ -26,16 +26,15 @@ public:
         _settings.kind = kind;
         _settings.path = dir.File("server.db");
         if (kind != Kind::Postgres) return;
-        const char* cluster = std::getenv("SLOTS_TEST_POSTGRES");
-        if (!cluster || !*cluster) {
+        _cluster = PostgresCluster::FromEnvironment();
+        if (!_cluster) {
             ADD_FAILURE() << "no PostgreSQL cluster: run the tests through scripts/test, or set SLOTS_TEST_POSTGRES";
             return;
         }
-        _cluster = cluster;
         static std::atomic<int> created = 0;
         _name = "slots_test_" + std::to_string(getpid()) + "_" + std::to_string(created++);
         OnCluster("CREATE DATABASE " + _name);
-        _settings.url = WithDatabase(_cluster, _name);
+        _settings.url = _cluster->UrlOf(_name);
     }
 
     ~TestStorage() {
@@ -50,30 +49,15 @@ public:
 
     // Runs `sql` on the cluster's maintenance database, outside any
     // transaction; fails the test when PostgreSQL refuses it.
-    void OnCluster(const std::string& sql) const {
-        PGconn* connection = PQconnectdb(_cluster.c_str());
-        PGresult* result = PQexec(connection, sql.c_str());
-        const ExecStatusType status = PQresultStatus(result);
-        EXPECT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
-            << sql << ": " << PQerrorMessage(connection);
-        PQclear(result);
-        PQfinish(connection);
-    }
+    void OnCluster(const std::string& sql) const { EXPECT_EQ(_cluster->Execute(sql), ""); }
 
     static std::string Name(const testing::TestParamInfo<Kind>& info) {
         return info.param == Kind::Postgres ? "Postgres" : "Sqlite";
     }
 
 private:
-    // `url` with its database (the path after the host) replaced by `name`.
-    static std::string WithDatabase(const std::string& url, const std::string& name) {
-        const std::size_t path = url.find('/', url.find("://") + 3);
-        const std::size_t query = url.find('?', path);
-        return url.substr(0, path + 1) + name + (query == std::string::npos ? "" : url.substr(query));
-    }
-
     slotserver::StorageSettings _settings;
-    std::string _cluster;
+    std::optional<PostgresCluster> _cluster;
     std::string _name;
 };
 

@@ -18,16 +18,6 @@ constexpr int CENTRE_REEL = 2;
 constexpr int CENTRE_ROW = 1;
 constexpr std::string_view OUTCOME_TYPE = "OK";
 
-// Free spins by the number of free-spin icons in view.
-std::array<int, MAX_REELS * MAX_ROWS + 1> AwardsByCount(const MachineModel& model) {
-    std::array<int, MAX_REELS * MAX_ROWS + 1> awards{};
-    const auto& row = model.pays.at(SCATTER_ICON);
-    for (size_t i = 0; i < row.size(); ++i) {
-        awards[i + 1] = row[i];
-    }
-    return awards;
-}
-
 json RespinHolder(const AfricaState& state) {
     // The client places the lion cards from these: entry 1 set while they
     // stand on the outer reels, entry 0 once they stand next to the centre.
@@ -61,7 +51,7 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
       _respins(Model(), MODE_RESPINS),
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
-      _freeSpinsAwards(AwardsByCount(Model())),
+      _freeSpinsAwards(Model().pays.at(SCATTER_ICON), 1),
       _forced(
           _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
@@ -72,8 +62,8 @@ AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& mode
     features.RequireMode(MODE_RESPINS);
     features.RequireMode(MODE_BONUS);
     Parameters parameters;
-    parameters.lion = features.Int("lion", 1, MAX_ICON_ID);
-    parameters.lioness = features.Int("lioness", 1, MAX_ICON_ID);
+    parameters.lion = features.Int("lion", 1, 63);
+    parameters.lioness = features.Int("lioness", 1, 63);
     parameters.bonusIcons = features.Int("bonusIcons", 1, REELS * ROWS);
     parameters.startTaps = features.Int("startTaps", 1, BONUS_CARDS);
     parameters.bigWinFactor = features.Int("bigWinFactor", 1, 100000);
@@ -175,16 +165,14 @@ void AfricaMachine::CountFreeSpinsAward(AfricaOutcome& outcome) {
     }
 }
 
-int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards[view.scatters]; }
+int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards.For(view.scatters); }
 
 int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
     unsigned lions = 0;
     unsigned lionesses = 0;
     for (int reel = 0; reel < REELS; ++reel) {
-        for (int row = 0; row < ROWS; ++row) {
-            lions |= static_cast<unsigned>(view.At(reel, row) == _parameters.lion) << reel;
-            lionesses |= static_cast<unsigned>(view.At(reel, row) == _parameters.lioness) << reel;
-        }
+        lions |= static_cast<unsigned>(view.Shows(reel, _parameters.lion)) << reel;
+        lionesses |= static_cast<unsigned>(view.Shows(reel, _parameters.lioness)) << reel;
     }
     // Outer pair first: from there the walk to the centre takes two respins.
     for (const int outer : {0, 1}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/math/ForcedStops.h"
+#include "server/math/FreeSpinAwards.h"
 #include "server/math/LineEvaluator.h"
 #include "server/math/ReelSet.h"
 #include "server/math/StatefulMachine.h"
@@ -73,7 +74,7 @@ private:
     ReelSet _freeSpins;
     ReelSet _respins;
     AfricaBonusGame _bonusGame;
-    std::array<int, MAX_REELS * MAX_ROWS + 1> _freeSpinsAwards{};
+    FreeSpinAwards _freeSpinsAwards;
     ForcedStops _forced;
 };
 

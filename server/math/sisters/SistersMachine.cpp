@@ -17,15 +17,6 @@ constexpr int WINTER_SISTER = 2;
 
 int SisterCard(bool summer) { return summer ? SUMMER_SISTER : WINTER_SISTER; }
 
-bool Shows(const View& view, int reel, int icon) {
-    for (int row = 0; row < ROWS; ++row) {
-        if (view.At(reel, row) == icon) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<Feature> ForcedFeatures() { return {Feature::FreeSpins, Feature::BigWin, Feature::SisterReveal}; }
 
 }  // namespace
@@ -111,19 +102,25 @@ void SistersMachine::Evaluate(std::string_view mode, const ForcedStops::Offsets&
 void SistersMachine::PayView(bool summer, SistersOutcome& outcome) const {
     outcome.summer = summer;
     outcome.sisterReelCount = 0;
-    View paid = outcome.view;
     const int card = SisterCard(summer);
     for (const int reel : _parameters.sisterReels) {
-        if (Shows(outcome.view, reel, card)) {
+        if (outcome.view.Shows(reel, card)) {
             outcome.sisterReels[outcome.sisterReelCount++] = reel;
-            for (int row = 0; row < ROWS; ++row) {
-                paid.Set(reel, row, WILD_ICON);
-            }
         }
     }
     outcome.sisterIndex = outcome.sisterReelCount == 0 ? -1 : (summer ? 0 : 1);
     outcome.special = outcome.sisterReelCount > 0;
-    _evaluator.Evaluate(paid, outcome.wins);
+    if (!outcome.special) {
+        _evaluator.Evaluate(outcome.view, outcome.wins);
+    } else {
+        View paid = outcome.view;
+        for (int i = 0; i < outcome.sisterReelCount; ++i) {
+            for (int row = 0; row < ROWS; ++row) {
+                paid.Set(outcome.sisterReels[static_cast<size_t>(i)], row, WILD_ICON);
+            }
+        }
+        _evaluator.Evaluate(paid, outcome.wins);
+    }
     outcome.win = outcome.wins.totalCoef * (outcome.bet / _evaluator.LineCount());
     int longest = 0;
     for (int i = 0; i < outcome.wins.size; ++i) {
@@ -147,17 +144,12 @@ unsigned SistersMachine::Classify(bool summer, const View& view) const {
     outcome.Start(MODE_STANDARD, _evaluator.LineCount());
     outcome.view = view;
     PayView(summer, outcome);
-    unsigned kinds = 0;
     if (view.scatters >= _parameters.freeSpinIcons) {
-        kinds |= ForcedStops::Bit(Feature::FreeSpins);
+        return ForcedStops::Bit(Feature::FreeSpins);
     }
-    if (outcome.sisterIndex >= 0) {
-        kinds |= ForcedStops::Bit(Feature::SisterReveal);
-    }
-    if (kinds != 0) {
-        return kinds;
-    }
-    return ForcedStops::LineKind(outcome.wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    // The sisters pay within the spin itself, so a big win may come from them.
+    const unsigned lines = ForcedStops::LineKind(outcome.wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    return outcome.sisterIndex >= 0 ? (lines & ~ForcedStops::QUIET) | ForcedStops::Bit(Feature::SisterReveal) : lines;
 }
 
 std::string SistersMachine::Render(const SistersOutcome& outcome, const SistersState& after, int requestedBet) const {

@@ -15,9 +15,20 @@ std::string Trimmed(const char* message) {
     return text;
 }
 
+// A database that accepts connections but never answers must not hold a
+// request for ever; settings the URL names itself take precedence.
+constexpr const char* CONNECT_TIMEOUT_SECONDS = "10";
+constexpr const char* STATEMENT_TIMEOUT = "-c statement_timeout=30s";
+
+pg_conn* Connect(const std::string& url) {
+    const char* keywords[] = {"connect_timeout", "options", "dbname", nullptr};
+    const char* values[] = {CONNECT_TIMEOUT_SECONDS, STATEMENT_TIMEOUT, url.c_str(), nullptr};
+    return PQconnectdbParams(keywords, values, 1);
+}
+
 }  // namespace
 
-PostgresConnection::PostgresConnection(const std::string& url) : _connection(PQconnectdb(url.c_str())) {
+PostgresConnection::PostgresConnection(const std::string& url) : _connection(Connect(url)) {
     if (PQstatus(_connection) != CONNECTION_OK) {
         const std::string reason = Trimmed(PQerrorMessage(_connection));
         PQfinish(_connection);

@@ -1,5 +1,6 @@
 #include "server/storage/postgres/PostgresStorage.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <iostream>
@@ -95,14 +96,15 @@ void BackOff(int conflicts) {
 }  // namespace
 
 PostgresStorage::PostgresStorage(const StorageSettings& settings)
-    : _url(settings.url), _free(std::max(1, settings.connections)) {
+    : _free(std::max(1, settings.connections)),
+      _pool([url = settings.url] { return std::make_unique<PostgresConnection>(url); }) {
     Migrate();
 }
 
 PostgresStorage::Lease::Lease(PostgresStorage& owner) : _owner(owner) {
     _owner._free.acquire();
     try {
-        _connection = _owner.Acquire();
+        _connection = _owner._pool.Take();
     } catch (...) {
         _owner._free.release();
         throw;
@@ -110,32 +112,9 @@ PostgresStorage::Lease::Lease(PostgresStorage& owner) : _owner(owner) {
 }
 
 PostgresStorage::Lease::~Lease() {
-    if (!_connection->Lost()) _owner.Release(std::move(_connection));
+    if (!_connection->Lost()) _owner._pool.Give(std::move(_connection));
     _connection.reset();
     _owner._free.release();
-}
-
-std::unique_ptr<PostgresConnection> PostgresStorage::Acquire() {
-    {
-        std::lock_guard lock(_idleMutex);
-        if (!_idle.empty()) {
-            std::unique_ptr<PostgresConnection> connection = std::move(_idle.back());
-            _idle.pop_back();
-            return connection;
-        }
-    }
-    return std::make_unique<PostgresConnection>(_url);
-}
-
-void PostgresStorage::Release(std::unique_ptr<PostgresConnection> connection) {
-    std::lock_guard lock(_idleMutex);
-    _idle.push_back(std::move(connection));
-}
-
-void PostgresStorage::ForgetIdleConnections() {
-    std::vector<std::unique_ptr<PostgresConnection>> idle;
-    std::lock_guard lock(_idleMutex);
-    idle.swap(_idle);
 }
 
 void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_WRITE, true, work); }
@@ -165,7 +144,7 @@ void PostgresStorage::Transact(const char* begin, bool writing, const std::funct
             if (error.ConnectionLost()) {
                 // The idle connections went the same way, most likely: a
                 // restarted database ends them all.
-                ForgetIdleConnections();
+                _pool.Clear();
                 if (committing || ++losses >= CONNECTION_ATTEMPTS) Unavailable(error, committing);
                 continue;
             }

@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <semaphore>
-#include <string>
-#include <vector>
 
 #include "server/core/StorageSettings.h"
+#include "server/storage/ConnectionPool.h"
 #include "server/storage/Storage.h"
 #include "server/storage/postgres/PostgresConnection.h"
 
@@ -47,15 +45,10 @@ private:
     };
 
     void Transact(const char* begin, bool writing, const std::function<void()>& work);
-    std::unique_ptr<PostgresConnection> Acquire();
-    void Release(std::unique_ptr<PostgresConnection> connection);
-    void ForgetIdleConnections();
     void Migrate();
 
-    std::string _url;
     std::counting_semaphore<> _free;  // connections this process may still open or lease
-    std::mutex _idleMutex;
-    std::vector<std::unique_ptr<PostgresConnection>> _idle;
+    ConnectionPool<PostgresConnection> _pool;
 };
 
 }  // namespace slotserver

@@ -90,7 +90,9 @@ void RaiseThisThreadsPriority() {
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file)
-    : _file(file), _writer(std::make_unique<SqliteConnection>(file)), _writerThread([this] { WriteLoop(); }) {
+    : _readers([file] { return std::make_unique<SqliteConnection>(file); }),
+      _writer(std::make_unique<SqliteConnection>(file)),
+      _writerThread([this] { WriteLoop(); }) {
     try {
         CreateSchema();
     } catch (...) {
@@ -174,7 +176,7 @@ bool SqliteStorage::RunBatch(const std::vector<WriteRequest*>& batch) {
 }
 
 void SqliteStorage::Read(const std::function<void()>& work) {
-    std::unique_ptr<SqliteConnection> reader = AcquireReader();
+    std::unique_ptr<SqliteConnection> reader = _readers.Take();
     CurrentConnection current(*reader);
     reader->Begin("BEGIN");
     try {
@@ -182,27 +184,10 @@ void SqliteStorage::Read(const std::function<void()>& work) {
         reader->Commit();
     } catch (...) {
         reader->RollBack();
-        ReleaseReader(std::move(reader));
+        _readers.Give(std::move(reader));
         throw;
     }
-    ReleaseReader(std::move(reader));
-}
-
-std::unique_ptr<SqliteConnection> SqliteStorage::AcquireReader() {
-    {
-        std::lock_guard lock(_readersMutex);
-        if (!_idleReaders.empty()) {
-            std::unique_ptr<SqliteConnection> reader = std::move(_idleReaders.back());
-            _idleReaders.pop_back();
-            return reader;
-        }
-    }
-    return std::make_unique<SqliteConnection>(_file);
-}
-
-void SqliteStorage::ReleaseReader(std::unique_ptr<SqliteConnection> reader) {
-    std::lock_guard lock(_readersMutex);
-    _idleReaders.push_back(std::move(reader));
+    _readers.Give(std::move(reader));
 }
 
 void SqliteStorage::CreateSchema() {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/storage/ConnectionPool.h"
 #include "server/storage/Storage.h"
 #include "server/storage/sqlite/SqliteConnection.h"
 
@@ -59,21 +60,17 @@ private:
     // Runs every request of `batch` without an error in a savepoint of its
     // own; false when the transaction ended under one of them.
     bool RunBatch(const std::vector<WriteRequest*>& batch);
-    std::unique_ptr<SqliteConnection> AcquireReader();
-    void ReleaseReader(std::unique_ptr<SqliteConnection> reader);
     void CreateSchema();
     // Ends the writing thread once the Writes already asked for are done.
     void Stop() noexcept;
 
-    std::filesystem::path _file;
+    ConnectionPool<SqliteConnection> _readers;
     std::unique_ptr<SqliteConnection> _writer;
     std::mutex _queueMutex;
     std::condition_variable _queueFilled;
     std::deque<WriteRequest*> _queue;
     bool _stopping = false;
     std::thread _writerThread;  // last: it starts once everything it uses exists
-    std::mutex _readersMutex;
-    std::vector<std::unique_ptr<SqliteConnection>> _idleReaders;
 };
 
 }  // namespace slotserver

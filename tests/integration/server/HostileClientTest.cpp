@@ -121,7 +121,9 @@ TEST_F(HostileClient, IdleConnectionsNeitherStallOthersNorOutliveTheIdleDeadline
         }
     }
     testsupport::ApiClient player("127.0.0.1", server.Port());
-    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);
+    const httplib::Result tokens = player.FetchTokens(settings.clientCredentials);
+    ASSERT_TRUE(tokens) << httplib::to_string(tokens.error());
+    ASSERT_EQ(tokens->status, 200);
     EXPECT_EQ(IsAliveStatus(), 200);
     for (std::size_t i = 0; i < idle.size(); ++i) {
         bool gone = false;
@@ -129,7 +131,12 @@ TEST_F(HostileClient, IdleConnectionsNeitherStallOthersNorOutliveTheIdleDeadline
         EXPECT_EQ(RawConnection::StatusOf(received), i % 2 == 1 ? 200 : 0) << received;
         EXPECT_TRUE(gone);
     }
-    EXPECT_EQ(player.Get("/player")->status, 200);  // the client library connects again
+    // The player's own keep-alive connection has passed the idle deadline too:
+    // the first use may find it cut, and the client library connects again.
+    httplib::Result answer = player.Get("/player");
+    if (!answer) answer = player.Get("/player");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
 }
 
 TEST_F(HostileClient, AKeepAliveConnectionServesRequestAfterRequestAndPipelines) {

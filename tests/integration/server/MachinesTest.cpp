@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "server/math/Feature.h"
 #include "tests/integration/server/ServerFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,7 +48,10 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
     EXPECT_EQ(next["rsHolder"].size(), 2u);
     if (result["currMode"] == "BONUS") {
         EXPECT_TRUE(result["bonusSequence"].is_array());
-        if (type == "HEAVENHELL") {
+        if (type == "VIKINGS") {
+            EXPECT_TRUE(result["bonusField"]["list"].is_array());
+            EXPECT_TRUE(result["bonusResults"].is_array());
+        } else if (type == "HEAVENHELL") {
             EXPECT_TRUE(result["bonusType"].is_number_integer());
             EXPECT_EQ(result["sectorsCosts"].size(), result["bonusSequence"].size());
             EXPECT_EQ(result["sectorsMarks"].size(), result["bonusSequence"].size());
@@ -62,6 +67,12 @@ void ExpectWellFormedResult(const json& result, const std::string& type) {
         EXPECT_TRUE(result["sisterIndices"].is_array());
         EXPECT_TRUE(result["sisterBonusFs"].is_number_integer());
         EXPECT_TRUE(result["sisterLights"].is_number_integer());
+    }
+    if (type == "VIKINGS") {
+        EXPECT_TRUE(result["shipPos"].is_number_integer());
+        EXPECT_TRUE(next["shipPos"].is_number_integer());
+        EXPECT_TRUE(next["rsMode"].is_boolean());
+        EXPECT_TRUE(next["stickyView"]["view"].is_array());
     }
 }
 
@@ -98,7 +109,9 @@ TEST_P(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
             balance += result["win"].get<int64_t>() - charged;
             ASSERT_EQ(result["balance"], balance) << "spin " << spin;
             const json record = player->Player();
-            const bool bonusNext = result["nextModes"]["bonus"].get<bool>() && result["nextModes"]["rsCnt"] == 0;
+            // Africa plays respins before a pending bonus game; the others the bonus game first.
+            const bool bonusNext = result["nextModes"]["bonus"].get<bool>() &&
+                (machine.type != "AFRICA" || result["nextModes"]["rsCnt"] == 0);
             EXPECT_EQ(record["unFinishedBonusSlotId"].is_null(), !bonusNext);
         }
         EXPECT_EQ(player->Player()["balance"], balance);
@@ -106,5 +119,30 @@ TEST_P(Machines, EveryMachineAnswersEveryRequestAndItsBalanceReconciles) {
 }
 
 SERVER_TESTS_ON_EVERY_STORAGE(Machines);
+
+// The settings list five machines; one whose model is missing from the
+// models folder is inactive and refuses its requests.
+TEST(MachinesWithoutModel, AreListedInactiveAndAnswerNotFound) {
+    testsupport::TempFolder dir;
+    std::filesystem::create_directory(dir.File("models"));
+    std::filesystem::copy_file(testsupport::SourceDir() / "assets" / "models" / "africa.json",
+                               dir.File("models") / "africa.json");
+    const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
+    slotserver::ServerOptions options;
+    options.dbPath = dir.File("server.db");
+    options.modelsDir = dir.File("models");
+    options.logPath = dir.File("access.log");
+    slotserver::GameServer server;
+    server.Start(settings, options);
+    ApiClient player("127.0.0.1", server.Port());
+    ASSERT_EQ(player.FetchTokens(settings.clientCredentials)->status, 200);
+    for (const json& slot : ApiClient::Json(player.Get("/slots"))) {
+        EXPECT_EQ(slot["active"].get<bool>(), slot["type"] == "AFRICA") << slot.dump();
+    }
+    EXPECT_EQ(player.Get("/slots/1")->status, 404);
+    EXPECT_EQ(player.Get("/lastspin/1")->status, 404);
+    EXPECT_EQ(player.Post("/spin", {{"slotId", "1"}, {"bet", "100"}})->status, 404);
+    server.Stop();
+}
 
 }  // namespace

@@ -63,8 +63,7 @@ TEST_P(Session, ANewPlayerGetsRecordSlotsMachineAndACompleteFirstResult) {
     const json slots = ApiClient::Json(player->Get("/slots"));
     ASSERT_EQ(slots.size(), 5u);
     EXPECT_EQ(slots[0]["type"], "AFRICA");
-    EXPECT_TRUE(slots[0]["active"]);
-    EXPECT_FALSE(slots[1]["active"]);
+    for (const json& entry : slots) EXPECT_TRUE(entry["active"]) << entry.dump();
 
     const json slot = ApiClient::Json(player->Get("/slots/0"));
     EXPECT_EQ(slot["type"], "AFRICA");

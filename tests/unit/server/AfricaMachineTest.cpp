@@ -1,36 +1,17 @@
-#include "server/math/MachineCatalog.h"
+#include "tests/unit/server/MachinePlayer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
 using namespace slotserver::math;
-using nlohmann::json;
+using namespace slotserver::math::testing_support;
 
 namespace {
 
-const Machine& Africa() {
-    static const MachineCatalog catalog = [] {
-        const char* dir = std::getenv("SLOTS_SOURCE_DIR");
-        return MachineCatalog::Load(std::filesystem::path(dir != nullptr ? dir : ".") / "assets/models");
-    }();
-    return *catalog.Find("AFRICA");
-}
-
-// The client's next-mode rule: respins before the card game before free spins.
-std::string ClientNextMode(const json& nextModes) {
-    if (nextModes.at("rsCnt").get<int>() > 0) {
-        return "RESPINS";
-    }
-    if (nextModes.at("bonus").get<bool>()) {
-        return "BONUS";
-    }
-    return nextModes.at("fsCnt").get<int>() < 1 ? "STANDARD" : "FREESPINS";
-}
+const Machine& Africa() { return LoadedMachine("AFRICA"); }
 
 // The client's tally of the card game: one tap per reveal, starting with
 // three; coin cards add value times bet, tap cards add taps, multiplier cards
@@ -72,76 +53,48 @@ int FreeSpinsAwarded(const json& view) {
 
 // Plays spins of one account and checks every answer against what the client
 // will make of it.
+// Plays spins of one account and checks every answer against what the Africa
+// client makes of it, beyond the checks every machine gets.
 class Account {
 public:
-    explicit Account(uint64_t seed) : _random(seed) {}
+    explicit Account(uint64_t seed)
+        : _player(
+              Africa(), seed, [this](const json& result, const json& previous) { Check(result, previous); },
+              CommonNextMode) {}
 
-    json Spin(int bet, std::optional<Feature> forced = std::nullopt) {
-        const SpinOutput output = Africa().Spin(SpinInput{bet, _state, forced}, _random);
-        const json result = json::parse(output.resultJson);
-        Check(output, result, bet);
-        _state = output.state;
-        _previous = result;
-        return result;
-    }
-
+    json Spin(int bet, std::optional<Feature> forced = std::nullopt) { return _player.Spin(bet, forced); }
     // Spins until the features of the last standard spin have played out.
-    void PlayOut(int bet) {
-        for (int spins = 0; !Africa().PlanNextSpin(_state, bet).standard; ++spins) {
-            ASSERT_LT(spins, 2000) << "a feature that does not end";
-            Spin(bet);
-        }
-    }
-
-    const std::string& State() const { return _state; }
+    void PlayOut(int bet) { _player.PlayOut(bet); }
+    const std::string& State() const { return _player.State(); }
     int respinWalks[3] = {0, 0, 0};
 
 private:
-    void Check(const SpinOutput& output, const json& result, int requestedBet) {
-        const std::string expectedMode = _previous.is_null() ? "STANDARD" : ClientNextMode(_previous["nextModes"]);
-        ASSERT_EQ(result.at("currMode"), expectedMode);
-        EXPECT_EQ(output.currMode, expectedMode);
-        const bool standard = expectedMode == "STANDARD";
-        EXPECT_EQ(output.chargesBet, standard);
-        EXPECT_EQ(result.at("win").get<int64_t>(), output.win);
-        const int bet = result.at("appliedBet").get<int>();
-        if (standard) {
-            EXPECT_EQ(bet, requestedBet);
-            _savedWin = 0;
-            _triggerBet = bet;
-        } else {
-            EXPECT_EQ(bet, _triggerBet) << "a feature spin changed the bet";
-            _savedWin += output.win;
-        }
-        EXPECT_EQ(result.at("savedWin").get<int64_t>(), standard ? 0 : _savedWin);
-        EXPECT_EQ(result.contains("bonusSequence"), expectedMode == "BONUS");
+    void Check(const json& result, const json& previous) {
+        const std::string mode = result.at("currMode");
         const json& next = result.at("nextModes");
-        EXPECT_EQ(output.nextMode, ClientNextMode(next));
-        ASSERT_EQ(next.at("rsHolder").size(), 2u);
-        if (expectedMode == "BONUS") {
-            EXPECT_EQ(result.at("bonusWin").get<int64_t>(), output.win);
-            EXPECT_EQ(ClientTally(result, bet), output.win);
+        EXPECT_EQ(result.contains("bonusSequence"), mode == "BONUS");
+        if (mode == "BONUS") {
+            EXPECT_EQ(ClientTally(result, result.at("appliedBet").get<int>()), result.at("win").get<int64_t>());
         } else {
-            CheckLineWins(result, bet);
+            CheckLineWins(result);
         }
-        if (expectedMode == "FREESPINS") {
+        if (mode == "FREESPINS") {
             EXPECT_EQ(next.at("fsCnt").get<int>(),
-                      _previous["nextModes"]["fsCnt"].get<int>() - 1 + FreeSpinsAwarded(result["view"]["view"]));
+                      previous["nextModes"]["fsCnt"].get<int>() - 1 + FreeSpinsAwarded(result["view"]["view"]));
         }
-        if (expectedMode == "RESPINS") {
-            CheckRespinStep(result);
+        if (mode == "RESPINS") {
+            CheckRespinStep(result, previous);
         } else if (next.at("rsCnt").get<int>() > 0) {
             CheckRespinStart(next);
         }
     }
 
-    static void CheckLineWins(const json& result, int bet) {
+    static void CheckLineWins(const json& result) {
         int64_t coefficients = 0;
         for (const json& combination : result.at("icons").at("list")) {
             coefficients += combination.at("coef").get<int64_t>();
-            EXPECT_LT(combination.at("line").get<size_t>(), Africa().Model().lines.size());
         }
-        EXPECT_EQ(result.at("win").get<int64_t>(), coefficients * bet / 20);
+        EXPECT_EQ(result.at("win").get<int64_t>(), coefficients * result.at("appliedBet").get<int>() / 20);
     }
 
     // Entry 1 set: two respins, the cards on the outer reels; entry 0 alone: one.
@@ -155,10 +108,10 @@ private:
         ++respinWalks[respins];
     }
 
-    void CheckRespinStep(const json& result) {
+    void CheckRespinStep(const json& result, const json& previous) {
         const json& next = result.at("nextModes");
         const int left = next.at("rsCnt").get<int>();
-        EXPECT_EQ(left, _previous["nextModes"]["rsCnt"].get<int>() - 1);
+        EXPECT_EQ(left, previous["nextModes"]["rsCnt"].get<int>() - 1);
         const json& holder = next.at("rsHolder");
         if (left == 1) {
             EXPECT_TRUE(holder[1].is_null());
@@ -169,11 +122,7 @@ private:
         }
     }
 
-    Random _random;
-    std::string _state;
-    json _previous;
-    int64_t _savedWin = 0;
-    int _triggerBet = 0;
+    MachinePlayer _player;
     bool _lionOnLeft = false;
 };
 
@@ -196,7 +145,7 @@ TEST_P(ForcedFeature, TheNextStandardSpinProducesItAndItPlaysToTheEnd) {
                 break;
             case Feature::BigWin:
                 EXPECT_GT(trigger["win"].get<int64_t>(), 5 * 200);
-                EXPECT_EQ(ClientNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
+                EXPECT_EQ(CommonNextMode(next), "STANDARD") << "a big win is shown only when play goes on as standard";
                 break;
             default:
                 FAIL() << "not an Africa feature";
@@ -238,7 +187,7 @@ TEST(AfricaMachine, RandomPlayKeepsEveryAnswerConsistentWithTheClientsRules) {
 TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin) {
     Account account(3);
     const json trigger = account.Spin(100, Feature::FreeSpins);
-    ASSERT_EQ(ClientNextMode(trigger["nextModes"]), "FREESPINS");
+    ASSERT_EQ(CommonNextMode(trigger["nextModes"]), "FREESPINS");
     const json freeSpin = account.Spin(100, Feature::Bonus);
     EXPECT_EQ(freeSpin["currMode"], "FREESPINS");
     EXPECT_FALSE(freeSpin["nextModes"]["bonus"].get<bool>());
@@ -247,7 +196,7 @@ TEST(AfricaMachine, AForcedFeatureWaitsForTheNextStandardSpin) {
 TEST(AfricaMachine, APendingCardGameIsTheNextMode) {
     Account account(8);
     const json trigger = account.Spin(100, Feature::Bonus);
-    EXPECT_EQ(ClientNextMode(trigger["nextModes"]), "BONUS");
+    EXPECT_EQ(CommonNextMode(trigger["nextModes"]), "BONUS");
     account.PlayOut(100);
 }
 
@@ -285,7 +234,7 @@ TEST(AfricaMachine, NeverPlayedResultIsACompleteStandardSpinWithoutWin) {
     EXPECT_EQ(result["currMode"], "STANDARD");
     EXPECT_EQ(result["win"], 0);
     EXPECT_TRUE(result["icons"]["list"].empty());
-    EXPECT_EQ(ClientNextMode(result["nextModes"]), "STANDARD");
+    EXPECT_EQ(CommonNextMode(result["nextModes"]), "STANDARD");
     EXPECT_EQ(result["nextModes"]["rsHolder"].size(), 2u);
     ASSERT_EQ(result["view"]["view"].size(), 5u);
     EXPECT_EQ(result["view"]["view"][0].size(), 3u);

@@ -122,16 +122,13 @@ TEST(CarnivalMachine, MaskGamesPayWhatTheClientTalliesWithPairsWinningTaps) {
     EXPECT_GT(pairsSeen, 0);
 }
 
-TEST(CarnivalMachine, AMaskGameThatCouldOutlastItsButtonsIsRefused) {
-    std::string text = FIXTURE;
-    const std::string from = "\"startTaps\": 2";
-    text.replace(text.find(from), from.size(), "\"startTaps\": 3");
-    try {
-        MachineCatalog::Create(MachineModel::Parse(text, "carnival.json"));
-        ADD_FAILURE() << "accepted";
-    } catch (const ModelError& error) {
-        EXPECT_NE(std::string(error.what()).find("features.masks"), std::string::npos) << error.what();
-    }
+TEST(CarnivalMachine, ModelErrorsNameTheField) {
+    ExpectRefused(FIXTURE, "carnival.json",
+                  {
+                      {"\"startTaps\": 2", "\"startTaps\": 3", "features.masks: pairs could win more taps"},
+                      {"\"maskCosts\": [1, 2, 3, 4, 5]", "\"maskCosts\": [1, 2, 3, 4]", "features.maskCosts"},
+                      {"\"masks\": [1, 2, 2]", "\"masks\": [1, 2]", "features.masks"},
+                  });
 }
 
 void CheckCarnival(const json& result, const json& previous) {

@@ -165,26 +165,13 @@ TEST(HeavenHellMachine, AWheelWithoutMarksSpinsOnce) {
 }
 
 TEST(HeavenHellMachine, ModelErrorsNameTheField) {
-    const struct {
-        std::string from;
-        std::string to;
-        std::string message;
-    } cases[] = {
-        {"\"demonMarks\": 11", "\"demonMarks\": 12", "features.demonMarks"},
-        {"\"maxWheelSpins\": 3", "\"maxWheelSpins\": 0", "features.maxWheelSpins"},
-        {"\"angelCosts\": [1, 2, 3,", "\"angelCosts\": [2, 3,", "features.angelCosts"},
-        {"\"spreadCount\": 2", "\"spreadCount\": 0", "features.spreadCount"},
-    };
-    for (const auto& c : cases) {
-        std::string text = FIXTURE;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        try {
-            MachineCatalog::Create(MachineModel::Parse(text, "heavenhell.json"));
-            ADD_FAILURE() << c.to << " was accepted";
-        } catch (const ModelError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused(FIXTURE, "heavenhell.json",
+                  {
+                      {"\"demonMarks\": 11", "\"demonMarks\": 12", "features.demonMarks"},
+                      {"\"maxWheelSpins\": 3", "\"maxWheelSpins\": 0", "features.maxWheelSpins"},
+                      {"\"angelCosts\": [1, 2, 3,", "\"angelCosts\": [2, 3,", "features.angelCosts"},
+                      {"\"spreadCount\": 2", "\"spreadCount\": 0", "features.spreadCount"},
+                  });
 }
 
 void CheckHeavenHell(const json& result, const json&) {

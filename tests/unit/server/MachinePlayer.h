@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace slotserver::math::testing_support {
 
@@ -33,6 +34,29 @@ inline SpinOutput SpinAfterRestart(std::string_view type, const std::string& sta
 }
 
 inline const Machine& LoadedMachine(std::string_view type) { return *Catalog().Find(type); }
+
+// One edit of a model's text and the words its load error must contain.
+struct ModelEdit {
+    std::string from;
+    std::string to;
+    std::string message;
+};
+
+// Each edit of `model` alone must be refused with its message.
+inline void ExpectRefused(const std::string& model, const std::string& fileName, const std::vector<ModelEdit>& edits) {
+    for (const ModelEdit& edit : edits) {
+        std::string text = model;
+        const size_t at = text.find(edit.from);
+        ASSERT_NE(at, std::string::npos) << edit.from;
+        text.replace(at, edit.from.size(), edit.to);
+        try {
+            MachineCatalog::Create(MachineModel::Parse(text, fileName));
+            ADD_FAILURE() << edit.to << " was accepted";
+        } catch (const ModelError& error) {
+            EXPECT_NE(std::string(error.what()).find(edit.message), std::string::npos) << error.what();
+        }
+    }
+}
 
 // The common client's next-mode rule: respins, then a bonus game, then free spins.
 inline std::string CommonNextMode(const json& nextModes) {

@@ -39,6 +39,7 @@ TEST_P(MachineRtp, ShortSimulationLandsOnTheDeclaredRtp) {
     EXPECT_EQ(stats.bonusTriggers > 0, std::ranges::count(features, Feature::Bonus) == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, MachineRtp, testing::Values("AFRICA", "SISTERS", "CARNIVAL", "HEAVENHELL"));
+INSTANTIATE_TEST_SUITE_P(Machines, MachineRtp,
+                         testing::Values("AFRICA", "SISTERS", "CARNIVAL", "HEAVENHELL", "VIKINGS"));
 
 }  // namespace

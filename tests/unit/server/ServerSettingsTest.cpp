@@ -31,8 +31,34 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":"1h"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","machines":[{"id":0}]})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","storage":"db"})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","storage":{"kind":"mysql"}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","storage":{"kind":"postgres"}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
+            "storage":{"kind":"postgres","url":"host=db"}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
+            "storage":{"kind":"postgres","url":"postgresql://db/slots","connections":0}})",
     };
     for (const char* text : bad) EXPECT_THROW(ServerSettings::Parse(text), SettingsError) << text;
+}
+
+TEST(ServerSettings, TheStorageIsSqliteUnlessItNamesAPostgresDatabase) {
+    const std::string secrets = R"("clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t")";
+    const StorageSettings shipped = testsupport::ShippedServerSettings().storage;
+    EXPECT_EQ(shipped.kind, StorageSettings::Kind::Sqlite);
+    EXPECT_TRUE(shipped.path.empty()) << "the server's default file";
+
+    const StorageSettings file = ServerSettings::Parse("{" + secrets + R"(,"storage":{"path":"a.db"}})").storage;
+    EXPECT_EQ(file.kind, StorageSettings::Kind::Sqlite);
+    EXPECT_EQ(file.path, "a.db");
+
+    const StorageSettings shared =
+        ServerSettings::Parse("{" + secrets +
+                              R"(,"storage":{"kind":"postgres","url":"postgresql://db/slots","connections":4}})")
+            .storage;
+    EXPECT_EQ(shared.kind, StorageSettings::Kind::Postgres);
+    EXPECT_EQ(shared.url, "postgresql://db/slots");
+    EXPECT_EQ(shared.connections, 4);
 }
 
 }  // namespace

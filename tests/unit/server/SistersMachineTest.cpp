@@ -161,26 +161,13 @@ TEST(SistersMachine, NeverPlayedRecordIsASummerStandardSpinWithoutWin) {
 }
 
 TEST(SistersMachine, ModelErrorsNameTheField) {
-    const struct {
-        std::string from;
-        std::string to;
-        std::string message;
-    } cases[] = {
-        {"\"wheelWeights\": [1, 1]", "\"wheelWeights\": [1]", "features.wheelWeights"},
-        {"\"wheelWeights\": [1, 1]", "\"wheelWeights\": [0, 0]", "no sector"},
-        {"\"55\": [5, 10]", "\"55\": [0, 10]", "pays.55[0]"},
-        {"\"sisterReels\": [1, 2, 3]", "\"sisterReels\": [5]", "features.sisterReels"},
-    };
-    for (const auto& c : cases) {
-        std::string text = FIXTURE;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        try {
-            MachineCatalog::Create(MachineModel::Parse(text, "sisters.json"));
-            ADD_FAILURE() << c.to << " was accepted";
-        } catch (const ModelError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused(FIXTURE, "sisters.json",
+                  {
+                      {"\"wheelWeights\": [1, 1]", "\"wheelWeights\": [1]", "features.wheelWeights"},
+                      {"\"wheelWeights\": [1, 1]", "\"wheelWeights\": [0, 0]", "no sector"},
+                      {"\"55\": [5, 10]", "\"55\": [0, 10]", "pays.55[0]"},
+                      {"\"sisterReels\": [1, 2, 3]", "\"sisterReels\": [5]", "features.sisterReels"},
+                  });
 }
 
 }  // namespace
