@@ -27,6 +27,7 @@
 #include "game/startup/Terms.h"
 #include "game/ui/SessionUIBridge.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/options/OptionLinks.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/push/LocalPushService.h"
@@ -74,6 +75,8 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
     ValidationPopup::storePageUrl = settings.storePageUrl;
+    OptionLinks::Use({settings.storePageUrl, settings.creditsUrl, settings.privacyPolicyUrl, settings.termsOfServiceUrl,
+                      settings.supportEmail});
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);

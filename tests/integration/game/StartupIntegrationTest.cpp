@@ -111,6 +111,7 @@ protected:
         std::vector<std::string> events;
         for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
             const std::string kind = line.at("kind");
+            if (kind == "ad") continue;  // adverts load on their own clock, whatever the case does
             events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>() : kind);
         }
         return events;
