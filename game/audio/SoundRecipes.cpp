@@ -66,6 +66,14 @@ AudioClip ReelStop() {
     return Synth::Render("ReelStop", s.Notes());
 }
 
+// A short rising whoosh as the reels set off.
+AudioClip ReelSpin() {
+    Score s;
+    s.Hiss(0, 0.28f, 400, 3200, 0.45f, {0.02f, 0.08f, 0.5f, 0.12f});
+    s.Sweep(0, 0.22f, 110, 330, Wave::Triangle, 0.35f, {0.01f, 0.05f, 0.6f, 0.1f});
+    return Synth::Render("ReelSpin", s.Notes());
+}
+
 AudioClip CoinTicks() {
     Score s;
     for (int k = 0; k < 8; ++k) {
@@ -177,5 +185,5 @@ AudioClip WarDrums() {
 std::vector<AudioClip> SoundRecipes::Effects() {
     return {Welcome(),   PageOpen(),     BetUp(),         BetDown(),  ReelStop(), CoinTicks(),
             FreeSpins(), BonusFanfare(), BigWinFanfare(), Roar(),     CardFlip(), Reveal(),
-            Summer(),    Winter(),       BonusRun(),      ShipHorn(), WarDrums()};
+            Summer(),    Winter(),       BonusRun(),      ShipHorn(), WarDrums(), ReelSpin()};
 }

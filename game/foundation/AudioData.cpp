@@ -17,6 +17,7 @@ AudioData AudioData::Default() {
              {Sound::SeasonWinter, "Winter"},
              {Sound::RunBonus, "BonusRun"},
              {Sound::ShipRespins, "ShipHorn"},
-             {Sound::VikingRespins, "WarDrums"}},
+             {Sound::VikingRespins, "WarDrums"},
+             {Sound::ReelStart, "ReelSpin"}},
             {{Music::BackgroundMusic, "LobbyMusic"}}};
 }

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 17> SOUND_NAMES{
-    "WelcomeMassage", "PaytableOpen", "BetIncrease", "BetDecrease", "ReelStop",     "Win",
-    "Freespins",      "BonusGame",    "BigWin",      "Lions",       "CardTurn",     "SistersShow",
-    "SeasonSummer",   "SeasonWinter", "RunBonus",    "ShipRespins", "VikingRespins"};
+constexpr std::array<std::string_view, 18> SOUND_NAMES{
+    "WelcomeMassage", "PaytableOpen", "BetIncrease", "BetDecrease", "ReelStop",      "Win",
+    "Freespins",      "BonusGame",    "BigWin",      "Lions",       "CardTurn",      "SistersShow",
+    "SeasonSummer",   "SeasonWinter", "RunBonus",    "ShipRespins", "VikingRespins", "ReelStart"};
 
 }  // namespace
 

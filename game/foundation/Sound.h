@@ -21,6 +21,7 @@ enum class Sound {
     RunBonus = 14,
     ShipRespins = 15,
     VikingRespins = 16,
+    ReelStart = 17,
 };
 
 // The music tracks.

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-// Gives every test the engine's state of a new process and a data folder of
-// its own, removed when the test ends.
+// Gives every test the engine's state of a new process and an empty data
+// folder. One folder serves the whole run, emptied between tests: making and
+// removing a folder per test costs milliseconds on a busy disk.
 class FreshEngineState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        _dataFolder.emplace();
-        engine::TestDriver::ResetGlobals(_dataFolder->Path());
+        _dataFolder.Clear();
+        engine::TestDriver::ResetGlobals(_dataFolder.Path());
     }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        engine::Preferences::DiscardShared();
-        _dataFolder.reset();
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::Preferences::DiscardShared(); }
 
-    std::optional<testsupport::TempFolder> _dataFolder;
+    testsupport::TempFolder _dataFolder;
 };
 
 }  // namespace

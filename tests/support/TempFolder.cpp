@@ -25,6 +25,13 @@ std::vector<std::string> TempFolder::Names() const {
     return names;
 }
 
+void TempFolder::Clear() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(_path, ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -20,6 +20,8 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
     std::vector<std::string> Names() const;
+    // Removes everything the folder holds, keeping the folder.
+    void Clear() const;
 
 private:
     std::filesystem::path _path;

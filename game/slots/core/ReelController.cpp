@@ -69,6 +69,7 @@ std::vector<Reel*> ReelController::ReelsOf(SlotType slotType) const {
 }
 
 void ReelController::SpinReel(SlotType slotType) {
+    if (onSpinSound) onSpinSound();
     for (Reel* reel : ReelsOf(slotType)) {
         reel->speed = speed;
         reel->StartSpin();

@@ -18,6 +18,8 @@ public:
     std::vector<engine::Ref<Reel>> standardReelsList;
     std::vector<engine::Ref<Reel>> freeSpinReelsList;
     float speed = 3000;
+    // Played once when a set starts; none in tests.
+    std::function<void()> onSpinSound;
     // Which set is on screen; the machine's currentReels.
     std::function<TypeReel()> currentReels = [] { return TypeReel::Standard; };
 

@@ -57,7 +57,6 @@ void Slots::Start() {
 }
 
 void Slots::OnDestroy() {
-    if (_levelUpSubscription) PlayerData().LevelUpEvent.Unsubscribe(*_levelUpSubscription);
     if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
         events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
     }
@@ -87,7 +86,6 @@ void Slots::InitSlot() {
     GARequests::StartSlot(record.type);
     ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
                                 [this](const std::optional<std::string>& text) { OnLastSpin(text); });
-    _levelUpSubscription = PlayerData().LevelUpEvent.Subscribe([this] { CheckNewSlotOpen(); });
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
@@ -556,14 +554,6 @@ bool Slots::NeedShowRespin() const {
 bool Slots::IsBonusGame() const {
     const SpinResult* result = Result();
     return result && !result->bonusSequence.empty();
-}
-
-void Slots::CheckNewSlotOpen() {
-    // The new-machine notice belongs to the lobby's screens; until they exist
-    // a level-up that unlocks a machine is only logged.
-    const SpinResult* result = Result();
-    if (!result || result->playerLevel < 2 || PlayerData().newLevelsCount < 1) return;
-    engine::Log::Info("Level " + std::to_string(result->playerLevel) + " reached");
 }
 
 bool Slots::AtRest() const {

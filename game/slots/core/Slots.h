@@ -159,7 +159,6 @@ private:
     void RefreshPlayer();
     bool CheckBalance();
     void CheckGAWin();
-    void CheckNewSlotOpen();
     std::vector<engine::Ref<Reel>> AllReels() const;
 
     SlotStateMachine _slotStateMachine;
@@ -171,7 +170,6 @@ private:
     bool _slotIsOpen = false;
     bool _requestInFlight = false;
     int _busy = 0;
-    std::optional<engine::Event<>::Id> _levelUpSubscription;
     std::optional<engine::Event<>::Id> _freespinShowSubscription;
     std::optional<engine::Event<>::Id> _bonusOpenSubscription;
     std::optional<engine::Event<>::Id> _bonusCloseSubscription;

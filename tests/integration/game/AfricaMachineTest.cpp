@@ -18,6 +18,7 @@
 #include "game/app/Settings.h"
 #include "game/economy/NoMoneyPopup.h"
 #include "game/foundation/Logger.h"
+#include "game/net/ServerInfo.h"
 #include "game/net/UtcTime.h"
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
@@ -262,6 +263,27 @@ TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
     ASSERT_TRUE(SpinToRest());
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+}
+
+TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
+    Admin({"force", "latest", "AFRICA", "respin"});
+    Machine().SpinButton();
+    ASSERT_TRUE(driver->RunUntil([] { return Slots::Instance()->flow.NextIs("RESPINS"); }, 60));
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilAtRest(60));
+    const ServerInfo& info = *ServerInfo::Instance();
+    const bool pending = info.spinData->nextModes && info.spinData->nextModes->rsCnt > 0;
+    EXPECT_EQ(Machine().flow.NextIs("RESPINS"), pending);
+    ASSERT_FALSE(Machine().respins.empty());
+    EXPECT_EQ(Machine().respins.front()->active, pending) << "the lion cards stand where the server left them";
+    if (pending) {
+        ASSERT_TRUE(SpinToRest());
+    }
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(ShownBalance(), StoredBalance());
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }

@@ -81,7 +81,7 @@ float Rms(const AudioClip& clip) {
 
 TEST(GameSounds, EverySynthesisedClipIsAudibleWithoutClipping) {
     const auto& clips = GameSounds::Library()->All();
-    ASSERT_EQ(clips.size(), 17u + 6u);
+    ASSERT_EQ(clips.size(), 18u + 6u);
     for (const AudioClip& clip : clips) {
         const float peak = std::abs(*std::max_element(clip.samples.begin(), clip.samples.end(),
                                                       [](float a, float b) { return std::abs(a) < std::abs(b); }));

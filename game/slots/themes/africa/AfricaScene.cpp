@@ -28,6 +28,7 @@
 #include "game/slots/themes/africa/LionBonusGame.h"
 #include "game/slots/themes/africa/LionRespin.h"
 #include "game/slots/themes/africa/SlotsAfrica.h"
+#include "game/ui/lobby/NewSlotAnnouncer.h"
 
 namespace {
 using engine::Color;
@@ -447,6 +448,9 @@ void AfricaScene::Build(engine::Scene& scene) {
     GameObject& area = SceneKit::Box(root, "SlotArea", {{0, 0}, {1080, 1920}});
     GameObject& row = SceneKit::Box(area, "AllReels", {{0, 0}, {1080, 1920}});
     ReelController& reels = area.AddComponent<ReelController>();
+    reels.onSpinSound = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Sound::ReelStart);
+    };
     BuildReelSet(row, "StandardReels", 0, reels.standardReelsList, UIArt::GOLD, UIArt::GOLD_DARK);
     BuildReelSet(row, "FreeSpinReels", SET_OFFSET, reels.freeSpinReelsList, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     BuildLionRespin(row, slots);
@@ -464,6 +468,7 @@ void AfricaScene::Build(engine::Scene& scene) {
 
     GameObject& hud = SceneKit::Fill(root, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
+    root.AddComponent<NewSlotAnnouncer>();
     ui.gameUICanvas = hud;
     BuildTopBar(hud, ui);
     BuildWinRow(hud, ui);
