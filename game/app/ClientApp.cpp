@@ -1,5 +1,6 @@
 #include "game/app/ClientApp.h"
 #include "game/services/PushStarter.h"
+#include "game/ui/options/ServerChoices.h"
 #include "platform/push/LocalPushService.h"
 
 #include <chrono>
@@ -204,6 +205,7 @@ bool ClientApp::MakeEngine() {
     _engine->SetCanvasSize(canvas);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
+    if (_commandLine.development) engine::Application::SetDebugBuild(*_commandLine.development);
     DeliverStartingPush();
     return true;
 }
@@ -228,6 +230,7 @@ bool ClientApp::AdoptEmbeddedServer() {
     if (!started) return true;  // still starting
     if (!*started) return false;
     _serverUrl = _server->BaseUrl();
+    ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));
     return true;
 }

@@ -58,6 +58,12 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
              line.window = ScreenShape::ParseSize(value);
              return line.window.has_value();
          }},
+        {"--development",
+         [](CommandLine& line, const std::string& value) {
+             if (value != "on" && value != "off") return false;
+             line.development = value == "on";
+             return true;
+         }},
         {"--push",
          [](CommandLine& line, const std::string& value) {
              if (value.empty() || value.size() > MAX_PUSH_TEXT) return false;
@@ -137,5 +143,7 @@ std::string CommandLine::Usage() {
            "  --window WxH          the window's size in pixels, and the off-screen frame's when headless\n"
            "                        (default 540x960); the canvas takes the window's shape\n"
            "  --push TITLE|BODY     start as if opened from that push notification\n"
+           "  --development on|off  the development tools (the options' server switcher), whatever the\n"
+           "                        build says (a build without NDEBUG, or -DSLOTS_DEVELOPMENT_BUILD=ON|OFF)\n"
            "  --help                this text\n";
 }

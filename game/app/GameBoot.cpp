@@ -28,6 +28,7 @@
 #include "game/ui/SessionUIBridge.h"
 #include "game/ui/ValidationPopup.h"
 #include "game/ui/options/OptionLinks.h"
+#include "game/ui/options/ServerChoices.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/push/LocalPushService.h"
@@ -62,6 +63,9 @@ void ConfigureAdverts(const Settings::Ads& ads) {
 
 void GameBoot::Start(engine::Engine& engine, const Options& options) {
     engine::Application::SetVersion(SLOTS_VERSION);
+#ifdef SLOTS_DEVELOPMENT_BUILD
+    engine::Application::SetDebugBuild(SLOTS_DEVELOPMENT_BUILD != 0);
+#endif
     if (options.seed) GameRandom::Seed(*options.seed);
 
     const Settings& settings = options.settings;
@@ -75,6 +79,8 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
     ValidationPopup::storePageUrl = settings.storePageUrl;
+    ServerChoices::Use(settings.devServers);
+    if (!options.serverUrl.empty()) ServerChoices::Add(options.serverUrl);
     OptionLinks::Use({settings.storePageUrl, settings.creditsUrl, settings.privacyPolicyUrl, settings.termsOfServiceUrl,
                       settings.supportEmail});
     BoxLoader::SetAnalyticsService(

@@ -12,6 +12,8 @@
 #include "game/ui/options/OptionLinks.h"
 #include "game/ui/options/OptionWindow.h"
 #include "game/ui/options/RateUsPopup.h"
+#include "game/ui/options/ServerChoices.h"
+#include "game/ui/options/ViewServerSwither.h"
 
 namespace {
 using engine::Color;
@@ -81,6 +83,36 @@ RateUsPopup& BuildRateUs(GameObject& window) {
     panel.SetActive(false);
     return popup;
 }
+
+ViewServerSwither& BuildServerSwitcher(GameObject& parent) {
+    GameObject& root = UIArt::Fill(parent, "ServerSwitcherWindow");
+    SceneKit::Picture(root, StartArt::Dimmer());
+    GameObject& panel = UIArt::Place(root, "Panel", {0.5f, 0.5f}, {960, 1400});
+    UIArt::PanelImage(panel, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
+    UIArt::Label(UIArt::Place(panel, "Title", {0.5f, 0}, {860, 130}, {0, 100}), "Text", "Servers", 90, UIArt::GOLD);
+    root.SetActive(false);
+    ViewServerSwither& switcher = root.AddComponent<ViewServerSwither>();
+    float y = 260;
+    int index = 0;
+    for (const std::string& address : ServerChoices::All()) {
+        engine::Button& button = UIArt::CandyButton(panel, "ChooseServer" + std::to_string(index++), "", {0.5f, 0},
+                                                    {860, 110}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM, {0, y});
+        UIArt::Label(button.Owner(), "Address", address, 34, Color::White());
+        switcher._buttons.emplace_back(button);
+        y += 130;
+    }
+    GameObject& message = UIArt::Place(panel, "Message", {0.5f, 1}, {860, 300}, {0, -330});
+    UIArt::PanelImage(message, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
+    switcher._messageText =
+        UIArt::Label(UIArt::Place(message, "Body", {0.5f, 0}, {800, 160}, {0, 90}), "Text", "", 40, Color::White());
+    switcher._messageOk = UIArt::CandyButton(message, "ServerMessageOk", "OK", {0.5f, 1}, {240, 90}, UIArt::GREEN_TOP,
+                                             UIArt::GREEN_BOTTOM, {0, -65});
+    switcher._messagePanel = message;
+    message.SetActive(false);
+    switcher.closeButton = UIArt::CandyButton(panel, "CloseServerSwitcher", "Close", {0.5f, 1}, {360, 120},
+                                              UIArt::RED_TOP, UIArt::RED_BOTTOM, {0, -110});
+    return switcher;
+}
 }  // namespace
 
 BaseWindow& OptionsTemplates::BuildOptionsWindow(GameObject& parent) {
@@ -124,6 +156,7 @@ BaseWindow& OptionsTemplates::BuildOptionsWindow(GameObject& parent) {
         Link(panel, "OpenServerSwitcher", "Servers", next(), Color::Rgb(0x4FC3F7), Color::Rgb(0x0277BD));
     Bind(switcher, window, &OptionWindow::OnClickServerSwitcher);
     window._openButtonServerSwitcherWindow = switcher.Owner();
+    window._serverSwitcherWindow = &BuildServerSwitcher;
 
     window._version =
         UIArt::Label(UIArt::Place(panel, "Version", {0.5f, 1}, {760, 60}, {0, -230}), "Text", "", 40, UIArt::LILAC);

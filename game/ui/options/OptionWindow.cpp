@@ -121,7 +121,11 @@ void OptionWindow::HelpButton() {
 }
 
 void OptionWindow::OnClickServerSwitcher() {
-    engine::Log::Info("OptionWindow: the server switcher is not part of this build yet");
+    engine::GameObject* parent = Owner().Parent();
+    if (!_serverSwitcherWindow || !parent) return;
+    ViewServerSwither& switcher = _serverSwitcherWindow(*parent);
+    switcher.Open();
+    switcher.OnChoseServer.Subscribe([] {});
 }
 
 void OptionWindow::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/text/Text.h"
 #include "game/ui/BaseWindow.h"
+#include "game/ui/options/ViewServerSwither.h"
 #include "game/ui/widgets/UIToogleButton.h"
 
 // The options window: the music and sound switches, stored and applied at
@@ -17,6 +19,8 @@ public:
     static constexpr const char* SUPPORT_SUBJECT = "feedback";
     static constexpr const char* SUPPORT_BODY = "";
 
+    // Builds the server switcher window under the given parent.
+    std::function<ViewServerSwither&(engine::GameObject& parent)> _serverSwitcherWindow;
     engine::Ref<engine::GameObject> _openButtonServerSwitcherWindow;
     engine::Ref<engine::Text> _version;
     engine::Ref<UIToogleButton> _musicTogle;
