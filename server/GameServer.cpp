@@ -40,7 +40,9 @@ struct GameServer::Parts {
           catalog(math::MachineCatalog::Load(options.modelsDir)),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
-          api(Services{tokens, players, shop, social, spins}, log, clock),
+          // A database other processes share is a server reached over a socket,
+          // where even a read may wait.
+          api(Services{tokens, players, shop, social, spins}, log, clock, db.SharedByProcesses()),
           http(api, options.http) {}
 
     const ServerSettings settings;

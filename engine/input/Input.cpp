@@ -49,6 +49,7 @@ std::optional<Key> EditingKey(SDL_Keycode code) {
         case SDLK_KP_ENTER:
             return Key::Return;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
             return Key::Escape;
         default:
             return std::nullopt;

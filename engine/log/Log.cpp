@@ -45,7 +45,15 @@ std::string_view LogLevelName(LogLevel level) {
 void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message, CaptureStackTrace(2)); }
+void Log::Error(std::string_view message) {
+    // The trace goes only to listeners; taking it costs far more than the line.
+    bool listened = false;
+    {
+        std::scoped_lock lock(State().mutex);
+        listened = !State().listeners.empty();
+    }
+    Write(LogLevel::Error, message, listened ? CaptureStackTrace(2) : std::string());
+}
 void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Write(LogLevel::Exception, message, stackTrace);
 }

@@ -73,6 +73,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window.get(), options.minWidth, options.minHeight);
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, flags));
@@ -110,8 +111,10 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(SceneManager& scenes) {
-    Draw(scenes);
-    SDL_RenderPresent(_renderer.get());
+    if (drawsEveryFrame) {
+        Draw(scenes);
+        SDL_RenderPresent(_renderer.get());
+    }
     DropExpiredTextures();
 }
 

@@ -29,6 +29,9 @@ struct WindowOptions {
     int height = 960;
     bool software = false;  // SDL's software renderer instead of the accelerated one
     bool vsync = true;
+    // The smallest the player may make it: below a quarter of the canvas the texts are unreadable.
+    int minWidth = 270;
+    int minHeight = 480;
 };
 
 // A corner of a textured triangle: a point in local space and where it falls
@@ -60,6 +63,11 @@ public:
     // The canvas background; clear (alpha 0) skips filling it, for scenes
     // whose own opaque background covers the canvas.
     Color clearColor = Color::Black();
+
+    // Off, Render draws nothing: for a headless run on the virtual clock,
+    // whose screenshots draw for themselves, so that game logic and not
+    // drawing bounds how fast it plays.
+    bool drawsEveryFrame = true;
 
     // One frame: clears, draws every loaded scene in draw order, shows it.
     void Render(SceneManager& scenes);

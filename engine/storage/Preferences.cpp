@@ -102,8 +102,9 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (!_changed) return true;
     nlohmann::json stored = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&stored, &key](const auto& held) { stored[key] = held; }, value);
+    for (const auto& entry : _values) {
+        const std::string& key = entry.first;
+        std::visit([&stored, &key](const auto& held) { stored[key] = held; }, entry.second);
     }
     std::string error;
     if (!AtomicFile::Write(_file, stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {

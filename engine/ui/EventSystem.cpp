@@ -192,7 +192,10 @@ void EventSystem::SetSelected(GameObject* object) {
 
 void EventSystem::RouteText(const InputEvent& event) {
     auto* handler = HandlerOn<ISelectHandler>(_selected.Get());
-    if (!handler) return;
+    if (!handler) {
+        if (event.kind == InputEvent::Kind::Key) onUnhandledKey.Invoke(event.key);
+        return;
+    }
     if (event.kind == InputEvent::Kind::Text) {
         handler->OnTextInput(event.text);
     } else {

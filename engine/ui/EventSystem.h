@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEventData.h"
@@ -34,6 +35,9 @@ public:
     static bool ScreenCentre(const GameObject& object, Vec2& centre);
 
     void Handle(const InputEvent& event) override;
+
+    // Keys that no selected object took (Escape is the platform's back button).
+    Event<Key> onUnhandledKey;
 
     // The topmost graphic that takes a pointer at that screen point, or nullptr.
     Graphic* Raycast(Vec2 screenPoint) const;

@@ -1,6 +1,8 @@
 #include "game/app/BotScript.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -60,7 +62,47 @@ std::optional<double> Seconds(std::string_view text) {
     return value;
 }
 
+// A repeat count ("{3}", "{1,20}") or back-reference ("\\2") above this is
+// refused: the standard library's compiler overflows on long ones and
+// unrolls large ones into an automaton of that many states.
+constexpr std::size_t MAX_REPEAT = 1000;
+
+// The number written at `at` (digits only), or MAX_REPEAT + 1 when it is longer than that could be.
+std::size_t NumberAt(const std::string& text, std::size_t& at) {
+    std::size_t value = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+        value = std::min(value * 10 + static_cast<std::size_t>(text[at] - '0'), MAX_REPEAT + 1);
+    }
+    return value;
+}
+
+bool RepeatsBounded(const std::string& pattern) {
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] == '\\') {
+            ++at;  // the escaped character, skipped by the loop unless it starts a back-reference
+            if (at < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[at]))) {
+                if (NumberAt(pattern, at) > MAX_REPEAT) return false;
+                --at;
+            }
+        } else if (pattern[at] == '{') {
+            ++at;
+            if (NumberAt(pattern, at) > MAX_REPEAT) return false;
+            if (at < pattern.size() && pattern[at] == ',') {
+                ++at;
+                if (NumberAt(pattern, at) > MAX_REPEAT) return false;
+            }
+            --at;
+        }
+    }
+    return true;
+}
+
 bool IsRegex(const std::string& pattern, std::string* reason) {
+    if (!RepeatsBounded(pattern)) {
+        *reason = "bad regular expression '" + pattern + "': a repeat count or back-reference above " +
+            std::to_string(MAX_REPEAT);
+        return false;
+    }
     try {
         std::regex compiled(pattern);
         return true;
@@ -106,7 +148,7 @@ std::optional<std::vector<BotCommand>> BotScript::Load(const std::string& path, 
 std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number, std::string* reason) {
     const auto [word, rest] = SplitWord(line);
     const auto* syntax =
-        std::find_if(COMMANDS.begin(), COMMANDS.end(), [word](const Syntax& s) { return s.word == word; });
+        std::find_if(COMMANDS.begin(), COMMANDS.end(), [word = word](const Syntax& s) { return s.word == word; });
     if (syntax == COMMANDS.end()) {
         *reason = "unknown command '" + std::string(word) + "'";
         return std::nullopt;

@@ -203,6 +203,8 @@ bool ClientApp::MakeEngine() {
         return false;
     }
     _engine->SetCanvasSize(canvas);
+    // A headless run on the virtual clock draws only for its screenshots.
+    renderer->drawsEveryFrame = !(_commandLine.headless && _commandLine.fast);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
     if (_commandLine.development) engine::Application::SetDebugBuild(*_commandLine.development);

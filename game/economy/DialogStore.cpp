@@ -3,7 +3,19 @@
 #include "engine/log/Log.h"
 #include "game/economy/Offer.h"
 #include "game/economy/PurchaseDialog.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/ui/ToolBox.h"
+
+namespace {
+
+// What the confirmation names: the gems, and the coins of a bundle.
+std::string BundleText(const ShopItemData& item) {
+    std::string text = Tarvo_Utility::FormatStringNumberWithSpace(item.cristals) + " GEMS";
+    if (item.coins > 0) text += " + " + Tarvo_Utility::FormatStringNumberWithSpace(item.coins) + " COINS";
+    return text;
+}
+
+}  // namespace
 
 void DialogStore::Initialize(const std::vector<platform::StoreProductDefinition>& products,
                              platform::StoreListener& listener) {
@@ -27,7 +39,7 @@ void DialogStore::InitiatePurchase(const std::string& id) {
         if (auto alive = self.lock()) (*alive)->Fail(id, platform::PurchaseFailureReason::UserCancelled);
     };
     const Offer offer = Offer::Find(id);
-    Offer::Write(dialog->productText, std::to_string(offer.item.cristals) + " GEMS");
+    Offer::Write(dialog->productText, BundleText(offer.item));
     Offer::Write(dialog->priceText, product->localizedPriceString);
     dialog->Show();
 }

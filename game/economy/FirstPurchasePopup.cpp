@@ -2,6 +2,7 @@
 
 #include "game/economy/Offer.h"
 #include "game/economy/Purchasing.h"
+#include "game/foundation/Tarvo_Utility.h"
 
 void FirstPurchasePopup::Awake() {
     Popup::Awake();
@@ -11,8 +12,8 @@ void FirstPurchasePopup::Awake() {
     };
     const Offer offer = Offer::Find(_saleID);
     _sale = offer.item;
-    Offer::Write(_quantityCrystal, std::to_string(_sale.cristals));
-    Offer::Write(_oldQuantityCrystal, std::to_string(OldQuantity(_sale.cristals)));
+    Offer::Write(_quantityCrystal, Tarvo_Utility::FormatStringNumberWithSpace(_sale.cristals));
+    Offer::Write(_oldQuantityCrystal, Tarvo_Utility::FormatStringNumberWithSpace(OldQuantity(_sale.cristals)));
     Offer::Write(_price, offer.localizedPrice);
 }
 

@@ -11,7 +11,7 @@ void NoMoneyPopup::Awake() {
     };
     const Offer offer = Offer::Find(_saleID);
     _sale = offer.item;
-    Offer::Write(_countCrystals, std::to_string(_sale.cristals));
+    Offer::Write(_countCrystals, Tarvo_Utility::FormatStringNumberWithSpace(_sale.cristals));
     Offer::Write(_countCoins, "+" + Tarvo_Utility::FormatStringNumberWithSpace(_sale.coins));
     Offer::Write(_priceText, offer.localizedPrice);
 }

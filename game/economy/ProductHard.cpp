@@ -11,7 +11,7 @@ void ProductHard::SetItem(const ShopItemData& data, PriceType priceType) {
     ProductBase::SetItem(data, priceType);
     const std::string id = data.id;
     BindBuy([this, id] { TryBuy(id); });
-    ShowText(price, std::to_string(data.cristalCost));
+    ShowText(price, Tarvo_Utility::FormatStringNumberWithSpace(data.cristalCost));
     ShowText(currencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.coins));
 }
 

@@ -16,7 +16,8 @@ void ProductOffer::SetItem(const ShopItemData& data, PriceType priceType) {
         HideText(bonusCurrencyCount);
     }
     if (starter) {
-        ShowText(_oldQuantity, std::to_string(FirstPurchasePopup::OldQuantity(data.cristals)));
+        ShowText(_oldQuantity,
+                 Tarvo_Utility::FormatStringNumberWithSpace(FirstPurchasePopup::OldQuantity(data.cristals)));
     } else {
         HideText(_oldQuantity);
     }

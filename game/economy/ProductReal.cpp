@@ -22,7 +22,7 @@ void ProductReal::SetItem(const ShopItemData& data, PriceType priceType) {
     if (priceType == PriceType::BONUS) {
         HideText(currencyCount);
         ShowText(bonusCurrencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.cristals));
-        ShowText(_oldPrice, std::to_string(data.cristals / 2));
+        ShowText(_oldPrice, Tarvo_Utility::FormatStringNumberWithSpace(data.cristals / 2));
     } else {
         ShowText(currencyCount, Tarvo_Utility::FormatStringNumberWithSpace(data.cristals));
         HideText(bonusCurrencyCount);

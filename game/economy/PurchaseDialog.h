@@ -19,6 +19,10 @@ public:
 
     void ConfirmPurchase() { Answer(onConfirm); }
     void CancelPurchase() { Answer(onCancel); }
+    bool Back() override {
+        CancelPurchase();
+        return true;
+    }
 
 protected:
     void Awake() override;

@@ -1,6 +1,6 @@
 #include "game/economy/RewardPopup.h"
 
-#include <string>
+#include "game/foundation/Tarvo_Utility.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ void ShowSection(const engine::Ref<engine::GameObject>& section, const engine::R
                  int amount) {
     if (amount <= 0) return;
     if (section) section->SetActive(true);
-    if (quantity) quantity->text = std::to_string(amount);
+    if (quantity) quantity->text = Tarvo_Utility::FormatStringNumberWithSpace(amount);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "game/scenes/LobbyArt.h"
 
+#include <SDL.h>
+
+#include <cmath>
+
 #include "engine/art/ArtCache.h"
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
+#include "engine/sdl/SdlHandles.h"
 #include "game/scenes/UIArt.h"
 
 using engine::Canvas;
@@ -80,6 +85,22 @@ std::shared_ptr<engine::Sprite> LobbyArt::Shade() {
         Canvas canvas(96, 96);
         canvas.Fill(Shapes::RoundedRect(Rect{{0, 0}, canvas.Size()}, 28),
                     Paint::Solid(Color::Rgb(0x0C0218).WithAlpha(0.72f)));
-        return canvas.ToSprite({36, 36, 36, 36});
+        // Flat between its corners, so stretching it by the nearest pixel looks
+        // the same as smoothly, and costs far less in the software renderer.
+        std::shared_ptr<engine::Sprite> sprite = canvas.ToSprite({36, 36, 36, 36});
+        sprite->smoothScaling = false;
+        return sprite;
+    });
+}
+
+std::shared_ptr<engine::Sprite> LobbyArt::AtSize(const std::string& key, const std::shared_ptr<engine::Sprite>& picture,
+                                                 Vec2 size) {
+    const int width = static_cast<int>(std::lround(size.x)), height = static_cast<int>(std::lround(size.y));
+    if (!picture || width <= 0 || height <= 0) return picture;
+    return engine::ArtCache::Get(key + "@" + std::to_string(width) + "x" + std::to_string(height), [&] {
+        engine::SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!target) return picture;
+        SDL_SoftStretchLinear(picture->Surface(), nullptr, target.get(), nullptr);
+        return std::make_shared<engine::Sprite>(std::move(target));
     });
 }

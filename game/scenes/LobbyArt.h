@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/render/Sprite.h"
 
 // The lobby's own pictures, drawn once and cached: the default avatar, the
@@ -16,4 +18,9 @@ public:
     static std::shared_ptr<engine::Sprite> SunRays();
     // A soft dark wash for whatever lies behind a panel.
     static std::shared_ptr<engine::Sprite> Shade();
+    // `picture` smoothly scaled to `size` once and kept under `key`: drawn at
+    // its own size, the software renderer copies it instead of filtering every
+    // pixel of a stretched picture each frame.
+    static std::shared_ptr<engine::Sprite> AtSize(const std::string& key,
+                                                  const std::shared_ptr<engine::Sprite>& picture, engine::Vec2 size);
 };

@@ -1,6 +1,7 @@
 #include "game/scenes/LobbySceneBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +31,10 @@ constexpr float BOTTOM_BAR_HEIGHT = 210;
 constexpr float STRIP_HEIGHT = 880;
 constexpr float STRIP_STRIDE = LobbySceneBuilder::CARD_WIDTH + LobbySceneBuilder::CARD_GAP;
 constexpr Color NIGHT_INK = Color::Rgb(0x2A0A3D);
+constexpr float CARD_INSET = 22;  // the card's rim around its picture
+constexpr float CAPTION_HEIGHT = 190;  // the band under the picture with the machine's name
+// Opaque: a flat fill without blending is the cheapest thing the software renderer draws.
+constexpr Color BAR_INK = Color::Rgb(0x1C0730);
 
 // A bar along the top (edge 0) or the bottom (edge 1) of its parent.
 GameObject& EdgeBar(GameObject& parent, const std::string& name, float edge, float height) {
@@ -76,7 +81,9 @@ GameObject& Shaded(GameObject& parent, const std::string& name) {
 
 void LobbySceneBuilder::Build(engine::Scene& scene) {
     GameObject& ui = SceneKit::ScreenRoot(scene, "LobbyUI");
-    SceneKit::Picture(SceneKit::Fill(ui, "Background"), StartArt::StartBackground());
+    const engine::Vec2 canvas = engine::Engine::Current().CanvasSize();
+    SceneKit::Picture(SceneKit::Fill(ui, "Background"),
+                      LobbyArt::AtSize("lobby/backdrop", StartArt::StartBackground(), canvas));
     SceneKit::SceneServices(scene, true);
     LobbyUI& lobby = ui.AddComponent<LobbyUI>();
     ui.AddComponent<engine::Animator>().Map(LobbyUI::START_TRIGGER, engine::Clip::Pulse(1.02f, 0.35f));
@@ -93,7 +100,7 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
 
 void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     GameObject& bar = EdgeBar(ui, "TopBar", 0, TOP_BAR_HEIGHT);
-    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, NIGHT_INK.WithAlpha(0.75f));
+    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, BAR_INK);
     GameObject& rim = UIArt::Region(bar, "Rim", {0, 1}, {1, 1});
     rim.transform.sizeDelta = {0, 6};
     SceneKit::Picture(rim, nullptr, UIArt::GOLD);
@@ -179,9 +186,11 @@ GameObject& LobbySceneBuilder::MachineCard(GameObject& content, SlotsType type, 
     UIArt::PanelImage(card, palette.accent, palette.accentDark);
     engine::Button& button = card.AddComponent<engine::Button>();
     button.pressedScale = 0.97f;
-    GameObject& picture = UIArt::Fill(card, "Picture", 22);
-    picture.transform.Stretch(22, 22, 22, 190);
-    SceneKit::Picture(picture, StartArt::ThemeBackground(theme)).raycastTarget = false;
+    GameObject& picture = UIArt::Fill(card, "Picture");
+    picture.transform.Stretch(CARD_INSET, CARD_INSET, CARD_INSET, CAPTION_HEIGHT);
+    const engine::Vec2 pictureSize{CARD_WIDTH - 2 * CARD_INSET, CARD_HEIGHT - CARD_INSET - CAPTION_HEIGHT};
+    SceneKit::Picture(picture, LobbyArt::AtSize("lobby/card/" + name, StartArt::ThemeBackground(theme), pictureSize))
+        .raycastTarget = false;
     GameObject& hero = UIArt::Place(card, "Hero", {0.5f, 0}, {430, 430}, {0, 330});
     SceneKit::Picture(hero, SymbolArt::Card(theme, 1, 430)).raycastTarget = false;
     GameObject& caption = UIArt::Region(card, "Caption", {0, 1}, {1, 1});
@@ -234,7 +243,7 @@ void LobbySceneBuilder::TimedReward(GameObject& ui) {
 
 void LobbySceneBuilder::BottomBar(GameObject& ui, LobbyUI& lobby) {
     GameObject& bar = EdgeBar(ui, "BottomBar", 1, BOTTOM_BAR_HEIGHT);
-    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, NIGHT_INK.WithAlpha(0.75f));
+    SceneKit::Picture(SceneKit::Fill(bar, "Shade"), nullptr, BAR_INK);
     GameObject& rim = UIArt::Region(bar, "Rim", {0, 0}, {1, 0});
     rim.transform.sizeDelta = {0, 6};
     SceneKit::Picture(rim, nullptr, UIArt::GOLD);

@@ -190,7 +190,11 @@ void BuildCell(GameObject& root, ProductBase& cell, std::shared_ptr<engine::Spri
     GameObject& bonus = UIArt::Region(root, "BonusCount", {0.22f, 0.25f}, {0.62f, 0.95f});
     cell.bonusCurrencyCount = UIArt::Label(bonus, "Text", "", 84, UIArt::MINT);
     cell.bonusCurrencyCount->Owner().SetActive(false);
-    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) text->bestFit = true;
+    // An amount stays on one line ("2 500 000" would break at its spaces): the font shrinks instead.
+    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) {
+        text->bestFit = true;
+        text->style.wrap = false;
+    }
     engine::Button& button =
         UIArt::CandyButton(root, buy, "", {1, 0.5f}, {300, 110}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM, {-180, 0});
     cell.buyButton = button;
@@ -312,7 +316,11 @@ void UITemplates::BuildOfferCell(GameObject& root) {
     GameObject& coinsText = cell.bonusCurrencyCount->Owner();
     coinsText.transform.Stretch(90, 0, 0, 0);
     UIArt::Icon(coinsText, "Coin", UIArt::Coin(), {0, 0.5f}, {76, 76}, {-50, 0});
-    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) text->bestFit = true;
+    // An amount stays on one line ("2 500 000" would break at its spaces): the font shrinks instead.
+    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) {
+        text->bestFit = true;
+        text->style.wrap = false;
+    }
     engine::Button& button =
         UIArt::CandyButton(root, "BuyOffer", "", {0.81f, 0.56f}, {300, 140}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
     cell.buyButton = button;

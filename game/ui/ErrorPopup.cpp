@@ -30,3 +30,9 @@ void ErrorPopup::SetErrorText(const std::string& text) {
 void ErrorPopup::ShowResetButton() {
     if (botomUI) botomUI->SetActive(true);
 }
+
+bool ErrorPopup::Back() {
+    if (!botomUI || !botomUI->ActiveInHierarchy()) return false;
+    ResetBtn();
+    return true;
+}

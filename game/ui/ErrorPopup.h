@@ -20,6 +20,8 @@ public:
     void SetErrorText(const std::string& text);
     void ShowButton() { ShowResetButton(); }
     void ResetBtn() { Hide(); }
+    // Only a popup showing its button row may be dismissed.
+    bool Back() override;
 
 protected:
     void Start() override;

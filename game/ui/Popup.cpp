@@ -31,6 +31,12 @@ void Popup::PlayOpenAnimation() {
 
 void Popup::Hide() { Owner().SetActive(false); }
 
+bool Popup::Back() {
+    if (!OkButton || !OkButton->Owner().ActiveInHierarchy()) return false;
+    Hide();
+    return true;
+}
+
 void Popup::SetDescription(const std::string& text) {
     if (Description) Description->text = text;
 }

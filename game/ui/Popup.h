@@ -36,6 +36,11 @@ public:
     virtual void Show();
     virtual void Hide();
 
+    // The platform's back button (Escape) on this popup: dismisses it when
+    // the player may, and tells whether it did. A popup with an OK button
+    // is hidden without its OK action; one without any button stays.
+    virtual bool Back();
+
     void SetDescription(const std::string& text);
     void OnClickOkButton();
     void OnClickOkDefaultAction() { Hide(); }

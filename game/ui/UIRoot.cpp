@@ -5,6 +5,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "game/economy/Player.h"
 #include "game/economy/Shop.h"
 #include "game/foundation/GameEvents.h"
@@ -32,11 +33,42 @@ void UIRoot::Awake() {
 
 void UIRoot::OnEnable() {
     _updateSubscription = GameEvents::OnUpdateUI.Subscribe([this] { OnUpdateData(); });
+    _backSubscription = engine::Engine::Current().GetEventSystem().onUnhandledKey.Subscribe([this](engine::Key key) {
+        if (key == engine::Key::Escape) Back();
+    });
 }
 
 void UIRoot::OnDisable() {
     if (_updateSubscription) GameEvents::OnUpdateUI.Unsubscribe(*_updateSubscription);
     _updateSubscription.reset();
+    if (_backSubscription) engine::Engine::Current().GetEventSystem().onUnhandledKey.Unsubscribe(*_backSubscription);
+    _backSubscription.reset();
+}
+
+namespace {
+
+// The last active object below `root` in hierarchy order (the order things
+// are drawn in) that has a T for which `close` returns true.
+template <typename T, typename Close>
+bool CloseTopmost(engine::GameObject& root, Close close) {
+    for (std::size_t i = root.ChildCount(); i-- > 0;) {
+        engine::GameObject& child = root.Child(i);
+        if (!child.ActiveSelf()) continue;
+        if (CloseTopmost<T>(child, close)) return true;
+        if (T* found = child.GetComponent<T>(); found && close(*found)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool UIRoot::Back() {
+    if (CloseTopmost<Popup>(Owner(), [](Popup& popup) { return popup.Back(); })) return true;
+    return CloseTopmost<BaseWindow>(Owner(), [](BaseWindow& window) {
+        if (!window.IsShow()) return false;
+        window.Close();
+        return true;
+    });
 }
 
 void UIRoot::OnDestroy() {

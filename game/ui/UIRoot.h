@@ -58,6 +58,10 @@ public:
     void ShowUpdatePrompt() override;
     void HidePleaseWait() override;
 
+    // The platform's back button: closes the topmost popup that may be
+    // dismissed, else the topmost open window; false when nothing closed.
+    bool Back();
+
 protected:
     // Redraws balances, level and name from the player model.
     virtual void OnUpdateData() = 0;
@@ -78,4 +82,5 @@ private:
     std::optional<engine::RoutineHandle> _pleaseWaitShow;
     engine::Ref<ErrorPopup> _errorPopup;
     std::optional<engine::Event<>::Id> _updateSubscription;
+    std::optional<engine::Event<engine::Key>::Id> _backSubscription;
 };

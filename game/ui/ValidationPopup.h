@@ -21,6 +21,10 @@ public:
     // Hides the prompt and removes it.
     void Hide() override;
     void ToPlayMarket();
+    bool Back() override {
+        Hide();
+        return true;
+    }
 
 protected:
     void Awake() override;

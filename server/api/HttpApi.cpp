@@ -46,8 +46,8 @@ double MillisecondsSince(SteadyClock::time_point start) {
 
 }  // namespace
 
-HttpApi::HttpApi(const Services& services, AccessLog& log, const Clock& clock)
-    : _services(services), _log(log), _clock(clock) {}
+HttpApi::HttpApi(const Services& services, AccessLog& log, const Clock& clock, bool readsMayBlock)
+    : _services(services), _log(log), _clock(clock), _readsMayBlock(readsMayBlock) {}
 
 HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
     struct Fixed {

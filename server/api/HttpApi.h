@@ -18,10 +18,12 @@ public:
     static constexpr const char* BASE_PATH = "/slots-app/api";
     static constexpr const char* API_VERSION = "2";
 
-    HttpApi(const Services& services, AccessLog& log, const Clock& clock);
+    // `readsMayBlock`: whether reading the database may wait, as it does on a
+    // database server; otherwise only requests that write are sent to workers.
+    HttpApi(const Services& services, AccessLog& log, const Clock& clock, bool readsMayBlock);
 
     // Every POST writes, and so waits for the writing thread; GETs only read.
-    bool MayBlock(const HttpRequest& request) const override { return request.method != "GET"; }
+    bool MayBlock(const HttpRequest& request) const override { return _readsMayBlock || request.method != "GET"; }
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
@@ -53,6 +55,7 @@ private:
     Services _services;
     AccessLog& _log;
     const Clock& _clock;
+    const bool _readsMayBlock;
     std::atomic<uint64_t> _nextRequestId{1};
 };
 

@@ -20,7 +20,7 @@ struct HttpLimits {
     std::chrono::milliseconds write{30000};  // sending the answer
     std::chrono::milliseconds linger{2000};  // draining what a refused client still sends
     int ioThreads = HalfTheCores();  // reading, writing and the requests that never wait
-    int workerThreads = 32;  // the requests that may wait on the database
+    int workerThreads = 64;  // the requests that may wait on the database; each spin in a commit batch holds one
 };
 
 }  // namespace slotserver

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/routines/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/Player.h"
@@ -21,13 +22,19 @@ void LobbyUI::Start() {
     BindButtons();
     OnUpdateData();
     RefreshPlayer();
-    // The offer shows what the assortment holds, so it waits for this scene's copy.
+    // The offer shows what the assortment holds, so it waits for this scene's
+    // copy, which the purchase controller stores right after its callback.
     engine::Ref<LobbyUI> self(*this);
     if (Purchasing* purchasing = Purchasing::Instance()) {
         purchasing->GetShopItems([self] {
-            if (self) self->CheckShowFirstPurchase();
+            if (self) self->StartRoutine(self->ShowFirstOfferNextFrame());
         });
     }
+}
+
+engine::Routine LobbyUI::ShowFirstOfferNextFrame() {
+    co_await engine::NextFrame();
+    CheckShowFirstPurchase();
 }
 
 void LobbyUI::BindButtons() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +52,7 @@ private:
     static bool NeedShowFirstOffer();
     static void SetNeedShowFirstOffer(bool value);
     void BindButtons();
+    engine::Routine ShowFirstOfferNextFrame();
 
     engine::Ref<engine::Text> _cristalBalanceValue;
     engine::Ref<engine::Button> _currencyButtonCoins;

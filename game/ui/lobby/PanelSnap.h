@@ -12,6 +12,6 @@ public:
 
     // The nearest panel from 1 on, or `current` when there is none but panel 0.
     static int Nearest(float x, std::span<const float> positions, int current);
-    // Unity-style smooth step from `from` towards `to` by share t (clamped 0..1).
+    // The smooth (Hermite) step from `from` towards `to` by share t, clamped to 0..1.
     static float SmoothStep(float from, float to, float t);
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -20,6 +21,7 @@
 #include "game/economy/Purchasing.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/GameEvents.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
@@ -205,10 +207,24 @@ TEST_F(PurchaseFlow, APurchaseAnsweredAfterItsSceneHasGoneStillReachesThePlayer)
     }
 }
 
+TEST_F(PurchaseFlow, TheConfirmationOfABundleNamesItsGemsAndItsCoins) {
+    purchasing->BuyConsumable("buy_proposal_01");
+    ASSERT_NE(Dialog(), nullptr);
+    const ShopItemData& bundle = *purchasing->GetProductByID("buy_proposal_01");
+    ASSERT_GT(bundle.coins, 0);
+    EXPECT_EQ(Dialog()->productText->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(bundle.cristals) + " GEMS + " +
+                  Tarvo_Utility::FormatStringNumberWithSpace(bundle.coins) + " COINS");
+}
+
 TEST_F(PurchaseFlow, CancellingOrAFailingStoreChangesNothing) {
     Buy();
     Dialog()->cancelButton->onClick.Invoke();
     driver.RunFor(1);
+    Buy();
+    engine::Input::InjectKey(engine::Key::Escape);  // the back button cancels
+    driver.RunFor(1);
+    EXPECT_EQ(Dialog(), nullptr);
     store->FailNextPurchase(platform::PurchaseFailureReason::PaymentDeclined);
     Buy();
     Dialog()->confirmButton->onClick.Invoke();

@@ -168,9 +168,12 @@ TEST_F(HostileClient, ABodyIsRefusedAsSoonAsItPassesTheCapBeforeAnyTokenCheck) {
         // A declared length over the cap is refused before a byte of the body.
         RawConnection declared(server.Port());
         ASSERT_TRUE(declared.Send(head + "Content-Length: 268435456\r\n\r\n"));
-        EXPECT_EQ(RawConnection::StatusOf(declared.ReadUntilClosed(GIVE_UP)), 413);
+        const std::string answer = declared.ReadUntilClosed(GIVE_UP);
+        EXPECT_EQ(RawConnection::StatusOf(answer), 413);
+        EXPECT_NE(answer.find("X-Request-Id: "), std::string::npos) << answer;
     }
     EXPECT_EQ(AccessLog().find(" 401 "), std::string::npos) << AccessLog();
+    EXPECT_NE(AccessLog().find("POST /slots-app/api/spin 413"), std::string::npos) << AccessLog();
 }
 
 TEST_F(HostileClient, HeadersAreRefusedAsSoonAsTheyPassTheCap) {

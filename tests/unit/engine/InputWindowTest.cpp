@@ -33,7 +33,7 @@ void PushMouseButton(SDL_Window* window, Uint32 type, int x, int y) {
 }  // namespace
 
 // The window shows the canvas at half size: a window point is half the canvas point.
-TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowAndClosingQuits) {
+TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowTheWindowKeepsAMinimumSizeAndClosingQuits) {
     auto display = VirtualDisplay::Start();
     if (!display) GTEST_SKIP() << "Xvfb is not available";
     uitest::UIScene ui;
@@ -44,6 +44,11 @@ TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowAndClosingQuits) 
     ui.driver.GetEngine().AttachRenderer(std::move(renderer));
     SDL_Window* window = OpenWindow();
     ASSERT_NE(window, nullptr);
+    int minWidth = 0;
+    int minHeight = 0;
+    SDL_GetWindowMinimumSize(window, &minWidth, &minHeight);
+    EXPECT_EQ(minWidth, WindowOptions{}.minWidth);
+    EXPECT_EQ(minHeight, WindowOptions{}.minHeight);
 
     PushMouseButton(window, SDL_MOUSEBUTTONDOWN, 250, 525);  // canvas (500, 1050)
     PushMouseButton(window, SDL_MOUSEBUTTONUP, 250, 525);

@@ -159,6 +159,22 @@ TEST_F(RenderFixture, AGraphicThatThrowsWhileDrawingLeavesTheRestOfTheFrameDrawn
     EXPECT_TRUE(IsRed(pixels, 50, 50));
 }
 
+TEST_F(RenderFixture, WithoutDrawingEveryFrameOnlyCapturesDraw) {
+    struct Counted : Graphic {
+        int* draws = nullptr;
+        void Draw(Renderer&) override { ++*draws; }
+    };
+    int draws = 0;
+    Scene().CreateObject("Counted").AddComponent<Counted>().draws = &draws;
+    renderer->Render(driver.GetEngine().Scenes());
+    EXPECT_EQ(draws, 1);
+    renderer->drawsEveryFrame = false;
+    renderer->Render(driver.GetEngine().Scenes());
+    EXPECT_EQ(draws, 1);
+    Draw();
+    EXPECT_EQ(draws, 2);
+}
+
 TEST_F(RenderFixture, RotationTurnsTheRectAndAHorizontalSquashHidesIt) {
     GameObject& bar = AddImage("Bar", RED, {80, 10});
     PixelBuffer pixels = Draw();

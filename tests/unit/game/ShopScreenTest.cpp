@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,9 +15,11 @@
 #include "game/economy/ProductOffer.h"
 #include "game/economy/ProductReal.h"
 #include "game/economy/Purchasing.h"
+#include "game/economy/RewardPopup.h"
 #include "game/economy/Shop.h"
 #include "game/scenes/UITemplates.h"
 #include "game/ui/BalanceBar.h"
+#include "game/ui/ErrorPopup.h"
 #include "game/ui/InitUI.h"
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
@@ -130,6 +133,41 @@ TEST_F(ShopScreen, ProductsOfUnknownPriceTiersAreLoggedAndLeftOut) {
         log.messages,
         (std::vector<std::string>{"Shop item 'buy_gems_mega' has the unknown price tier 'MEGA' and is left out",
                                   "Shop item 'buy_gems_lower' has the unknown price tier 'bonus' and is left out"}));
+}
+
+TEST_F(ShopScreen, NumbersAreGroupedBySpacesInCellsAndRewards) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    driver.RunFrames(1);
+    const auto& biggest = *TheShop().RealItems()[4].Get();
+    EXPECT_EQ(biggest.bonusCurrencyCount->text, "2 000");
+    EXPECT_EQ(ChildText(biggest, "OldCount/Text").text, "1 000");
+    RewardPopup* reward = ToolBox::UI->ShowPopup<RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    reward->SetData(Item("reward", 5000, 300000, 0, 0, ""));
+    const auto count = [reward](const char* section) {
+        return reward->Owner().FindDescendant(section)->FindChild("Count/Text")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(count("Gems"), "5 000");
+    EXPECT_EQ(count("Coins"), "300 000");
+}
+
+TEST_F(ShopScreen, EscapeClosesTheTopmostPopupThePlayerMayDismissThenTheOpenWindow) {
+    ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems));
+    ui->ShowError("Server is not available", false);
+    ToolBox::UI->ShowPopup<RewardPopup>()->Show();
+    driver.RunFrames(1);
+    const auto escape = [this] {
+        engine::Input::InjectKey(engine::Key::Escape);
+        driver.RunFrames(2);
+    };
+    escape();
+    EXPECT_EQ(ui->Owner().GetComponentInChildren<RewardPopup>(), nullptr);
+    EXPECT_TRUE(TheShop().IsShow());
+    escape();
+    EXPECT_FALSE(TheShop().IsShow());
+    EXPECT_NE(ui->Owner().GetComponentInChildren<ErrorPopup>(), nullptr) << "an error without buttons stays";
+    escape();
+    EXPECT_FALSE(TheShop().IsShow());
 }
 
 TEST_F(ShopScreen, PricesInDollarsDropTrailingZeros) {

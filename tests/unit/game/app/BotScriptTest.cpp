@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait-idle never", "usage: wait-idle"},
                       BadLine{"expect-text Percent", "usage: expect-text"},
                       BadLine{"expect-text Percent ([0-9]", "bad regular expression"},
+                      BadLine{"expect-text Coins 1{1,44444444444444444444}", "repeat count or back-reference above"},
+                      BadLine{"expect-text Coins [0-9]{1001}", "above 1000"},
+                      BadLine{"expect-text Coins (1)\\99999", "above 1000"},
                       BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
                       BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
                       BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"}));

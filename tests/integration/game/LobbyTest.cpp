@@ -19,6 +19,7 @@
 #include "game/economy/Player.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/Logger.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/UtcTime.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -42,8 +43,8 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 // A player in the lobby of the whole client, against the reference server
-// in-process on a clock the test sets; the widget reads the same clock.
-class TimedRewardInLobby : public ::testing::Test {
+// in-process on a clock the test sets; the timed reward reads the same clock.
+class InTheLobby : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path root = testsupport::SourceDir();
@@ -63,7 +64,7 @@ protected:
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
         const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
         GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
-        ASSERT_TRUE(RunUntilScene("AFRICA"));
+        ASSERT_TRUE(RunUntilScene(""));  // a new player lands in one of the machines in play
     }
     void TearDown() override {
         TimeReward::Now = nullptr;
@@ -72,11 +73,14 @@ protected:
         server.Stop();
     }
 
+    // Until `scene` (any scene after the start when empty) is up with its loading screen gone.
     bool RunUntilScene(const std::string& scene) {
         return driver.RunUntil(
             [this, scene] {
                 const auto* controller = driver.GetEngine().Scenes().FindObjectOfType<SceneController>();
-                return driver.GetEngine().Scenes().ActiveSceneName() == scene && controller && !controller->IsLoading();
+                const std::string active = driver.GetEngine().Scenes().ActiveSceneName();
+                const bool there = scene.empty() ? !active.empty() && active != "StartScene" : active == scene;
+                return there && controller && !controller->IsLoading();
             },
             20);
     }
@@ -102,6 +106,7 @@ protected:
         return engine::GameObject::Find("TimedRewardTime")->GetComponent<engine::Text>()->text;
     }
     std::int64_t Balance() { return Player::Instance()->Model().Balance(); }
+    FirstPurchasePopup* Offer() { return driver.GetEngine().Scenes().FindObjectOfType<FirstPurchasePopup>(); }
     RewardPopup* Popup() { return driver.GetEngine().Scenes().FindObjectOfType<RewardPopup>(); }
     std::size_t Claims() const { return Count(testsupport::ReadAll(Logger::PATH_REQUEST_LOG()), "/gettimedreward"); }
     bool ErrorShown() {
@@ -117,7 +122,7 @@ protected:
     TimeReward* reward = nullptr;
 };
 
-TEST_F(TimedRewardInLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk) {
+TEST_F(InTheLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk) {
     EnterLobbyWithRewardIn(0);
     EXPECT_TRUE(reward->IsReady());
     EXPECT_FALSE(engine::GameObject::Find("TimedRewardTime")) << "the countdown hides while the reward is ready";
@@ -130,7 +135,8 @@ TEST_F(TimedRewardInLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk
     const int level = Player::Instance()->Model().Level();
     const engine::GameObject* coins = Popup()->Owner().FindDescendant("Coins");
     ASSERT_NE(coins, nullptr);
-    EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text, std::to_string(level * TimeReward::COINS_PER_LEVEL));
+    EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(level * TimeReward::COINS_PER_LEVEL));
 
     Click("Ok");
     EXPECT_GT(Balance(), before);
@@ -140,7 +146,7 @@ TEST_F(TimedRewardInLobby, ADueRewardIsClaimedOnceAndTheServersRecordAppliedOnOk
               TimeReward::FormatLeft(static_cast<double>(testsupport::ShippedServerSettings().timedRewardSeconds)));
 }
 
-TEST_F(TimedRewardInLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero) {
+TEST_F(InTheLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero) {
     EnterLobbyWithRewardIn(3600);
     EXPECT_FALSE(reward->IsReady());
     EXPECT_EQ(Countdown(), "01:00:00");
@@ -154,7 +160,7 @@ TEST_F(TimedRewardInLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero)
     EXPECT_TRUE(reward->IsReady());
 }
 
-TEST_F(TimedRewardInLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
+TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
     EnterLobbyWithRewardIn(3600);
     clientSeconds += 7200;  // the device's clock runs ahead of the server's
     driver.RunFrames(1);
@@ -167,7 +173,7 @@ TEST_F(TimedRewardInLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) 
     EXPECT_EQ(Balance(), before);
 }
 
-TEST_F(TimedRewardInLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight) {
+TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight) {
     EnterLobbyWithRewardIn(0);
     const std::int64_t before = Balance();
     reward->TryGetReward();
@@ -176,6 +182,22 @@ TEST_F(TimedRewardInLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaim
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
     EXPECT_TRUE(reward->IsSending()) << "the pipeline keeps the claim and may send it again";
+}
+
+TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
+    FirstPurchasePopup::IsShowInSession = false;
+    EnterLobbyWithRewardIn(3600);
+    ASSERT_TRUE(driver.RunUntil([this] { return Offer() != nullptr && Offer()->IsShow(); }, 5));
+    const engine::GameObject* gems = Offer()->Owner().FindDescendant("Gems");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_NE(gems->GetComponentInChildren<engine::Text>()->text, "0") << "the pack of the assortment";
+    Click("HideOffer");
+    EXPECT_EQ(Offer(), nullptr);
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EnterLobbyWithRewardIn(3600);
+    driver.RunFor(1);
+    EXPECT_EQ(Offer(), nullptr) << "once a run";
 }
 
 }  // namespace
