@@ -1,4 +1,7 @@
 #include "game/app/ClientApp.h"
+#include "game/services/PushStarter.h"
+#include "game/ui/options/ServerChoices.h"
+#include "platform/push/LocalPushService.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -206,7 +209,18 @@ bool ClientApp::MakeEngine() {
     renderer->drawsEveryFrame = !(_commandLine.headless && _commandLine.fast);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
+    if (_commandLine.development) engine::Application::SetDebugBuild(*_commandLine.development);
+    DeliverStartingPush();
     return true;
+}
+
+// The notification waits in the push service until the game has registered.
+void ClientApp::DeliverStartingPush() const {
+    if (!_commandLine.push) return;
+    auto* push = dynamic_cast<platform::LocalPushService*>(PushStarter::Service());
+    const std::optional<platform::PushNotification> notification =
+        platform::LocalPushService::Parse(*_commandLine.push);
+    if (push && notification) push->Deliver(*notification, true);
 }
 
 bool ClientApp::AdoptEmbeddedServer() {
@@ -220,6 +234,7 @@ bool ClientApp::AdoptEmbeddedServer() {
     if (!started) return true;  // still starting
     if (!*started) return false;
     _serverUrl = _server->BaseUrl();
+    ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));
     return true;
 }

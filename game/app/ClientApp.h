@@ -52,6 +52,7 @@ private:
     bool MakeEngine();
     // Gives the session the embedded server's address once it serves; false when it cannot.
     bool AdoptEmbeddedServer();
+    void DeliverStartingPush() const;
     std::optional<int> ExitCodeAfterFrame();
     // The active scene has had a frame, nothing is loading, no request is
     // in flight and no popup is queued.
