@@ -60,22 +60,24 @@ int ClientApp::Run() {
         std::cerr << "slots: " << failure << std::endl;
         return EXIT_CANNOT_RUN;
     }
-    // On the real clock frames are paced at 60 a second; a window's vsync
-    // usually does that already and the wait is then nothing. The frames
-    // before the start scene is on screen show nothing and are not paced.
-    const bool pace = !_commandLine.fast;
-    auto nextFrame = std::chrono::steady_clock::now();
     while (true) {
         if (const std::optional<int> code = Frame()) return *code;
-        if (!pace || !_startSceneShown) continue;
-        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(FRAME_SECONDS));
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrame > now) {
-            std::this_thread::sleep_until(nextFrame);
-        } else {
-            nextFrame = now;  // a slow frame does not make the next ones rush
-        }
+        WaitForNextFrame();
+    }
+}
+
+void ClientApp::WaitForNextFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_commandLine.fast || !_startSceneShown) {
+        _nextFrame = now;
+        return;
+    }
+    _nextFrame +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    if (_nextFrame > now) {
+        std::this_thread::sleep_until(_nextFrame);
+    } else {
+        _nextFrame = now;  // a slow frame does not make the next ones rush
     }
 }
 
