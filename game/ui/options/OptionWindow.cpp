@@ -36,88 +36,66 @@ AudioManager* Audio() {
     if (!audio) engine::Log::Warning("OptionWindow: no audio manager in this scene");
     return audio;
 }
+
+void ApplyMusic(bool on) {
+    AudioManager* audio = Audio();
+    if (!audio) return;
+    audio->SetMusicEnabling(on);
+    on ? audio->SetMusicOn() : audio->SetMusicOff();
+}
+
+void ApplySound(bool on) {
+    AudioManager* audio = Audio();
+    if (!audio) return;
+    audio->SetSoundEnabling(on);
+    on ? audio->SetSoundOn() : audio->SetSoundOff();
+}
 }  // namespace
 
 void OptionWindow::SetOnMusic() {
     Switch(
-        _musicTogle,
-        [] {
-            if (AudioManager* audio = Audio()) {
-                audio->SetMusicEnabling(true);
-                audio->SetMusicOn();
-            }
-        },
-        "SetOnMusic");
+        _musicTogle, [] { ApplyMusic(true); }, "SetOnMusic");
 }
 
 void OptionWindow::SetOffMusic() {
     Switch(
-        _musicTogle,
-        [] {
-            if (AudioManager* audio = Audio()) {
-                audio->SetMusicEnabling(false);
-                audio->SetMusicOff();
-            }
-        },
-        "SetOffMusic");
+        _musicTogle, [] { ApplyMusic(false); }, "SetOffMusic");
 }
 
 void OptionWindow::SetOnSound() {
     Switch(
-        _soundTogle,
-        [] {
-            if (AudioManager* audio = Audio()) {
-                audio->SetSoundEnabling(true);
-                audio->SetSoundOn();
-            }
-        },
-        "SetOnSound");
+        _soundTogle, [] { ApplySound(true); }, "SetOnSound");
 }
 
 void OptionWindow::SetOffSound() {
     Switch(
-        _soundTogle,
-        [] {
-            if (AudioManager* audio = Audio()) {
-                audio->SetSoundEnabling(false);
-                audio->SetSoundOff();
-            }
-        },
-        "SetOffSound");
+        _soundTogle, [] { ApplySound(false); }, "SetOffSound");
 }
 
-void OptionWindow::OpenLink(const std::string& url, std::string_view what) {
+void OptionWindow::OpenLink(const std::string& url, std::string_view what, std::string_view event) {
     if (url.empty()) {
         engine::Log::Warning("OptionWindow: no " + std::string(what) + " address in the settings");
-        return;
+    } else {
+        engine::Application::OpenUrl(url);
     }
-    engine::Application::OpenUrl(url);
+    GARequests::SettingsPress(event);
 }
 
-void OptionWindow::RateUs() {
-    OpenLink(OptionLinks::Current().storePage, "store page");
-    GARequests::SettingsPress("RateUs");
-}
+void OptionWindow::RateUs() { OpenLink(OptionLinks::Current().storePage, "store page", "RateUs"); }
 
-void OptionWindow::CreditsButton() {
-    OpenLink(OptionLinks::Current().credits, "credits");
-    GARequests::SettingsPress("Credits");
-}
+void OptionWindow::CreditsButton() { OpenLink(OptionLinks::Current().credits, "credits", "Credits"); }
 
 void OptionWindow::PrivacyPolicyButton() {
-    OpenLink(OptionLinks::Current().privacyPolicy, "privacy policy");
-    GARequests::SettingsPress("PrivacyPolicy");
+    OpenLink(OptionLinks::Current().privacyPolicy, "privacy policy", "PrivacyPolicy");
 }
 
 void OptionWindow::TermsOfUseButton() {
-    OpenLink(OptionLinks::Current().termsOfService, "terms of service");
-    GARequests::SettingsPress("TermsOfUse");
+    OpenLink(OptionLinks::Current().termsOfService, "terms of service", "TermsOfUse");
 }
 
 void OptionWindow::HelpButton() {
     const std::string& address = OptionLinks::Current().supportEmail;
-    OpenLink(address.empty() ? std::string() : SupportMail(address), "support e-mail");
-    GARequests::SettingsPress("Help");
+    OpenLink(address.empty() ? std::string() : SupportMail(address), "support e-mail", "Help");
 }
 
 void OptionWindow::OnClickServerSwitcher() {

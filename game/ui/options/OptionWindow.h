@@ -51,5 +51,6 @@ protected:
 private:
     // The switch is off while its setting changes, so setting it raises nothing.
     void Switch(engine::Ref<UIToogleButton>& toggle, void (*change)(), std::string_view event);
-    static void OpenLink(const std::string& url, std::string_view what);
+    // Opens the address (a missing one is logged) and reports the press.
+    static void OpenLink(const std::string& url, std::string_view what, std::string_view event);
 };
