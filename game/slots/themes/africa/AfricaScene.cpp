@@ -125,9 +125,12 @@ GameObject& BuildReelSet(GameObject& row, const std::string& name, float x, std:
 // One combination's highlight: a glowing frame on each icon and a line through them.
 void DrawWinEffect(GameObject& parent, const std::vector<GameObject*>& icons, std::size_t index) {
     const Color color = LINE_COLORS[index % std::size(LINE_COLORS)];
+    // The pieces are placed from the parent's top-left corner, which sits
+    // wherever the design area is centred on the canvas.
+    const Vec2 corner = parent.transform.LocalToWorld(parent.transform.LocalRect().min);
     std::vector<Vec2> centres;
     for (GameObject* icon : icons) {
-        if (icon) centres.push_back(icon->transform.WorldPosition());
+        if (icon) centres.push_back(icon->transform.WorldPosition() - corner);
     }
     for (std::size_t i = 1; i < centres.size(); ++i) {
         const Vec2 from = centres[i - 1];
@@ -444,8 +447,13 @@ void AfricaScene::Build(engine::Scene& scene) {
     services.AddComponent<AfricaFreespin>();
     slots.freespinLogic = *services.GetComponent<AfricaFreespin>();
 
-    Caption(root, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UIArt::GOLD);
-    GameObject& area = SceneKit::Box(root, "SlotArea", {{0, 0}, {1080, 1920}});
+    // The machine is laid out in design pixels: on a canvas of another shape
+    // it stays whole and centred, the backdrop and the shop fill the rest, and
+    // the area's mask keeps the reel set waiting beside the screen out of sight.
+    GameObject& design = SceneKit::DesignArea(root);
+    Caption(design, "SceneName", {{0, 190}, {1080, 200}}, "Africa", 150, UIArt::GOLD);
+    GameObject& area = SceneKit::Box(design, "SlotArea", {{0, 0}, {1080, 1920}});
+    area.AddComponent<engine::Mask>();
     GameObject& row = SceneKit::Box(area, "AllReels", {{0, 0}, {1080, 1920}});
     ReelController& reels = area.AddComponent<ReelController>();
     reels.onSpinSound = [] {
@@ -460,13 +468,13 @@ void AfricaScene::Build(engine::Scene& scene) {
     slots.reelController = reels;
     slots.slotParrent = area;
 
-    GameObject& lines = SceneKit::Fill(root, "WinLines");
+    GameObject& lines = SceneKit::Fill(design, "WinLines");
     LinesController& presenter = lines.AddComponent<LinesController>();
     presenter.reelController = reels;
     presenter.winEffect = &DrawWinEffect;
     slots.linesController = presenter;
 
-    GameObject& hud = SceneKit::Fill(root, "Hud");
+    GameObject& hud = SceneKit::Fill(design, "Hud");
     UIInGame& ui = root.AddComponent<UIInGame>();
     root.AddComponent<NewSlotAnnouncer>();
     ui.gameUICanvas = hud;
@@ -475,8 +483,8 @@ void AfricaScene::Build(engine::Scene& scene) {
     BuildControls(hud, ui, slots);
     ui.coinsAnimation = Sparkles(hud, "CoinBurst", {540, 1120}, Color::White(), Color::White().WithAlpha(0));
     slots.gameUIParrent = hud;
-    BuildBonusGame(root, slots);
-    BuildPaytable(root, ui);
-    BuildPopups(root, ui);
+    BuildBonusGame(design, slots);
+    BuildPaytable(design, ui);
+    BuildPopups(design, ui);
     ui.shop = UITemplates::BuildShop(root);
 }
