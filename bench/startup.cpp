@@ -1,6 +1,6 @@
 // Start-up of the client as a player meets it: the real clock, the embedded
 // server, a fresh data folder (a brand-new player, terms already accepted),
-// headless drawing. Each run is a forked child, so every run starts cold
+// headless drawing, frames paced as the program paces them. Each run is a forked child, so every run starts cold
 // (no art drawn, no fonts open, no database). Figures, from the moment the
 // run begins: the first frame that shows the start scene, the first frame of
 // the first scene (a machine, for a new player) under its loading screen, and
@@ -85,6 +85,7 @@ Figures MeasureOnce(const std::filesystem::path& dataFolder) {
             figures.firstInteractiveFrame = Seconds(start);
             break;
         }
+        app.WaitForNextFrame();
     }
     return figures;
 }
@@ -166,8 +167,9 @@ void ColdStarts(benchmark::internal::Benchmark* benchmark) {
 }
 
 // Goals on the development machine: 100 ms to the first frame, 400 ms to the
-// first interactive frame. A placeholder machine's set-up lasts 0.5 s by
-// design: until the machines are built, the first scene's frame shows the rest.
+// first interactive frame. A machine's opening lasts 30 frames (0.5 s at 60
+// frames a second) after its scene's first frame, and a placeholder machine's
+// as long: the first scene's frame shows the rest of the start-up.
 BENCHMARK(BM_StartToFirstFrame)->Apply(ColdStarts);
 BENCHMARK(BM_StartToFirstSceneFrame)->Apply(ColdStarts);
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Apply(ColdStarts);

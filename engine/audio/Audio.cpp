@@ -105,9 +105,9 @@ void Audio::SyncDevice(const std::vector<EffectsPlayer::Shot>& started) {
         _device->StopMusic();
     }
     _deviceMusicPlaying = _music.IsPlaying();
-    _device->SetMusicGain(_music.volume * _music.FadeLevel() * _mixer.Gain(MUSIC));
+    _device->SetMusicGain(volume * _music.volume * _music.FadeLevel() * _mixer.Gain(MUSIC));
 
-    _device->SetEffectsLevel(_mixer.Gain(SOUNDS));
+    _device->SetEffectsLevel(volume * _mixer.Gain(SOUNDS));
     for (const EffectsPlayer::Shot& shot : started) _device->PlayEffect(shot.clip, shot.gain);
 }
 

@@ -31,6 +31,10 @@ public:
     static constexpr std::string_view MUSIC = "Music";
     static constexpr std::string_view SOUNDS = "Sounds";
 
+    // The gain of everything heard, 0 to 1, over the mixer's levels: 0 mutes
+    // the game while something covers it.
+    float volume = 1;
+
     // Makes the clips; called once, on a thread of its own.
     using ClipSource = std::function<std::shared_ptr<const ClipLibrary>()>;
 

@@ -18,7 +18,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 12> COMMANDS{{
+constexpr std::array<Syntax, 14> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -31,6 +31,8 @@ constexpr std::array<Syntax, 12> COMMANDS{{
     {"log-text", Kind::LogText, "log-text NAME"},
     {"click-if", Kind::ClickIf, "click-if NAME"},
     {"admin", Kind::Admin, "admin ARGS..."},
+    {"advert", Kind::Advert, "advert rewarded|interstitial"},
+    {"push", Kind::Push, "push TITLE|BODY"},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -164,6 +166,11 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
         case Kind::Log:
             command.text = rest;
             return command;
+        case Kind::Advert:
+            if (rest != "rewarded" && rest != "interstitial") return usage();
+            command.name = rest;
+            return command;
+        case Kind::Push:
         case Kind::Admin:
             if (rest.empty()) return usage();
             command.text = rest;

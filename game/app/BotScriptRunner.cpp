@@ -13,6 +13,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/services/AdsManager.h"
+#include "game/services/PushStarter.h"
+#include "platform/push/LocalPushService.h"
 
 namespace {
 using Kind = BotCommand::Kind;
@@ -78,6 +81,10 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return LogText(command, reason);
         case Kind::Admin:
             return Admin(command, reason);
+        case Kind::Advert:
+            return Advert(command, reason);
+        case Kind::Push:
+            return Push(command, reason);
         case Kind::Wait:
             return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
@@ -158,6 +165,31 @@ BotScriptRunner::Step BotScriptRunner::Admin(const BotCommand& command, std::str
     std::istringstream words(command.text);
     for (std::string word; words >> word;) args.push_back(word);
     return _hooks.admin(args, reason) ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::Advert(const BotCommand& command, std::string* reason) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) {
+        *reason = "no advert controller is running";
+        return Step::Failed;
+    }
+    if (command.name == "rewarded") {
+        ads->ShowRewarded();
+    } else {
+        ads->ShowInterstitial();
+    }
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Push(const BotCommand& command, std::string* reason) {
+    auto* push = dynamic_cast<platform::LocalPushService*>(PushStarter::Service());
+    const std::optional<platform::PushNotification> notification = platform::LocalPushService::Parse(command.text);
+    if (!push || !notification) {
+        *reason = "this run's push service takes no notifications from here";
+        return Step::Failed;
+    }
+    push->Deliver(*notification, false);
+    return Step::Done;
 }
 
 BotScriptRunner::Step BotScriptRunner::ExpectText(const BotCommand& command, std::string* reason) {

@@ -53,6 +53,8 @@ private:
     Step Click(const BotCommand& command, std::string* reason);
     Step ExpectText(const BotCommand& command, std::string* reason);
     Step LogText(const BotCommand& command, std::string* reason);
+    Step Advert(const BotCommand& command, std::string* reason);
+    Step Push(const BotCommand& command, std::string* reason);
     Step Admin(const BotCommand& command, std::string* reason);
     static engine::GameObject* FindButton(const std::string& name);
     static const engine::Text* ShownText(const std::string& name, std::string* reason);

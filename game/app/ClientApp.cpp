@@ -1,4 +1,7 @@
 #include "game/app/ClientApp.h"
+#include "game/services/PushStarter.h"
+#include "game/ui/options/ServerChoices.h"
+#include "platform/push/LocalPushService.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -57,22 +60,24 @@ int ClientApp::Run() {
         std::cerr << "slots: " << failure << std::endl;
         return EXIT_CANNOT_RUN;
     }
-    // On the real clock frames are paced at 60 a second; a window's vsync
-    // usually does that already and the wait is then nothing. The frames
-    // before the start scene is on screen show nothing and are not paced.
-    const bool pace = !_commandLine.fast;
-    auto nextFrame = std::chrono::steady_clock::now();
     while (true) {
         if (const std::optional<int> code = Frame()) return *code;
-        if (!pace || !_startSceneShown) continue;
-        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(FRAME_SECONDS));
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrame > now) {
-            std::this_thread::sleep_until(nextFrame);
-        } else {
-            nextFrame = now;  // a slow frame does not make the next ones rush
-        }
+        WaitForNextFrame();
+    }
+}
+
+void ClientApp::WaitForNextFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_commandLine.fast || !_startSceneShown) {
+        _nextFrame = now;
+        return;
+    }
+    _nextFrame +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    if (_nextFrame > now) {
+        std::this_thread::sleep_until(_nextFrame);
+    } else {
+        _nextFrame = now;  // a slow frame does not make the next ones rush
     }
 }
 
@@ -204,7 +209,18 @@ bool ClientApp::MakeEngine() {
     renderer->drawsEveryFrame = !(_commandLine.headless && _commandLine.fast);
     _engine->AttachRenderer(std::move(renderer));
     GameBoot::Start(*_engine, _boot);
+    if (_commandLine.development) engine::Application::SetDebugBuild(*_commandLine.development);
+    DeliverStartingPush();
     return true;
+}
+
+// The notification waits in the push service until the game has registered.
+void ClientApp::DeliverStartingPush() const {
+    if (!_commandLine.push) return;
+    auto* push = dynamic_cast<platform::LocalPushService*>(PushStarter::Service());
+    const std::optional<platform::PushNotification> notification =
+        platform::LocalPushService::Parse(*_commandLine.push);
+    if (push && notification) push->Deliver(*notification, true);
 }
 
 bool ClientApp::AdoptEmbeddedServer() {
@@ -218,6 +234,7 @@ bool ClientApp::AdoptEmbeddedServer() {
     if (!started) return true;  // still starting
     if (!*started) return false;
     _serverUrl = _server->BaseUrl();
+    ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     bool Prepare(std::string* failure);
     // One frame; the exit code when the run ends with it.
     std::optional<int> Frame();
+    // On the real clock frames are paced at 60 a second; a window's vsync
+    // usually does that already and the wait is then nothing. The frames
+    // before the start scene is on screen show nothing and are not paced.
+    void WaitForNextFrame();
     engine::Engine& GetEngine() { return *_engine; }
 
 private:
@@ -47,6 +52,7 @@ private:
     bool MakeEngine();
     // Gives the session the embedded server's address once it serves; false when it cannot.
     bool AdoptEmbeddedServer();
+    void DeliverStartingPush() const;
     std::optional<int> ExitCodeAfterFrame();
     // The active scene has had a frame, nothing is loading, no request is
     // in flight and no popup is queued.
@@ -63,6 +69,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;  // goes before the server: its connections close first
     std::unique_ptr<BotScriptRunner> _script;
     bool _startSceneShown = false;
+    std::chrono::steady_clock::time_point _nextFrame;
     bool _audioOpened = false;
     std::string _idleScene;
     std::uint64_t _idleSceneFrame = 0;

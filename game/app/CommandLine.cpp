@@ -11,6 +11,8 @@
 namespace {
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
+constexpr std::size_t MAX_PUSH_TEXT = 4096;
+
 bool Number(const std::string& text, double& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
@@ -55,6 +57,18 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          [](CommandLine& line, const std::string& value) {
              line.window = ScreenShape::ParseSize(value);
              return line.window.has_value();
+         }},
+        {"--development",
+         [](CommandLine& line, const std::string& value) {
+             if (value != "on" && value != "off") return false;
+             line.development = value == "on";
+             return true;
+         }},
+        {"--push",
+         [](CommandLine& line, const std::string& value) {
+             if (value.empty() || value.size() > MAX_PUSH_TEXT) return false;
+             line.push = value;
+             return true;
          }},
     };
     return options;
@@ -128,5 +142,8 @@ std::string CommandLine::Usage() {
            "  --seed N              repeatable chance in the client and the embedded server\n"
            "  --window WxH          the window's size in pixels, and the off-screen frame's when headless\n"
            "                        (default 540x960); the canvas takes the window's shape\n"
+           "  --push TITLE|BODY     start as if opened from that push notification\n"
+           "  --development on|off  the development tools (the options' server switcher), whatever the\n"
+           "                        build says (a build without NDEBUG, or -DSLOTS_DEVELOPMENT_BUILD=ON|OFF)\n"
            "  --help                this text\n";
 }

@@ -11,7 +11,7 @@
 // The client's command line:
 //   slots [--server URL] [--settings FILE] [--data-dir DIR] [--headless] [--fast]
 //         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N]
-//         [--window WIDTHxHEIGHT] [--help]
+//         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off] [--help]
 // Values follow their option as the next argument or after '='.
 struct CommandLine {
     std::optional<std::string> server;  // overrides the settings' serverUrl
@@ -25,6 +25,10 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     // The window's size, and the off-screen frame's when headless.
     std::optional<engine::Vec2> window;
+    // A push notification the game is started from, "TITLE|BODY".
+    std::optional<std::string> push;
+    // Development tools (the server switcher) on or off, whatever the build says.
+    std::optional<bool> development;
     bool help = false;
 
     // None, with a one-line reason, for an unknown option or a bad value.

@@ -17,14 +17,21 @@
 #include "game/net/ServerInfo.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StartSceneBuilder.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AdvertCard.h"
 #include "game/services/GARequests.h"
+#include "game/services/PushStarter.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/SessionUIBridge.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/options/OptionLinks.h"
+#include "game/ui/options/ServerChoices.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/push/LocalPushService.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
@@ -43,10 +50,22 @@ std::string PlayedMachineId() {
     return info->slotData ? std::to_string(info->slotData->id) : std::string();
 }
 
+void ConfigureAdverts(const Settings::Ads& ads) {
+    platform::LocalAdNetwork::Options network;
+    network.loadSeconds = ads.loadSeconds;
+    network.failLoading = ads.failLoading;
+    AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId, [network] {
+                               return std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
+                           }});
+}
+
 }  // namespace
 
 void GameBoot::Start(engine::Engine& engine, const Options& options) {
     engine::Application::SetVersion(SLOTS_VERSION);
+#ifdef SLOTS_DEVELOPMENT_BUILD
+    engine::Application::SetDebugBuild(SLOTS_DEVELOPMENT_BUILD != 0);
+#endif
     if (options.seed) GameRandom::Seed(*options.seed);
 
     const Settings& settings = options.settings;
@@ -60,9 +79,15 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
         std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
     ValidationPopup::storePageUrl = settings.storePageUrl;
+    ServerChoices::Use(settings.devServers);
+    if (!options.serverUrl.empty()) ServerChoices::Add(options.serverUrl);
+    OptionLinks::Use({settings.storePageUrl, settings.creditsUrl, settings.privacyPolicyUrl, settings.termsOfServiceUrl,
+                      settings.supportEmail});
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);
+    ConfigureAdverts(settings.ads);
+    PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});
@@ -77,4 +102,7 @@ void GameBoot::Reset() {
     SceneController::Delete();
     LocalizationManager::instance.Reset();
     Purchasing::UseStore(nullptr);
+    AdsManager::Configure({});
+    PushStarter::Configure(nullptr, {});
+    PushStarter::Delete();
 }

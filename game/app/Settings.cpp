@@ -26,8 +26,8 @@ const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",
                                                     "storeReceiptSecret",
                                                     "socialTokenSecret",
                                                     "languageId"};
-const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId", "rewardedUnitId", "interstitialUnitId",
-                                                        "bannerUnitId"};
+const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
+                                                        "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
 
 void LogUnknownKeys(const engine::JsonObjectView& json, const std::set<std::string, std::less<>>& known,
@@ -69,6 +69,8 @@ void Settings::Ads::Read(engine::JsonObjectView& json) {
     json.Get("rewardedUnitId", rewardedUnitId);
     json.Get("interstitialUnitId", interstitialUnitId);
     json.Get("bannerUnitId", bannerUnitId);
+    json.Get("loadSeconds", loadSeconds);
+    json.Get("failLoading", failLoading);
 }
 
 void Settings::Analytics::Read(engine::JsonObjectView& json) {

@@ -24,6 +24,8 @@ struct Settings {
         std::string rewardedUnitId;  // default ""
         std::string interstitialUnitId;  // default ""
         std::string bannerUnitId;  // default ""
+        float loadSeconds = 1;  // how long the local ad network takes to load an advert
+        bool failLoading = false;  // the local ad network fails every load
         void Read(engine::JsonObjectView& json);
     };
     struct Analytics {

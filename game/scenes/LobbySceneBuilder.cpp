@@ -11,6 +11,7 @@
 #include "game/economy/TimeReward.h"
 #include "game/scenes/LobbyArt.h"
 #include "game/scenes/MachineTitles.h"
+#include "game/scenes/OptionsTemplates.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UIArt.h"
@@ -92,7 +93,7 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     TimedReward(ui);
     BottomBar(ui, lobby);
 
-    lobby._optionWindow = ComingSoonWindow(ui, "OptionsWindow", "Options");
+    lobby._optionWindow = OptionsTemplates::BuildOptionsWindow(ui);
     lobby.profile = ComingSoonWindow(ui, "ProfileWindow", "Profile");
     lobby.shop = UITemplates::BuildShop(ui);
 }

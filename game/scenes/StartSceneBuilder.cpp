@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/art/SymbolArt.h"
 #include "game/economy/Shop.h"
 #include "game/foundation/LocalizationManager.h"
@@ -10,6 +12,9 @@
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UITemplates.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AdvertCard.h"
+#include "game/services/PushStarter.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/TermsWindow.h"
 #include "game/ui/InitUI.h"
@@ -106,6 +111,20 @@ TermsWindow& BuildTermsWindow(GameObject& ui) {
     window.SetActive(false);
     return terms;
 }
+// The advert controller, which moves to the persistent scene when it wakes.
+void BuildAdsManager(engine::Scene& scene) {
+    GameObject& object = SceneKit::ScreenRoot(scene, "AdsManager");
+    AdsManager& ads = object.AddComponent<AdsManager>();
+    ads.loadingADSscreen = AdvertCard::BuildLoadingScreen(object);
+}
+
+// The push starter registers once a run: a start scene loaded again finds it.
+void BuildPushStarter(engine::Scene& scene) {
+    if (engine::Engine::Current().Scenes().FindObjectOfType<PushStarter>()) return;
+    GameObject& object = scene.CreateObject("PushStarter");
+    object.AddComponent<PushStarter>();
+    GameObject::DontDestroyOnLoad(object);
+}
 }  // namespace
 
 std::vector<std::string> StartSceneBuilder::ServiceTemplates() { return {ServiceTemplates::SCENE_CONTROLLER}; }
@@ -122,6 +141,8 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     root.shop = UITemplates::BuildShop(ui);
     // No music in the start scene: the first scene's audio manager starts it.
     SceneKit::SceneServices(scene, false);
+    BuildAdsManager(scene);
+    BuildPushStarter(scene);
 
     GameObject& loaderObject = SceneKit::ScreenRoot(scene, "BoxLoader");
     auto& loader = loaderObject.AddComponent<BoxLoader>();

@@ -33,6 +33,12 @@ public:
     using State = BonusGameState<ROWS>;
     using Offsets = ForcedStops::Offsets;
 
+    void BuildForcedStops() const override {
+        _forced.Build();
+        _forcedFreeSpins.Build();
+    }
+    bool ForcedStopsBuilt() const override { return _forced.Built() || _forcedFreeSpins.Built(); }
+
     // One spin from `state`, which it advances; `forced` applies only to a standard spin.
     void Play(State& state, int requestedBet, std::optional<Feature> forced, Random& random, Outcome& outcome) const {
         if (state.bonusPending) {

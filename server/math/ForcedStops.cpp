@@ -14,44 +14,74 @@ constexpr size_t WANTED_PER_FEATURE = 512;
 
 }  // namespace
 
-ForcedStops::ForcedStops(const ReelSet& reels, const std::function<unsigned(const View&)>& classify,
-                         const std::string& fileName, const std::vector<Feature>& wanted, std::string_view mode) {
-    const bool needQuiet = mode == MODE_STANDARD;
+ForcedStops::ForcedStops(const ReelSet& reels, std::function<unsigned(const View&)> classify, std::string fileName,
+                         std::vector<Feature> wanted, std::string_view mode)
+    : _reels(reels),
+      _classify(std::move(classify)),
+      _fileName(std::move(fileName)),
+      _wanted(std::move(wanted)),
+      _mode(mode) {
+    if (_mode == MODE_STANDARD) {
+        FindQuiet();
+    }
+}
+
+// The first quiet stops of the fixed scan, as the full scan would meet them.
+void ForcedStops::FindQuiet() {
     Random scan(SCAN_SEED);
     View view;
-    bool quietFound = false;
+    for (uint64_t i = 0; i < MAX_SCANNED; ++i) {
+        _reels.Spin(scan, view);
+        if ((_classify(view) & QUIET) != 0) {
+            _quiet = view.offsets;
+            return;
+        }
+    }
+    throw ModelError(_fileName + ": reels.STANDARD: no stops found without a win");
+}
+
+void ForcedStops::ScanOnce() const {
+    // A scan that throws leaves the flag unset: the next caller meets the same error.
+    std::call_once(_scanned, [this] { Scan(); });
+}
+
+void ForcedStops::Scan() const {
+    Random scan(SCAN_SEED);
+    View view;
     const auto complete = [&] {
-        return (quietFound || !needQuiet) && std::all_of(wanted.begin(), wanted.end(), [&](Feature feature) {
-                   return _byFeature[static_cast<size_t>(feature)].size() >= WANTED_PER_FEATURE;
-               });
+        return std::all_of(_wanted.begin(), _wanted.end(), [&](Feature feature) {
+            return _byFeature[static_cast<size_t>(feature)].size() >= WANTED_PER_FEATURE;
+        });
     };
     for (uint64_t i = 0; i < MAX_SCANNED && !complete(); ++i) {
-        reels.Spin(scan, view);
-        const unsigned kinds = classify(view);
-        if ((kinds & QUIET) != 0 && !quietFound) {
-            _quiet = view.offsets;
-            quietFound = true;
-        }
-        for (const Feature feature : wanted) {
+        _reels.Spin(scan, view);
+        const unsigned kinds = _classify(view);
+        for (const Feature feature : _wanted) {
             auto& list = _byFeature[static_cast<size_t>(feature)];
             if ((kinds & Bit(feature)) != 0 && list.size() < WANTED_PER_FEATURE) {
                 list.push_back(view.offsets);
             }
         }
     }
-    for (const Feature feature : wanted) {
+    for (const Feature feature : _wanted) {
         if (_byFeature[static_cast<size_t>(feature)].empty()) {
-            throw ModelError(fileName + ": reels." + std::string(mode) + ": no stops found that give " +
+            for (auto& list : _byFeature) {
+                list.clear();
+            }
+            throw ModelError(_fileName + ": reels." + _mode + ": no stops found that give " +
                              std::string(FeatureName(feature)));
         }
     }
-    if (needQuiet && !quietFound) {
-        throw ModelError(fileName + ": reels.STANDARD: no stops found without a win");
-    }
+    _built.store(true, std::memory_order_release);
+}
+
+const std::vector<ForcedStops::Offsets>& ForcedStops::Found(Feature feature) const {
+    ScanOnce();
+    return _byFeature[static_cast<size_t>(feature)];
 }
 
 const ForcedStops::Offsets& ForcedStops::Pick(Feature feature, Random& random) const {
-    const auto& list = _byFeature[static_cast<size_t>(feature)];
+    const auto& list = Found(feature);
     return list[random.Below(static_cast<uint32_t>(list.size()))];
 }
 

@@ -37,6 +37,11 @@ public:
     // The standard spin's exact figures over every stop combination; by default
     // its plain line pays.
     virtual BaseGameFigures EnumerateBase(int threads) const;
+    // The tables forced spins draw from are made at the first forced spin:
+    // Build makes them now (throws ModelError naming a feature the strips
+    // cannot give), Built tells whether any of them is made.
+    virtual void BuildForcedStops() const {}
+    virtual bool ForcedStopsBuilt() const { return true; }
 
 protected:
     explicit Machine(MachineModel model);

@@ -59,9 +59,9 @@ MachineCatalog MachineCatalog::Load(const std::filesystem::path& modelsFolder) {
         }
         models.push_back(std::move(model));
     }
-    // Each machine scans its strips for forced outcomes as it is built: the
-    // machines are built side by side, and the first failure in file order is
-    // the one reported.
+    // A machine's reel tables take tens of milliseconds to make: the machines
+    // are built side by side, and the first failure in file order is the one
+    // reported.
     std::vector<std::future<std::unique_ptr<Machine>>> built;
     for (MachineModel& model : models) {
         built.push_back(std::async(std::launch::async, [&model] { return Create(std::move(model)); }));

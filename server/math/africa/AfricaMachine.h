@@ -36,6 +36,8 @@ public:
               AfricaOutcome& outcome) const;
 
     int BigWinFactor() const { return _parameters.bigWinFactor; }
+    void BuildForcedStops() const override { _forced.Build(); }
+    bool ForcedStopsBuilt() const override { return _forced.Built(); }
 
 protected:
     std::string NeverPlayedResultJson() const override;

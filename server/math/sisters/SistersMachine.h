@@ -33,6 +33,11 @@ public:
     explicit SistersMachine(MachineModel model);
 
     BaseGameFigures EnumerateBase(int threads) const override;
+    void BuildForcedStops() const override {
+        _forcedSummer.Build();
+        _forcedWinter.Build();
+    }
+    bool ForcedStopsBuilt() const override { return _forcedSummer.Built() || _forcedWinter.Built(); }
 
     // One spin from `state`, which it advances; `forced` applies only to a standard spin.
     void Play(SistersState& state, int requestedBet, std::optional<Feature> forced, Random& random,

@@ -39,6 +39,8 @@ public:
     uint64_t StickyCells(const View& view) const;
 
     int BigWinFactor() const { return _parameters.bigWinFactor; }
+    void BuildForcedStops() const override { _forced.Build(); }
+    bool ForcedStopsBuilt() const override { return _forced.Built(); }
 
 protected:
     std::string NeverPlayedResultJson() const override;

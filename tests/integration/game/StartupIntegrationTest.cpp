@@ -21,12 +21,14 @@
 #include "game/net/ServerInfo.h"
 #include "game/net/TokenFile.h"
 #include "game/net/UtcTime.h"
+#include "game/scenes/StartSceneBuilder.h"
 #include "game/services/GARequests.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/options/ViewServerSwither.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
@@ -111,6 +113,7 @@ protected:
         std::vector<std::string> events;
         for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
             const std::string kind = line.at("kind");
+            if (kind == "ad") continue;  // adverts load on their own clock, whatever the case does
             events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>() : kind);
         }
         return events;
@@ -292,6 +295,62 @@ TEST_F(StartUp, AStartUpWithoutNetworkGoesOnByItselfWhenTheNetworkReturns) {
     StartServer(port, "server-again.log");
     ASSERT_TRUE(RunUntilScene("AFRICA"));
     EXPECT_EQ(driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(), nullptr);
+}
+
+// A switcher of the two servers in the lobby's scene: choosing the one in use
+// only says so; the other forgets the tokens and starts again against it.
+TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFreshTokens) {
+    slotserver::GameServer other;
+    slotserver::ServerOptions options;
+    options.dbPath = folder / "other.db";
+    options.modelsDir = ClientPaths::Models(root);
+    options.logPath = folder / "other.log";
+    options.clock = &serverClock;
+    options.port = 0;
+    other.Start(serverSettings, options);
+    const std::string otherUrl = "http://127.0.0.1:" + std::to_string(other.Port()) + "/slots-app/api";
+    Launch("AFRICA");
+    const std::optional<TokenHolder> before = Tokens();
+    ASSERT_TRUE(before);
+
+    engine::GameObject& window = driver->GetEngine().Scenes().ActiveScene().CreateObject("ServerSwitcherWindow");
+    window.SetActive(false);
+    ViewServerSwither& switcher = window.AddComponent<ViewServerSwither>();
+    for (const std::string& address : {BaseUrl(), otherUrl}) {
+        engine::GameObject& button = window.CreateChild("ChooseServer");
+        button.CreateChild("Address").AddComponent<engine::Text>(address);
+        switcher._buttons.emplace_back(button.AddComponent<engine::Button>());
+    }
+    engine::GameObject& message = window.CreateChild("Message");
+    switcher._messagePanel = message;
+    switcher._messageText = message.AddComponent<engine::Text>("");
+    switcher.Open();
+    driver->RunFrames(1);
+
+    switcher._buttons[0]->onClick.Invoke();
+    driver->RunFrames(5);
+    EXPECT_EQ(switcher._messageText->text, "Server: " + BaseUrl() + " is already selected!");
+    EXPECT_EQ(Tokens()->workToken.id, before->workToken.id);
+
+    switcher._buttons[1]->onClick.Invoke();
+    ASSERT_TRUE(driver->RunUntil(
+        [this] { return driver->GetEngine().Scenes().ActiveSceneName() == StartSceneBuilder::NAME; }, 10));
+    ASSERT_TRUE(driver->RunUntil(
+        [this] {
+            const auto* controller = driver->GetEngine().Scenes().FindObjectOfType<SceneController>();
+            return GameData::ServerName(driver->GetEngine().Scenes().ActiveSceneName()) && controller &&
+                !controller->IsLoading();
+        },
+        20))
+        << "a new player of the other server lands in a machine, not in "
+        << driver->GetEngine().Scenes().ActiveSceneName();
+    EXPECT_EQ(ServerInfo::Instance()->ServerUrl(), otherUrl);
+    const std::optional<TokenHolder> after = Tokens();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->AddressServer, otherUrl);
+    EXPECT_NE(after->workToken.id, before->workToken.id);
+    StopClient();
+    other.Stop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/math/MachineModel.h"
 #include "server/math/MachineCatalog.h"
 #include "server/math/ModelError.h"
+#include "server/math/Random.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,7 @@ json AfricaModel() {
 
 std::string LoadError(const json& model) {
     try {
-        MachineCatalog::Create(MachineModel::Parse(model.dump(), "africa.json"));
+        MachineCatalog::Create(MachineModel::Parse(model.dump(), "africa.json"))->BuildForcedStops();
     } catch (const ModelError& error) {
         return error.what();
     }
@@ -151,5 +152,34 @@ TEST_F(CatalogFolder, RefusesAKindWithoutRules) {
 }
 
 TEST_F(CatalogFolder, RefusesAMissingFolder) { EXPECT_THROW(MachineCatalog::Load(_folder / "absent"), ModelError); }
+
+// The forced-outcome tables are made at the first forced spin, not at load:
+// a fresh catalog answers the never-played record and plain spins without
+// them, and every forced spin then plays exactly as on tables made up front.
+TEST(MachineCatalog, MakesTheForcedTablesAtTheFirstForcedSpinWithTheSameOutcomes) {
+    const std::filesystem::path models = SourceDir() / "assets/models";
+    const MachineCatalog lazy = MachineCatalog::Load(models);
+    const MachineCatalog eager = MachineCatalog::Load(models);
+    const auto spin = [](const Machine& machine, std::optional<Feature> forced, uint64_t seed) {
+        Random random(seed);
+        return machine.Spin(SpinInput{machine.Model().bets.front(), "", forced}, random).resultJson;
+    };
+    ASSERT_FALSE(lazy.Types().empty());
+    for (const std::string& type : lazy.Types()) {
+        SCOPED_TRACE(type);
+        const Machine& machine = *lazy.Find(type);
+        const Machine& reference = *eager.Find(type);
+        reference.BuildForcedStops();
+        EXPECT_FALSE(machine.ForcedStopsBuilt());
+        EXPECT_EQ(machine.NeverPlayedLastSpinJson(), reference.NeverPlayedLastSpinJson());
+        EXPECT_EQ(spin(machine, std::nullopt, 7), spin(reference, std::nullopt, 7));
+        EXPECT_FALSE(machine.ForcedStopsBuilt());
+        for (const Feature feature : FeaturesOf(type)) {
+            SCOPED_TRACE(std::string(FeatureName(feature)));
+            EXPECT_EQ(spin(machine, feature, 11), spin(reference, feature, 11));
+        }
+        EXPECT_TRUE(machine.ForcedStopsBuilt());
+    }
+}
 
 }  // namespace
