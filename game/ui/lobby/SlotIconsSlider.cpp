@@ -10,11 +10,8 @@
 void SlotIconsSlider::Awake() {
     if (!contentRect) return;
     const std::size_t children = contentRect->ChildCount();
+    // All unlit: Start lights the dot of the panel it opens on.
     for (std::size_t i = 1; i < children; ++i) CreateDot(false, true);
-    if (!_dots.empty()) {
-        _currentActiveDot = _dots.front();
-        SetActiveDot(*_dots.front(), true);
-    }
 }
 
 void SlotIconsSlider::Start() {

@@ -70,10 +70,11 @@ protected:
                 panel.transform.SetSize({400, 500});
                 panel.transform.localPosition.x = 400.0f * static_cast<float>(i);
             }
-            GameObject& dots = strip.CreateChild("Dots");
+            dots = &strip.CreateChild("Dots");
             slider = &strip.AddComponent<SlotIconsSlider>(
                 engine::Ref<engine::ScrollView>(*scroll), engine::Ref<GameObject>(content),
-                SlotIconsSlider::Look{nullptr, nullptr, engine::Ref<GameObject>(dots)});
+                SlotIconsSlider::Look{nullptr, nullptr, engine::Ref<GameObject>(*dots)});
+            slider->selectedPanID = startPanel;
         });
         engine.Scenes().LoadSceneAsync("Lobby");
         driver.RunFrames(3);
@@ -86,9 +87,16 @@ protected:
         scroll->SetVelocity({speed, 0});
     }
 
+    int startPanel = 1;  // the machine played last, as the lobby's builder chooses it
     engine::TestDriver driver;
     engine::ScrollView* scroll = nullptr;
+    GameObject* dots = nullptr;
     SlotIconsSlider* slider = nullptr;
+};
+
+class LobbyStripOpenedOnTheThirdPanel : public LobbyStrip {
+protected:
+    LobbyStripOpenedOnTheThirdPanel() { startPanel = 3; }
 };
 
 TEST_F(LobbyStrip, HasADotForEachPanelButTheLeadInAndStartsOnTheFirstPanel) {
@@ -96,6 +104,12 @@ TEST_F(LobbyStrip, HasADotForEachPanelButTheLeadInAndStartsOnTheFirstPanel) {
     EXPECT_EQ(slider->panCount, 4);
     EXPECT_EQ(slider->selectedPanID, 1);
     EXPECT_FLOAT_EQ(X(), Centre(1));
+}
+
+TEST_F(LobbyStripOpenedOnTheThirdPanel, ShowsThatPanelWithItsOwnDotLit) {
+    EXPECT_EQ(slider->selectedPanID, 3);
+    EXPECT_FLOAT_EQ(X(), Centre(3));
+    EXPECT_EQ(slider->ActiveDot(), &dots->Child(2));
 }
 
 TEST_F(LobbyStrip, ReleasedMidwaySettlesOnTheLowerPanel) {
