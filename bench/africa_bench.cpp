@@ -175,26 +175,46 @@ BENCHMARK(FrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // and motions imply: the press window, then for each reel in turn its stop
 // (the waits, its run down to rest and its bounce, as the reel counts them).
 // What is left is the server's answer and any stall of the client's own.
+// Press to rest of a standard spin against the sum of what the rules make it
+// take; the rest split into the wait for the server's answer (the reels run
+// meanwhile) and the frames between one reel's rest and the next one's stop.
 void StandardSpinTime(benchmark::State& state) {
     Machine machine;
     double measured = 0;
     double implied = 0;
+    double answerWait = 0;
+    double betweenReels = 0;
     for (auto _ : state) {
         Slots& slots = *Slots::Instance();
+        const std::vector<Reel*> reels = slots.reelController->StandardReels();
+        std::vector<double> restAt(reels.size());
+        std::vector<engine::Event<int>::Id> listeners;
+        for (std::size_t i = 0; i < reels.size(); ++i) {
+            listeners.push_back(
+                reels[i]->OnRest.Subscribe([&restAt, i](int) { restAt[i] = engine::Time::TimeSinceStart(); }));
+        }
         const double start = engine::Time::TimeSinceStart();
         slots.SpinButton();
         machine.driver.RunUntil([&slots] { return slots.IsSpin(); }, 5);
         const double spinStart = engine::Time::TimeSinceStart();
         machine.driver.RunUntil([&slots] { return slots.reelController->AnySpinning(); }, 5);
+        const double reelsStart = engine::Time::TimeSinceStart();
         machine.driver.RunUntil([&slots] { return !slots.reelController->AnySpinning(); }, 60);
         measured = engine::Time::TimeSinceStart() - start;
         implied = (spinStart - start);
-        for (const Reel* reel : slots.reelController->StandardReels()) implied += reel->LastStopSeconds();
+        for (const Reel* reel : reels) implied += reel->LastStopSeconds();
+        answerWait = restAt[0] - reels[0]->LastStopSeconds() - reelsStart;
+        betweenReels = 0;
+        for (std::size_t i = 1; i < reels.size(); ++i)
+            betweenReels += restAt[i] - reels[i]->LastStopSeconds() - restAt[i - 1];
+        for (std::size_t i = 0; i < reels.size(); ++i) reels[i]->OnRest.Unsubscribe(listeners[i]);
         machine.driver.RunUntil(AtRest, 60);
     }
     state.counters["press_to_rest_s"] = measured;
     state.counters["implied_s"] = implied;
     state.counters["stall_frames"] = (measured - implied) * 60;
+    state.counters["answer_wait_frames"] = answerWait * 60;
+    state.counters["between_reels_frames"] = betweenReels * 60;
 }
 BENCHMARK(StandardSpinTime)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -126,6 +126,7 @@ engine::Routine Reel::Motion() {
     _spin = false;
     _lastStopSeconds = engine::Time::TimeSinceStart() - _stopBegan;
     _motionRoutine.reset();
+    OnRest.Invoke(ReelIndex());
 }
 
 void Reel::StopSpinAtPosition(int index, SlotType type) { StartRoutine(StopSequence(index, type)); }

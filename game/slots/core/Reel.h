@@ -31,6 +31,9 @@ public:
 
     // Raised with the reel's index after its visible icons were replaced.
     engine::Event<int> OnUpdateIcons;
+    // Raised with the reel's index in the step the reel comes to rest, so
+    // whoever waits for it acts in that same step.
+    engine::Event<int> OnRest;
 
     float cardDefaultSize = 100;
     float sizeCoef = 1;

@@ -100,19 +100,52 @@ void ReelController::StopReels(std::vector<Reel*> listOfReels, std::vector<int> 
     StartRoutine(StopReelsCoroutine(std::move(reels), std::move(offsets), slotType, spinMode, std::move(onStopReels)));
 }
 
+namespace {
+
+// Listens to the rest of every reel of a stop while the stop runs; dropped
+// with the stop's routine, so a reel never calls into a finished stop.
+class RestListeners {
+public:
+    RestListeners(const std::vector<engine::Ref<Reel>>& reels, const std::function<void()>& onRest) {
+        for (const auto& reel : reels) {
+            if (reel) _ids.emplace_back(reel, reel->OnRest.Subscribe([onRest](int) { onRest(); }));
+        }
+    }
+    RestListeners(const RestListeners&) = delete;
+    RestListeners& operator=(const RestListeners&) = delete;
+    ~RestListeners() {
+        for (auto& [reel, id] : _ids) {
+            if (reel) reel->OnRest.Unsubscribe(id);
+        }
+    }
+
+private:
+    std::vector<std::pair<engine::Ref<Reel>, engine::Event<int>::Id>> _ids;
+};
+
+}  // namespace
+
 engine::Routine ReelController::StopReelsCoroutine(std::vector<engine::Ref<Reel>> listOfReels, std::vector<int> offsets,
                                                    SlotType slotType, SpinMode spinMode,
                                                    std::function<void()> onStopReels) {
     const auto moving = [&listOfReels](std::size_t i) { return listOfReels[i] && listOfReels[i]->Spin(); };
     StopSequence sequence(listOfReels.size(), spinMode);
-    while (true) {
+    const std::function<void()> beginDue = [&] {
         for (const std::size_t i : sequence.Next(moving, _hardStop)) {
             if (!listOfReels[i]) continue;
             const int offset = i < offsets.size() ? offsets[i] : -1;
             listOfReels[i]->StopSpinAtPosition(offset, slotType);
         }
-        if (sequence.Begun()) break;
-        co_await engine::NextFrame();
+    };
+    {
+        // A reel's rest begins the next reel's stop in the same step; the
+        // frame loop only picks up a hard stop.
+        const RestListeners listeners(listOfReels, beginDue);
+        beginDue();
+        while (!sequence.Begun()) {
+            co_await engine::NextFrame();
+            beginDue();
+        }
     }
     const auto anyMoving = [&listOfReels] {
         for (const auto& reel : listOfReels) {

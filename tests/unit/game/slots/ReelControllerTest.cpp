@@ -1,0 +1,76 @@
+#include "game/slots/core/ReelController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr int REELS = 5;
+constexpr double FRAME = 1.0 / 60;
+
+// Five reels of ten icons under one controller, with each reel's rest time.
+class ReelStops : public ::testing::Test {
+protected:
+    ReelStops() {
+        engine::GameObject& area = driver.GetEngine().Scenes().ActiveScene().CreateObject("Reels");
+        controller = &area.AddComponent<ReelController>();
+        std::vector<int> strip(10);
+        std::iota(strip.begin(), strip.end(), 1);
+        for (int i = 0; i < REELS; ++i) {
+            Reel& reel = area.CreateChild("Reel" + std::to_string(i)).AddComponent<Reel>();
+            reel.virtualImages = strip;
+            reel.OnRest.Subscribe([this](int index) { restAt[static_cast<std::size_t>(index)] = Now(); });
+            controller->standardReelsList.emplace_back(reel);
+        }
+        controller->SetupReelsStartPositions(10);
+    }
+
+    static double Now() { return engine::Time::TimeSinceStart(); }
+    // When reel i began its stop, from its rest and the stop's length.
+    double StopBeganAt(std::size_t i) const { return restAt[i] - controller->StandardReels()[i]->LastStopSeconds(); }
+
+    engine::TestDriver driver;
+    ReelController* controller = nullptr;
+    std::vector<double> restAt = std::vector<double>(REELS, -1);
+};
+
+TEST_F(ReelStops, EachReelBeginsItsStopInTheFrameTheOneBeforeRests) {
+    controller->SpinReel(SlotType::Standard);
+    driver.RunFor(1);
+    bool done = false;
+    controller->StopReels(controller->StandardReels(), {0, 1, 2, 3, 4}, SlotType::Standard, SpinMode::Normal,
+                          [&done] { done = true; });
+    // Restarted reels run their routines after the stop's in each frame, so
+    // polling the reels once a frame would see each rest a frame late.
+    controller->SpinReel(SlotType::Standard);
+    ASSERT_TRUE(driver.RunUntil([&done] { return done; }, 30));
+
+    for (std::size_t i = 1; i < REELS; ++i) {
+        SCOPED_TRACE("reel " + std::to_string(i));
+        EXPECT_GT(restAt[i], restAt[i - 1]);
+        EXPECT_EQ(std::lround((StopBeganAt(i) - restAt[i - 1]) / FRAME), 0);
+    }
+    EXPECT_FALSE(controller->AnySpinning());
+}
+
+TEST_F(ReelStops, AFastSpinBeginsEveryStopTogether) {
+    controller->SpinReel(SlotType::Standard);
+    driver.RunFor(1);
+    const double stopAt = Now();
+    bool done = false;
+    controller->StopReels(controller->StandardReels(), {0, 1, 2, 3, 4}, SlotType::Standard, SpinMode::Fast,
+                          [&done] { done = true; });
+    ASSERT_TRUE(driver.RunUntil([&done] { return done; }, 30));
+    for (std::size_t i = 0; i < REELS; ++i) EXPECT_EQ(std::lround((StopBeganAt(i) - stopAt) / FRAME), 0) << i;
+}
+
+}  // namespace
