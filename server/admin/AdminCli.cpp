@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: slots-server admin set-balance PLAYER COINS | set-gems PLAYER GEMS | set-level PLAYER LEVEL | "
-    "set-timed-reward PLAYER SECONDS | show PLAYER | force PLAYER MACHINE FEATURE   (each with --db FILE; PLAYER an "
+    "set-experience PLAYER EXPERIENCE | set-timed-reward PLAYER SECONDS | show PLAYER | force PLAYER MACHINE FEATURE   "
+    "(each with --db FILE; PLAYER an "
     "account id or latest)";
 
 int64_t ParseNumber(const std::string& text, const char* what) {
@@ -53,8 +54,8 @@ void Run(const AdminRequest& request, std::ostream& out) {
     const std::vector<std::string>& words = request.words;
     if (words.empty()) throw AdminError("no command");
     const std::string& command = words[0];
-    if (command != "set-balance" && command != "set-gems" && command != "set-level" && command != "set-timed-reward" &&
-        command != "show" && command != "force") {
+    if (command != "set-balance" && command != "set-gems" && command != "set-level" && command != "set-experience" &&
+        command != "set-timed-reward" && command != "show" && command != "force") {
         throw AdminError("unknown command \"" + command + "\"");
     }
     if (!std::filesystem::exists(request.dbPath)) throw AdminError("no database at " + request.dbPath);
@@ -68,6 +69,8 @@ void Run(const AdminRequest& request, std::ostream& out) {
         admin.SetGems(player, ParseNumber(words[2], "GEMS"));
     else if (command == "set-level")
         admin.SetLevel(player, static_cast<int>(ParseNumber(words[2], "LEVEL")));
+    else if (command == "set-experience")
+        admin.SetExperience(player, ParseNumber(words[2], "EXPERIENCE"));
     else if (command == "set-timed-reward")
         admin.SetTimedReward(player, ParseNumber(words[2], "SECONDS"), static_cast<int64_t>(std::time(nullptr)));
     else if (command == "show")

@@ -74,6 +74,14 @@ void AdminCommands::SetLevel(int64_t accountId, int level) {
     });
 }
 
+void AdminCommands::SetExperience(int64_t accountId, int64_t experience) {
+    if (experience < 0) throw AdminError("EXPERIENCE cannot be negative");
+    ChangeAccount(_db, accountId, [&](Account& account) {
+        account.experience = experience;
+        account.level = LevelRule::LevelFor(experience);
+    });
+}
+
 void AdminCommands::SetTimedReward(int64_t accountId, int64_t seconds, int64_t now) {
     if (seconds < 0) throw AdminError("SECONDS cannot be negative");
     ChangeAccount(_db, accountId, [&](Account& account) { account.nextReward = now + seconds; });

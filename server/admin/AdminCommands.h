@@ -25,6 +25,8 @@ public:
     void SetGems(int64_t accountId, int64_t gems);
     // Sets the level and the experience at which it begins.
     void SetLevel(int64_t accountId, int level);
+    // Sets the experience and the level it makes.
+    void SetExperience(int64_t accountId, int64_t experience);
     // Makes the account's timed reward due `seconds` after `now` (0: at once).
     void SetTimedReward(int64_t accountId, int64_t seconds, int64_t now);
     // The account's next standard spin on the machine of kind `machineType`

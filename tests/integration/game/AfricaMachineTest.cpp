@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -32,6 +35,7 @@
 #include "server/admin/AdminCli.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
@@ -64,7 +68,8 @@ protected:
         ASSERT_TRUE(settings) << error;
         driver = std::make_unique<engine::TestDriver>();
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        GameBoot::Start(driver->GetEngine(), {*settings, BaseUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
+        GameBoot::Start(driver->GetEngine(),
+                        {*settings, ClientUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
         // A new player lands in any active machine.
         ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
         if (GameData::CurrentSlot() != "AFRICA") SceneController::Instance()->LoadScene("AFRICA");
@@ -89,6 +94,8 @@ protected:
         server.Start(testsupport::ShippedServerSettings(), options);
     }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
+    // Where the client is sent; the server itself unless a test puts something between.
+    virtual std::string ClientUrl() { return BaseUrl(); }
 
     static Slots& Machine() { return *Slots::Instance(); }
     static UIInGame& Hud() { return *UIInGame::Instance(); }
@@ -287,5 +294,120 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(ShownBalance(), StoredBalance());
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
+
+}  // namespace
+
+namespace {
+
+// Passes every request on to the server and hands each `/spin` answer to
+// `rewrite` on its way back.
+class SpinAnswerRewriter {
+public:
+    SpinAnswerRewriter(int serverPort, std::function<void(nlohmann::json&)> rewrite)
+        : _serverPort(serverPort), _rewrite(std::move(rewrite)) {
+        const auto pass = [this](const httplib::Request& request, httplib::Response& response) {
+            Pass(request, response);
+        };
+        _proxy.Get(".*", pass);
+        _proxy.Post(".*", pass);
+        _port = _proxy.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _proxy.listen_after_bind(); });
+    }
+    ~SpinAnswerRewriter() {
+        _proxy.stop();
+        _thread.join();
+    }
+    SpinAnswerRewriter(const SpinAnswerRewriter&) = delete;
+    SpinAnswerRewriter& operator=(const SpinAnswerRewriter&) = delete;
+
+    int Port() const { return _port; }
+
+private:
+    void Pass(const httplib::Request& request, httplib::Response& response) {
+        httplib::Client server("127.0.0.1", _serverPort);
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers) {
+            if (name != "Host" && name != "Content-Length" && !name.starts_with("REMOTE_") &&
+                !name.starts_with("LOCAL_"))
+                headers.emplace(name, value);
+        }
+        const std::string type = request.get_header_value("Content-Type");
+        const httplib::Result answer = request.method == "GET"
+            ? server.Get(request.target, headers)
+            : server.Post(request.target, headers, request.body, type);
+        if (!answer) {
+            response.status = 502;
+            return;
+        }
+        response.status = answer->status;
+        std::string body = answer->body;
+        if (request.path.ends_with("/spin") && answer->status == 200) {
+            nlohmann::json json = nlohmann::json::parse(body);
+            _rewrite(json);
+            body = json.dump();
+        }
+        response.set_content(body, answer->get_header_value("Content-Type"));
+    }
+
+    int _serverPort;
+    std::function<void(nlohmann::json&)> _rewrite;
+    httplib::Server _proxy;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// The object of the answer that holds the result's offsets.
+nlohmann::json& Result(nlohmann::json& answer) {
+    if (answer.contains("offsets")) return answer;
+    for (auto& [key, value] : answer.items()) {
+        if (value.is_object() && value.contains("offsets")) return value;
+    }
+    return answer;
+}
+
+struct BadAnswer {
+    const char* name;
+    std::function<void(nlohmann::json&)> rewrite;
+    // A piece of the log line that says what was wrong.
+    const char* logged;
+};
+
+class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    std::string ClientUrl() override {
+        rewriter = std::make_unique<SpinAnswerRewriter>(
+            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
+        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
+
+TEST_P(AfricaBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
+    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
+                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
+        << "no log line says \"" << GetParam().logged << "\"";
+    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
+        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    EXPECT_FALSE(Machine().IsSpin());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AfricaBadSpinAnswer,
+    ::testing::Values(
+        BadAnswer{"NoOffsets", [](nlohmann::json& r) { r.erase("offsets"); }, "0 offsets for 5 reels"},
+        BadAnswer{"OffsetsAText", [](nlohmann::json& r) { r["offsets"] = "0,0,0,0,0"; }, "cannot be read"},
+        BadAnswer{"BalanceAText", [](nlohmann::json& r) { r["balance"] = "lots"; }, "cannot be read"},
+        BadAnswer{"UnknownIcon", [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; }, "unknown icon 977"},
+        BadAnswer{"OffsetOutsideTheStrip", [](nlohmann::json& r) { r["offsets"][2] = 100000; }, "outside its strip"},
+        BadAnswer{"NegativeOffset", [](nlohmann::json& r) { r["offsets"][0] = -5; }, "outside its strip"},
+        BadAnswer{"UnknownLine",
+                  [](nlohmann::json& r) {
+                      r["icons"]["list"] = {{{"line", 99}, {"icon", 1}, {"coef", 1}, {"cnt", 3}, {"left", true}}};
+                  },
+                  "line 99"}),
+    [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
 }  // namespace

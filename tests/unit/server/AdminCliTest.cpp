@@ -56,6 +56,10 @@ TEST_F(AdminCliTest, CommandsChangeTheNamedOrLatestAccount) {
     EXPECT_EQ(first["gems"], 5);
     EXPECT_EQ(first["level"], 3);
     EXPECT_EQ(first["experience"], 2291549);
+    EXPECT_EQ(Run({"set-experience", "latest", "999999"}), 0) << err.str();
+    EXPECT_EQ(Show("latest")["level"], 1) << "a point short of level 2";
+    EXPECT_EQ(Run({"set-experience", "latest", "1000000"}), 0) << err.str();
+    EXPECT_EQ(Show("latest")["level"], 2);
 }
 
 TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
@@ -69,6 +73,7 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
         {"set-balance", "0x1", "5"},
         {"set-level", "1", "0"},
         {"set-level", "1", "1000"},
+        {"set-experience", "1", "-1"},
         {"set-timed-reward", "1", "-1"},
         {"set-timed-reward", "1", "soon"},
         {"force", "1", "PINBALL", "bonus"},
