@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -75,6 +76,9 @@ void ClientApp::WaitForNextFrame() {
     _nextFrame +=
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
     if (_nextFrame > now) {
+        // The frame's requests go out now rather than at the next frame's
+        // poll, so that an answer the server gives at once is in by then.
+        _engine->Http().MoveOnUntil(_nextFrame);
         std::this_thread::sleep_until(_nextFrame);
     } else {
         _nextFrame = now;  // a slow frame does not make the next ones rush

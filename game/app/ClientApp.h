@@ -41,6 +41,7 @@ public:
     // On the real clock frames are paced at 60 a second; a window's vsync
     // usually does that already and the wait is then nothing. The frames
     // before the start scene is on screen show nothing and are not paced.
+    // The network moves on during the wait.
     void WaitForNextFrame();
     engine::Engine& GetEngine() { return *_engine; }
 
