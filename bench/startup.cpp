@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -147,18 +148,28 @@ Result InChild(Measure measure) {
 
 Figures MeasureInChild() { return InChild<Figures>(MeasureOnce); }
 
-// In the child: the embedded server alone, from nothing to listening.
-double MeasureServerStart(const std::filesystem::path& dataFolder) {
+struct ServerStart {
+    double listens = -1;  // takes requests
+    double machinesMade = -1;  // takes spins too
+};
+
+// In the child: the embedded server alone, started as the client starts it.
+ServerStart MeasureServerStart(const std::filesystem::path& dataFolder) {
     const std::optional<std::filesystem::path> root = ClientPaths::FindRoot(Self());
-    if (!root) return -1;
+    if (!root) return {};
     const Clock::time_point start = Clock::now();
     EmbeddedServer server;
+    server.StartInBackground({ClientPaths::ServerSettings(*root), ClientPaths::Models(*root), dataFolder},
+                             std::nullopt);
     std::string error;
-    const bool started = server.Start({ClientPaths::ServerSettings(*root), ClientPaths::Models(*root), dataFolder},
-                                      std::nullopt, &error);
-    const double seconds = Seconds(start);
-    if (!started) std::fprintf(stderr, "startup bench: %s\n", error.c_str());
-    return started ? seconds : -1;
+    std::optional<bool> listens;
+    while (!(listens = server.BackgroundStart(false, &error)))
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ServerStart figures;
+    if (*listens) figures.listens = Seconds(start);
+    if (server.BackgroundStart(true, &error) == std::optional<bool>(true)) figures.machinesMade = Seconds(start);
+    if (!error.empty()) std::fprintf(stderr, "startup bench: %s\n", error.c_str());
+    return figures;
 }
 
 void Report(benchmark::State& state, double seconds) {
@@ -205,7 +216,11 @@ void BM_StartUpSteps(benchmark::State& state) {
 }
 
 void BM_EmbeddedServerListens(benchmark::State& state) {
-    for (auto _ : state) Report(state, InChild<double>(MeasureServerStart));
+    for (auto _ : state) Report(state, InChild<ServerStart>(MeasureServerStart).listens);
+}
+
+void BM_EmbeddedServerMakesItsMachines(benchmark::State& state) {
+    for (auto _ : state) Report(state, InChild<ServerStart>(MeasureServerStart).machinesMade);
 }
 
 void BM_ExecOfTheProgram(benchmark::State& state) {
@@ -251,6 +266,7 @@ BENCHMARK(BM_StartToFirstFrame)->Apply(ColdStarts);
 BENCHMARK(BM_StartToFirstSceneFrame)->Apply(ColdStarts);
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Apply(ColdStarts);
 BENCHMARK(BM_EmbeddedServerListens)->Apply(ColdStarts);
+BENCHMARK(BM_EmbeddedServerMakesItsMachines)->Apply(ColdStarts);
 BENCHMARK(BM_StartUpSteps)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecOfTheProgram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

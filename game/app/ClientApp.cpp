@@ -228,15 +228,18 @@ void ClientApp::DeliverStartingPush() const {
 }
 
 bool ClientApp::AdoptEmbeddedServer() {
-    if (!_server || !_serverUrl.empty()) return true;
+    if (!_server) return true;
+    const bool adopted = !_serverUrl.empty();
     ServerInfo& info = *ServerInfo::Instance();
     // On the virtual clock the server is taken up only in the frame after the
-    // session first asked for it, waiting if need be, so that a run's frames
-    // do not depend on how soon the server was up.
-    if (_commandLine.fast && !info.WaitsForAddress()) return true;
-    const std::optional<bool> started = _server->BackgroundStart(_commandLine.fast, &_failure);
+    // session first asked for it, waiting for the whole start if need be, so
+    // that a run's frames do not depend on how soon the server was up.
+    if (!adopted && _commandLine.fast && !info.WaitsForAddress()) return true;
+    // Its machines are still being made when it begins to listen, and may yet fail.
+    const std::optional<bool> started = _server->BackgroundStart(!adopted && _commandLine.fast, &_failure);
     if (!started) return true;  // still starting
     if (!*started) return false;
+    if (adopted) return true;
     _serverUrl = _server->BaseUrl();
     ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));

@@ -51,7 +51,8 @@ private:
     bool LoadScript();
     bool ChooseServer();
     bool MakeEngine();
-    // Gives the session the embedded server's address once it serves; false when it cannot.
+    // Gives the session the embedded server's address once it listens; false
+    // when it cannot serve, also when its machines fail afterwards.
     bool AdoptEmbeddedServer();
     void DeliverStartingPush() const;
     std::optional<int> ExitCodeAfterFrame();
