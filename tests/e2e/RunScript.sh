@@ -7,6 +7,7 @@
 # client's server switcher (--dev-server); it is stopped when the run ends.
 # CLIENT_ARGS go to the client after the harness's own options.
 set -euo pipefail
+source "$(dirname "$0")/../support/slots-server.sh"
 slots=$1
 script=$2
 shots=$3
@@ -29,31 +30,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server says where it listens on its first line.
-start_second_server() {
-    mkdir -p "$second_data"
-    "$second_program" --port 0 --db "$second_data/slots-server.db" --seed 1 --log "$second_data/access.log" \
-        >"$second_data/out" 2>"$second_data/err" &
-    server=$!
-    for _ in $(seq 200); do
-        grep -q . "$second_data/out" 2>/dev/null && break
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.05
-    done
-    local first
-    first=$(head -n 1 "$second_data/out")
-    if [[ "$first" != "listening on "* ]]; then
-        echo "the second slots-server said \"$first\"; its errors:" >&2
-        cat "$second_data/err" >&2
-        exit 1
-    fi
-    second_address="http://${first#listening on }"
-}
-
 harness=(--headless --fast --data-dir "$data" --script "$script" --screenshot-dir "$shots" --seed 1)
 if [[ -n "$second_program" ]]; then
-    start_second_server
-    harness+=(--dev-server "$second_address")
+    mkdir -p "$second_data"
+    start_slots_server "$second_program" "$second_data" --port 0 --db "$second_data/slots-server.db" --seed 1 \
+        --log "$second_data/access.log"
+    harness+=(--dev-server "http://$listening")
 fi
 status=0
 "$slots" "${harness[@]}" "$@" || status=$?
