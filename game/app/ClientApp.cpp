@@ -177,6 +177,7 @@ bool ClientApp::ChooseServer() {
             {ClientPaths::ServerSettings(_root), ClientPaths::Models(_root), engine::DataFolder::Path()},
             _commandLine.seed);
     }
+    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
 }

@@ -9,10 +9,11 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     std::string error;
-    const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir",
-                                          "/tmp/d", "--headless", "--fast", "--script", "a.bot", "--screenshot-dir",
-                                          "shots", "--exit-after", "2.5", "--seed=42", "--window", "1080x2340"},
-                                         &error);
+    const auto line =
+        CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir", "/tmp/d",
+                            "--headless", "--fast", "--script", "a.bot", "--screenshot-dir", "shots", "--exit-after",
+                            "2.5", "--seed=42", "--window", "1080x2340", "--social-user=2"},
+                           &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->server, "http://127.0.0.1:8080/slots-app/api");
     EXPECT_EQ(line->settings, "my.json");
@@ -24,6 +25,7 @@ TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     EXPECT_EQ(line->exitAfter, 2.5);
     EXPECT_EQ(line->seed, 42u);
     EXPECT_EQ(line->window, (engine::Vec2{1080, 2340}));
+    EXPECT_EQ(line->socialUser, "2");
     EXPECT_FALSE(line->help);
 }
 
@@ -58,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses,
                                            BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"},
                                            BadArguments{{"--window", "1080"}, "bad value '1080' for --window"},
                                            BadArguments{{"--window=10x20"}, "bad value '10x20' for --window"},
+                                           BadArguments{{"--social-user="}, "bad value '' for --social-user"},
                                            BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"}));
 
 }  // namespace
