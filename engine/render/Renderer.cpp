@@ -143,8 +143,11 @@ void Renderer::DrawScene(SceneManager& scenes) {
                                        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                                            Component& component = object.ComponentAt(i);
                                            if (!component.IsActiveAndEnabled()) continue;
-                                           if (auto* graphic = dynamic_cast<Graphic*>(&component))
+                                           if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+                                               _flash = graphic->flash;
                                                Guarded("Draw", [&] { graphic->Draw(*this); });
+                                               _flash = Color::Clear();
+                                           }
                                        }
                                        const Mask* mask = object.GetComponent<Mask>();
                                        if (mask && mask->IsActiveAndEnabled()) {
@@ -193,28 +196,57 @@ TextureHandle Renderer::Upload(const Sprite& sprite) {
     return TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), solid ? solid.get() : sprite.Surface()));
 }
 
-SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
-    CachedTexture& cached = _textures[&sprite];
+TextureHandle Renderer::UploadSilhouette(const Sprite& sprite) {
+    const SurfaceHandle shape(SDL_ConvertSurfaceFormat(sprite.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!shape) return nullptr;
+    SDL_LockSurface(shape.get());
+    for (int y = 0; y < shape->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) + y * shape->pitch);
+        for (int x = 0; x < shape->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(shape.get());
+    return TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), shape.get()));
+}
+
+SDL_Texture* Renderer::Cached(TextureCache& cache, const Sprite& sprite,
+                              TextureHandle (Renderer::*upload)(const Sprite&)) {
+    CachedTexture& cached = cache[&sprite];
     if (!cached.texture || cached.lifetime.expired()) {
-        cached.texture = Upload(sprite);
+        cached.texture = (this->*upload)(sprite);
         cached.lifetime = sprite.Lifetime();
         if (!cached.texture) {
             LogSdlError("cannot upload a sprite");
-            _textures.erase(&sprite);
+            cache.erase(&sprite);
             return nullptr;
         }
         SDL_SetTextureScaleMode(cached.texture.get(),
                                 sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    const bool opaque = sprite.IsOpaque() && tint.a >= 1;
-    SDL_SetTextureBlendMode(cached.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-    SDL_SetTextureAlphaMod(cached.texture.get(), Color::ToByte(tint.a));
     return cached.texture.get();
 }
 
+void Renderer::Modulate(SDL_Texture* texture, Color tint, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
+}
+
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
+    SDL_Texture* texture = Cached(_textures, sprite, &Renderer::Upload);
+    if (texture) Modulate(texture, tint, sprite.IsOpaque() && tint.a >= 1);
+    return texture;
+}
+
+SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
+    SDL_Texture* texture = Cached(_silhouettes, sprite, &Renderer::UploadSilhouette);
+    if (texture) Modulate(texture, tint, false);
+    return texture;
+}
+
 void Renderer::DropExpiredTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.lifetime.expired(); });
+    const auto expired = [](const auto& entry) { return entry.second.lifetime.expired(); };
+    std::erase_if(_textures, expired);
+    std::erase_if(_silhouettes, expired);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint) {
@@ -236,14 +268,14 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
     if (std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f && world.a > 0 && world.d > 0) {
         // Flat colour skips the texture: scaled blits that are clipped lose a one-texel source.
         if (&sprite == _white.get()) {
-            // An opaque fill is a plain store, many times faster than a blended one.
-            SDL_SetRenderDrawBlendMode(_renderer.get(), tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
-                                   Color::ToByte(tint.a));
-            SDL_RenderFillRectF(_renderer.get(), &to);
+            FillScreenRect(to, tint);
+            if (_flash.a > 0) FillScreenRect(to, _flash.WithAlpha(_flash.a * tint.a));
             return;
         }
         SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
+        if (_flash.a <= 0) return;
+        if (SDL_Texture* light = SilhouetteOf(sprite, _flash.WithAlpha(_flash.a * tint.a)))
+            SDL_RenderCopyF(_renderer.get(), light, &from, &to);
         return;
     }
     // Turned or mirrored: two textured triangles, which SDL's software
@@ -277,6 +309,21 @@ void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVerte
     }
     ++_drawCalls;
     SDL_RenderGeometry(_renderer.get(), texture, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+    if (_flash.a <= 0) return;
+    SDL_Texture* light = SilhouetteOf(sprite, Color::White());
+    if (!light) return;
+    const SDL_Color flash{Color::ToByte(_flash.r), Color::ToByte(_flash.g), Color::ToByte(_flash.b),
+                          Color::ToByte(_flash.a * tint.a)};
+    for (SDL_Vertex& vertex : screen) vertex.color = flash;
+    SDL_RenderGeometry(_renderer.get(), light, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+}
+
+void Renderer::FillScreenRect(const SDL_FRect& rect, Color color) {
+    // An opaque fill is a plain store, many times faster than a blended one.
+    SDL_SetRenderDrawBlendMode(_renderer.get(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer.get(), Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_RenderFillRectF(_renderer.get(), &rect);
 }
 
 void Renderer::FillRect(const Rect& dest, const Affine& world, Color color) {

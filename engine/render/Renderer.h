@@ -14,7 +14,9 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/sdl/SdlHandles.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -103,8 +105,15 @@ private:
     void DrawScene(SceneManager& scenes);
     bool HasBars() const;
     void DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& dest, const Affine& world, Color tint);
+    using TextureCache = std::unordered_map<const Sprite*, CachedTexture>;
+    SDL_Texture* Cached(TextureCache& cache, const Sprite& sprite, TextureHandle (Renderer::*upload)(const Sprite&));
+    static void Modulate(SDL_Texture* texture, Color tint, bool opaque);
     SDL_Texture* TextureOf(const Sprite& sprite, Color tint);
+    // The sprite's shape in white, tinted: what a graphic's flash lays over it.
+    SDL_Texture* SilhouetteOf(const Sprite& sprite, Color tint);
     TextureHandle Upload(const Sprite& sprite);
+    TextureHandle UploadSilhouette(const Sprite& sprite);
+    void FillScreenRect(const SDL_FRect& rect, Color color);
     void PushClip(const Rect& screen);
     void PopClip();
     void ApplyClip();
@@ -115,7 +124,9 @@ private:
     RendererHandle _renderer;
     Vec2 _canvas;
     std::unique_ptr<Sprite> _white;
-    std::unordered_map<const Sprite*, CachedTexture> _textures;
+    TextureCache _textures;
+    TextureCache _silhouettes;
+    Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
     std::vector<const GameObject*> _maskOwners;

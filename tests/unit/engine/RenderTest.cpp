@@ -224,6 +224,28 @@ TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
     EXPECT_FALSE(image.HitTest({-30, 0}));  // outside the rect
 }
 
+TEST_F(RenderFixture, AFlashLightsTheGraphicsShapeTowardsItsColourWhateverItsTexture) {
+    const Color purple = Color::Rgb(0x502080);
+    GameObject& textured = AddImage("Textured", Color::White(), {20, 20});
+    textured.transform.localPosition = {-20, 0};
+    textured.GetComponent<Image>()->sprite = Sprite::SolidColor(8, 8, purple);
+    GameObject& flat = AddImage("Flat", purple, {20, 20});
+    flat.transform.localPosition = {20, 0};
+    GameObject& turned = AddImage("Turned", purple, {20, 20});
+    turned.transform.localPosition = {0, 30};
+    turned.transform.localRotation = 30;
+    for (GameObject* object : {&textured, &flat, &turned})
+        object->GetComponent<Image>()->flash = Color::Rgb(0xFFC000).WithAlpha(0.5f);
+    const PixelBuffer pixels = Draw();
+    for (const auto& [x, y] : {std::pair{30, 50}, {70, 50}, {50, 80}}) {
+        const Color drawn = pixels.ColorAt(x, y);
+        EXPECT_NEAR(drawn.r, (purple.r + 1) / 2, 0.02) << x << "," << y;
+        EXPECT_NEAR(drawn.g, (purple.g + 0.75f) / 2, 0.02) << x << "," << y;
+        EXPECT_NEAR(drawn.b, purple.b / 2, 0.02) << x << "," << y;
+    }
+    EXPECT_TRUE(IsBlack(pixels, 50, 20)) << "only the graphic's own shape is lit";
+}
+
 TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {
     AddImage("Centre", RED, {20, 20});
     const std::filesystem::path folder = testsupport::ArtifactFolder();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -289,6 +290,25 @@ TEST_P(ShopLayout, CellsFillThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UsualCounts, ShopLayout, ::testing::Values(3, 5, 8));
+
+TEST_F(ShopScreen, APopupsOpeningLightsItsFrameAndNeverDarkensIt) {
+    driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {540, 960}));
+    const auto brightness = [this] {
+        const engine::Color centre = driver.GetEngine().GetRenderer()->Capture().ColorAt(270, 480);
+        return centre.r + centre.g + centre.b;
+    };
+    ToolBox::UI->ShowPopup<RewardPopup>()->Show();
+    const float rest = brightness();
+    float brightest = rest;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.RunFrames(1);
+        const float now = brightness();
+        EXPECT_GE(now, rest - 0.02f) << "frame " << frame;
+        brightest = std::max(brightest, now);
+    }
+    EXPECT_GT(brightest, rest + 0.2f) << "the opening flashes";
+    EXPECT_NEAR(brightness(), rest, 0.02f) << "and comes back to rest";
+}
 
 TEST_F(ShopScreen, TheShopAndItsPopupsLookAsTheirReferences) {
     auto renderer = engine::Renderer::CreateHeadless();
