@@ -331,6 +331,7 @@ void UITemplates::BuildOfferCell(GameObject& root) {
 
 void UITemplates::Register(engine::Resources& resources) {
     resources.Register(UIRoot::PLEASE_WAIT_PATH, BuildPleaseWait);
+    resources.Register(UIRoot::HAND_OVER_DIM_PATH, [](GameObject& root) { Dimmer(root); });
     PopupTemplates::Register<ErrorPopup>(resources, "Error", BuildError);
     PopupTemplates::Register<ValidationPopup>(resources, "Validation", BuildValidation);
     PopupTemplates::Register<RewardPopup>(resources, "Reward", BuildReward);
