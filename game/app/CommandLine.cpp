@@ -26,12 +26,20 @@ Setter PathOption(std::optional<std::filesystem::path> CommandLine::*member) {
     };
 }
 
+bool IsHttp(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
     static const std::map<std::string, Setter, std::less<>> options{
         {"--server",
          [](CommandLine& line, const std::string& value) {
-             if (!value.starts_with("http://") && !value.starts_with("https://")) return false;
+             if (!IsHttp(value)) return false;
              line.server = CommandLine::ServerAddress(value);
+             return true;
+         }},
+        {"--dev-server",
+         [](CommandLine& line, const std::string& value) {
+             if (!IsHttp(value)) return false;
+             line.devServers.push_back(CommandLine::ServerAddress(value));
              return true;
          }},
         {"--settings", PathOption(&CommandLine::settings)},
@@ -131,6 +139,8 @@ std::string CommandLine::Usage() {
            "  --server URL          play against the game server at URL (a bare http://host:port gets\n"
            "                        /slots-app/api); default: the settings' serverUrl, and when that is\n"
            "                        \"embedded\" or absent, a server started inside the client\n"
+           "  --dev-server URL      one more address for the server switcher, after the settings'\n"
+           "                        devServers (may be given again; a bare http://host:port as for --server)\n"
            "  --settings FILE       the build's settings instead of config/settings.json\n"
            "  --data-dir DIR        tokens, logs, preferences, analytics and the embedded server's\n"
            "                        database (default $XDG_DATA_HOME/slots or ~/.local/share/slots)\n"

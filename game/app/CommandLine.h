@@ -9,12 +9,14 @@
 #include "engine/math/Vec2.h"
 
 // The client's command line:
-//   slots [--server URL] [--settings FILE] [--data-dir DIR] [--headless] [--fast]
+//   slots [--server URL] [--dev-server URL]... [--settings FILE] [--data-dir DIR] [--headless] [--fast]
 //         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N]
 //         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off] [--help]
 // Values follow their option as the next argument or after '='.
 struct CommandLine {
     std::optional<std::string> server;  // overrides the settings' serverUrl
+    // More addresses for the server switcher, after the settings' devServers.
+    std::vector<std::string> devServers;
     std::optional<std::filesystem::path> settings;
     std::optional<std::filesystem::path> dataDir;
     bool headless = false;

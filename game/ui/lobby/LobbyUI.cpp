@@ -76,9 +76,26 @@ void LobbyUI::UpdateBalance() {
     }
 }
 
-// No social network is linked yet, so the avatar keeps its default picture.
-void LobbyUI::UpdateAvatar() {
-    if (_avatar && !_avatar->sprite) _avatar->sprite = _defaultSpriteAvatar;
+void LobbyUI::OnEnable() {
+    BaseUI<LobbyUI>::OnEnable();
+    if (Player* player = Player::Instance()) {
+        _avatarSource = engine::Ref<Player>(*player);
+        _avatarSubscription = player->Model().AvatarChanged.Subscribe([this] { RedrawAvatar(); });
+    }
+}
+
+void LobbyUI::OnDisable() {
+    if (_avatarSource && _avatarSubscription) _avatarSource->Model().AvatarChanged.Unsubscribe(*_avatarSubscription);
+    _avatarSubscription.reset();
+    BaseUI<LobbyUI>::OnDisable();
+}
+
+void LobbyUI::UpdateAvatar() { RedrawAvatar(); }
+
+void LobbyUI::RedrawAvatar() {
+    if (!_avatar) return;
+    std::shared_ptr<const engine::Sprite> avatar = Player::Instance()->Model().Avatar();
+    _avatar->sprite = avatar ? std::move(avatar) : _defaultSpriteAvatar;
 }
 
 void LobbyUI::UpdateProgressBar() {

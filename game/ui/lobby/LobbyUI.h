@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/economy/Player.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BaseWindow.h"
 
@@ -33,6 +36,8 @@ public:
 
     void UpdateBalance();
     void UpdateAvatar();
+    // Shows the player's avatar, or the default picture when there is none.
+    void RedrawAvatar();
     void UpdateProgressBar();
     void CheckShowFirstPurchase();
     void StartAnimation();
@@ -43,6 +48,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdateData() override;
 
 private:
@@ -62,4 +69,7 @@ private:
     engine::Ref<BaseWindow> _optionWindow;
     engine::Ref<engine::Slider> _sliderPB;
     engine::Ref<engine::Text> _textLevelPB;
+    // The player outlives the lobby, but a test may free it first.
+    engine::Ref<Player> _avatarSource;
+    std::optional<engine::Event<>::Id> _avatarSubscription;
 };

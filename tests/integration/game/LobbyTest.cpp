@@ -8,6 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
@@ -198,6 +200,20 @@ TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
     EnterLobbyWithRewardIn(3600);
     driver.RunFor(1);
     EXPECT_EQ(Offer(), nullptr) << "once a run";
+}
+
+TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {
+    EnterLobbyWithRewardIn(3600);
+    const engine::GameObject* avatar = engine::GameObject::Find("OpenProfile");
+    ASSERT_NE(avatar, nullptr);
+    const auto* image = avatar->GetComponent<engine::Image>();
+    const std::shared_ptr<const engine::Sprite> standard = image->sprite;
+    ASSERT_TRUE(standard);
+    const std::shared_ptr<const engine::Sprite> chosen = engine::Sprite::SolidColor(8, 8, {0, 1, 0, 1});
+    Player::Instance()->Model().SetAvatar(chosen);
+    EXPECT_EQ(image->sprite, chosen);
+    Player::Instance()->Model().SetAvatar(nullptr);
+    EXPECT_EQ(image->sprite, standard);
 }
 
 }  // namespace
