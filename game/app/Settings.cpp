@@ -25,7 +25,8 @@ const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",
                                                     "devServers",
                                                     "storeReceiptSecret",
                                                     "socialTokenSecret",
-                                                    "languageId"};
+                                                    "languageId",
+                                                    "galleryDir"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
                                                         "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
@@ -104,6 +105,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("storeReceiptSecret", storeReceiptSecret);
     json.Get("socialTokenSecret", socialTokenSecret);
     json.Get("languageId", languageId);
+    json.Get("galleryDir", galleryDir);
 }
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::string* error) {

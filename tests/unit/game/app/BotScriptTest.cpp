@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-text Coins (1)\\99999", "above 1000"},
                       BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
                       BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
-                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"}));
+                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"},
+                      BadLine{"type NameField", "usage: type NAME TEXT"}));
 
 TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     BotScript::Error error;
@@ -101,6 +102,15 @@ TEST(BotScript, AnAdminCommandKeepsItsArgumentsForTheServer) {
     ASSERT_TRUE(commands) << error.reason;
     EXPECT_EQ((*commands)[0].kind, Kind::Admin);
     EXPECT_EQ((*commands)[0].text, "set-timed-reward latest 0");
+}
+
+TEST(BotScript, TypeTakesTheRestOfTheLineAsTheTextNotAPattern) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("type NameField Lucky (Lion", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    EXPECT_EQ(commands->front().kind, Kind::Type);
+    EXPECT_EQ(commands->front().name, "NameField");
+    EXPECT_EQ(commands->front().text, "Lucky (Lion");
 }
 
 TEST(BotScript, AMissingFileIsAnErrorWithoutALine) {
