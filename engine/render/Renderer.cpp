@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
     const Vec2 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
     return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
+        outer.Max().y >= inner.Max().y;
 }
 
 }  // namespace
@@ -120,13 +126,14 @@ void Renderer::Render(SceneManager& scenes) {
 
 void Renderer::Draw(SceneManager& scenes) {
     // Clearing ignores the viewport: black bars first (when there are any),
-    // then the canvas colour.
+    // then the canvas colour, unless something opaque covers the whole canvas.
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     if (HasBars()) {
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
     }
-    if (clearColor.a > 0) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
+    FindHiddenGraphics(scenes);
+    if (clearColor.a > 0 && !_canvasCovered) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
     DrawScene(scenes);
 }
 
@@ -136,7 +143,7 @@ bool Renderer::HasBars() const {
     return std::abs(static_cast<float>(width) * _canvas.y - static_cast<float>(height) * _canvas.x) > 0.5f;
 }
 
-void Renderer::DrawScene(SceneManager& scenes) {
+void Renderer::WalkGraphics(SceneManager& scenes, const std::function<void(Graphic&, bool masked)>& visit, bool clip) {
     std::vector<const GameObject*>& maskOwners = _maskOwners;
     maskOwners.clear();
     const DrawOrderVisitor visitor{[&](GameObject& object) {
@@ -144,21 +151,64 @@ void Renderer::DrawScene(SceneManager& scenes) {
                                            Component& component = object.ComponentAt(i);
                                            if (!component.IsActiveAndEnabled()) continue;
                                            if (auto* graphic = dynamic_cast<Graphic*>(&component))
-                                               Guarded("Draw", [&] { graphic->Draw(*this); });
+                                               visit(*graphic, !maskOwners.empty());
                                        }
                                        const Mask* mask = object.GetComponent<Mask>();
                                        if (mask && mask->IsActiveAndEnabled()) {
-                                           PushClip(mask->ScreenClipRect());
+                                           if (clip) PushClip(mask->ScreenClipRect());
                                            maskOwners.push_back(&object);
                                        }
                                    },
                                    [&](GameObject& object) {
                                        if (!maskOwners.empty() && maskOwners.back() == &object) {
                                            maskOwners.pop_back();
-                                           PopClip();
+                                           if (clip) PopClip();
                                        }
                                    }};
     scenes.ForEachLoadedScene([&](Scene& scene) { WalkInDrawOrder(scene, visitor); });
+}
+
+void Renderer::FindHiddenGraphics(SceneManager& scenes) {
+    std::vector<Seen>& seen = _seen;
+    seen.clear();
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool masked) {
+            // Inside a mask a graphic may be clipped short of its opaque rect.
+            seen.push_back({masked ? std::nullopt : graphic.OpaqueRect(), graphic.DrawnBounds()});
+        },
+        false);
+    const Rect canvas{{0, 0}, _canvas};
+    _hidden.assign(seen.size(), false);
+    _canvasCovered = false;
+    std::vector<Rect>& covers = _covers;
+    covers.clear();
+    for (std::size_t index = seen.size(); index-- > 0;) {
+        if (seen[index].bounds) {
+            _hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                         [&](const Rect& cover) { return Inside(*seen[index].bounds, cover); });
+        }
+        if (!seen[index].opaque) continue;
+        if (Inside(canvas, *seen[index].opaque)) {
+            // Whatever it may be, nothing drawn before a cover of the whole canvas shows.
+            std::fill(_hidden.begin(), _hidden.begin() + static_cast<std::ptrdiff_t>(index), true);
+            _canvasCovered = true;
+            break;
+        }
+        covers.push_back(*seen[index].opaque);
+    }
+}
+
+void Renderer::DrawScene(SceneManager& scenes) {
+    std::size_t index = 0;
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool) {
+            const bool hidden = index < _hidden.size() && _hidden[index];
+            ++index;
+            if (!hidden) Guarded("Draw", [&] { graphic.Draw(*this); });
+        },
+        true);
     _clips.clear();
     ApplyClip();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/render/Mask.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -38,6 +39,8 @@ constexpr Vec2 LIST_CENTRE{0, 1350};
 constexpr Vec2 ROW_SIZE{880, 130};
 constexpr float ROW_GAP = 14;
 constexpr Color INK = Color::Rgb(0x24093F);
+constexpr Color LIST_INK = Color::Rgb(0x1C0633);
+constexpr Color BACKDROP = Color::Rgb(0x0E0320);
 constexpr Color WARNING = Color::Rgb(0xFF8A80);
 
 void Bind(engine::Button& button, ProfileWindow& window, void (ProfileWindow::*operation)()) {
@@ -105,13 +108,13 @@ void GiftEntry(GameObject& content, const std::string& from, const std::string& 
     GameObject& entry = content.CreateChild("Gift");
     entry.transform.anchorMin = {0, 0};
     entry.transform.anchorMax = {1, 0};
-    entry.transform.sizeDelta = {0, 150};
-    UIArt::PanelImage(entry, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
+    entry.transform.sizeDelta = {0, 160};
+    UIArt::PanelImage(entry, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM, true, LIST_INK);
     UIArt::Icon(entry, "Icon", LobbyArt::Gift(), LEFT, {110, 110}, {75, 0});
     auto& gift = entry.AddComponent<ProfileGift>();
-    GameObject& name = UIArt::Place(entry, "From", {0, 0}, {420, 56}, {360, 42});
+    GameObject& name = UIArt::Place(entry, "From", {0, 0}, {420, 56}, {360, 40});
     gift.friendName = LeftLabel(name, "Text", from, 40);
-    GameObject& count = UIArt::Place(entry, "Count", {0, 0}, {420, 50}, {360, 92});
+    GameObject& count = UIArt::Place(entry, "Count", {0, 0}, {420, 50}, {360, 88});
     gift.giftCount = LeftLabel(count, "Text", amount, 36, UIArt::GOLD);
     GameObject& date = UIArt::Place(entry, "Date", {0, 0}, {420, 36}, {360, 128});
     gift.dateOfGift = LeftLabel(date, "Text", "", 26, UIArt::LILAC);
@@ -162,10 +165,11 @@ engine::Button& PictureTile(GameObject& grid, std::size_t index, const platform:
 
 ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     GameObject& root = UIArt::Fill(parent, "ProfileWindow");
-    SceneKit::Picture(root, StartArt::Dimmer());
+    // Opaque over the whole canvas: nothing of the scene beneath is drawn while it is open.
+    SceneKit::Picture(root, nullptr, BACKDROP);
     GameObject& area = SceneKit::DesignArea(root);
     GameObject& frame = UIArt::Place(area, "ProfileFrame", CENTRE, FRAME_SIZE);
-    UIArt::PanelImage(frame, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
+    UIArt::PanelImage(frame, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM, true, BACKDROP);
     auto& window = root.AddComponent<ProfileWindow>();
     UIArt::Label(UIArt::Place(frame, "Title", TOP, {700, 130}, {0, 90}), "Text", "PROFILE", 100, UIArt::GOLD);
     window.closeButton = UIArt::CandyButton(frame, "CloseProfile", "X", {1, 0}, {110, 110}, UIArt::RED_TOP,
@@ -178,7 +182,7 @@ ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     GiftsPanel(frame, window);
     FriendsPanel(frame, window);
     GameObject& dark = UIArt::Place(frame, "DarkPanel", TOP, LIST_SIZE, LIST_CENTRE);
-    UIArt::PanelImage(dark, INK, UIArt::NIGHT_BOTTOM, false);
+    SceneKit::Picture(dark, nullptr, INK);
     window.darkPanel = dark;
     window._friendTemplate = &ProfileTemplates::BuildFriend;
     RenameDialog(root, window);
@@ -244,13 +248,13 @@ void ProfileTemplates::Tabs(GameObject& frame, ProfileWindow& window) {
 
 void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
     GameObject& panel = UIArt::Place(frame, "GiftsPanel", TOP, LIST_SIZE, LIST_CENTRE);
-    UIArt::PanelImage(panel, INK, UIArt::NIGHT_BOTTOM, false);
+    SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& content = ScrollList(panel);
     auto& group = content.AddComponent<VerticalLayoutGroup>();
     group.spacing = ROW_GAP;
     group.paddingTop = 10;
     GiftEntry(content, "Slots Team", "5 000 coins");
-    GiftEntry(content, "Lucky Lion", "2 gems");
+    GiftEntry(content, "Carnival Queen", "2 gems");
     GiftEntry(content, "Viking Jarl", "10 000 coins");
     window.giftsContent = content.AddComponent<ContentSize>();
     window.profilePanels.emplace_back(panel);
@@ -258,7 +262,7 @@ void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
 
 void ProfileTemplates::FriendsPanel(GameObject& frame, ProfileWindow& window) {
     GameObject& panel = UIArt::Place(frame, "FriendsPanel", TOP, LIST_SIZE, LIST_CENTRE);
-    UIArt::PanelImage(panel, INK, UIArt::NIGHT_BOTTOM, false);
+    SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& none = UIArt::Place(panel, "NoFriends", CENTRE, {800, 240});
     UIArt::Label(none, "Text", "Your friends will show here\nonce you log in with Facebook", 44, UIArt::LILAC);
     window.noFriendsNote = none;
@@ -312,12 +316,13 @@ void ProfileTemplates::RenameDialog(GameObject& root, ProfileWindow& window) {
 FriendProfile& ProfileTemplates::BuildFriend(GameObject& parent) {
     GameObject& row = parent.CreateChild("Friend");
     row.transform.SetSize(ROW_SIZE);
-    UIArt::PanelImage(row, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
+    UIArt::PanelImage(row, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM, true, LIST_INK);
     FriendProfile::Parts parts;
     parts.friendButton = row.AddComponent<engine::Button>();
     row.SetName("OpenFriendMenu");
     GameObject& frame = UIArt::Place(row, "Picture", LEFT, {104, 104}, {70, 0});
-    SceneKit::Picture(frame, nullptr, INK).raycastTarget = false;
+    // Seen until the friend's own picture arrives.
+    SceneKit::Picture(frame, LobbyArt::DefaultAvatar()).raycastTarget = false;
     parts.image = SceneKit::Picture(UIArt::Fill(frame, "Avatar", 4), nullptr);
     parts.image->raycastTarget = false;
     GameObject& name = UIArt::Place(row, "Name", LEFT, {560, 80}, {420, 0});
