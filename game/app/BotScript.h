@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,12 @@
 //   log-text NAME              click-if NAME               admin ARGS...
 //   drag NAME DX DY [SECONDS]  advert rewarded|interstitial  push TITLE|BODY
 //   type NAME TEXT
+//   expect-server CHOICE
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
 // and TEXT are the rest of the line. A drag presses at the centre of NAME,
 // moves DX, DY canvas pixels over SECONDS (DEFAULT_DRAG_SECONDS) and releases.
+// CHOICE counts the server switcher's addresses from 0, as ChooseServerN does.
 struct BotCommand {
     enum class Kind {
         Click,
@@ -34,7 +37,8 @@ struct BotCommand {
         Admin,
         Advert,
         Push,
-        Type
+        Type,
+        ExpectServer
     };
 
     Kind kind = Kind::Log;
@@ -44,6 +48,7 @@ struct BotCommand {
     double seconds = 0;  // wait's length, a drag's, or the time-out of a wait-* command
     double dx = 0;  // a drag's move, in canvas pixels
     double dy = 0;
+    std::size_t choice = 0;  // expect-server's address among the server switcher's
 };
 
 class BotScript {

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/economy/DialogStore.h"
@@ -23,6 +24,7 @@
 #include "game/services/AdvertCard.h"
 #include "game/services/GARequests.h"
 #include "game/services/PushStarter.h"
+#include "game/services/social/FacebookManager.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
@@ -36,6 +38,9 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/gallery/LocalGallery.h"
 #include "platform/push/LocalPushService.h"
+#include "platform/social/LocalSocial.h"
+#include "platform/social/LoginDialog.h"
+#include "platform/social/SocialTestUsers.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
@@ -72,6 +77,20 @@ void ConfigureAdverts(const Settings::Ads& ads) {
                            }});
 }
 
+// The local social network, logging in as the settings' test user.
+void ConfigureSocial(const Settings& settings) {
+    std::optional<platform::SocialProfile> user = platform::SocialTestUsers::Find(settings.socialUser);
+    if (!user) {
+        engine::Log::Warning("Unknown social test user \"" + settings.socialUser + "\": the first one logs in");
+        user = platform::SocialTestUsers::All().front();
+    }
+    FacebookManager::Configure({settings.socialAppId, settings.socialShareLink, [user = *user, settings] {
+                                    return std::make_unique<platform::LocalSocial>(user, settings.socialTokenSecret,
+                                                                                   platform::LocalSocial::TimeSource(),
+                                                                                   &platform::LoginDialog::Present);
+                                }});
+}
+
 }  // namespace
 
 void GameBoot::Start(engine::Engine& engine, const Options& options) {
@@ -103,6 +122,8 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     ConfigureGallery(settings.galleryDir);
     PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
+    ConfigureSocial(settings);
+    Player::SetSocialLogin(&FacebookManager::PlayerHook());
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});
     engine.Scenes().LoadSceneAsync(StartSceneBuilder::NAME);
@@ -120,4 +141,6 @@ void GameBoot::Reset() {
     ProfileWindow::UseGallery(nullptr);
     PushStarter::Configure(nullptr, {});
     PushStarter::Delete();
+    FacebookManager::Configure({});
+    Player::SetSocialLogin(nullptr);
 }

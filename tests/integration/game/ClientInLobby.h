@@ -17,6 +17,7 @@
 #include "game/app/Settings.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/net/UtcTime.h"
+#include "game/services/social/FacebookRewardPopup.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "server/GameServer.h"
@@ -26,7 +27,7 @@
 
 // The whole client against the reference server in-process, on a clock the
 // test sets, with a brand-new player who has landed in a machine; the
-// starter pack, which would cover the lobby, is kept away.
+// starter pack and the social invitation, which would cover the lobby, are kept away.
 class ClientInLobby : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +44,9 @@ protected:
         std::optional<Settings> settings = Settings::Load(ClientPaths::ClientSettings(root), &error);
         ASSERT_TRUE(settings) << error;
         Configure(*settings);
+        // The starter pack and the social invitation would cover the lobby.
         FirstPurchasePopup::IsShowInSession = true;
+        FacebookRewardPopup::IsShowInSession = true;
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
         const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
         GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
@@ -51,6 +54,7 @@ protected:
     }
     void TearDown() override {
         FirstPurchasePopup::IsShowInSession = false;
+        FacebookRewardPopup::IsShowInSession = false;
         GameBoot::Reset();
         server.Stop();
     }

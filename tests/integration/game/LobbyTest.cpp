@@ -146,6 +146,34 @@ TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
     EXPECT_EQ(Offer(), nullptr) << "once a run";
 }
 
+// The social invitation: at a lobby start, once a run, and the login button
+// it has behind it logs in, which closes it and puts the logout in its place.
+TEST_F(InTheLobby, TheSocialInvitationIsOfferedOnceARunAndClosesWhenTheLoginGoesThrough) {
+    FacebookRewardPopup::IsShowInSession = false;
+    EnterLobbyWithRewardIn(3600);
+    const auto invitationShown = [this] {
+        const auto* invitation = driver.GetEngine().Scenes().FindObjectOfType<FacebookRewardPopup>();
+        return invitation && invitation->IsShow();
+    };
+    ASSERT_TRUE(invitationShown());
+    const std::int64_t before = Balance();
+    Click(FacebookRewardPopup::LOGIN);
+    ASSERT_TRUE(driver.RunUntil([this] { return engine::GameObject::Find("ConfirmLogin") != nullptr; }, 5));
+    Click("ConfirmLogin");
+    ASSERT_TRUE(driver.RunUntil([&] { return !invitationShown(); }, 10));
+    EXPECT_GT(Balance(), before) << "the server's link reward";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("SocialLogout"), nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("SocialLogout")->GetComponent<engine::Button>()->interactable);
+
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EnterLobbyWithRewardIn(3600);
+    driver.RunFor(1);
+    EXPECT_FALSE(invitationShown()) << "once a run";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr) << "still logged in";
+}
+
 TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {
     EnterLobbyWithRewardIn(3600);
     const engine::GameObject* avatar = engine::GameObject::Find("OpenProfile");
