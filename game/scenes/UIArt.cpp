@@ -121,6 +121,7 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     PanelImage(object, top, bottom);
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
+    button.highlightedScale = 1.03f;
     Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
     return button;
 }
