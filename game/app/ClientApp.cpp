@@ -181,6 +181,7 @@ bool ClientApp::ChooseServer() {
     }
     settings->devServers.insert(settings->devServers.end(), _commandLine.devServers.begin(),
                                 _commandLine.devServers.end());
+    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
 }

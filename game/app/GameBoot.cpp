@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/economy/DialogStore.h"
@@ -21,6 +22,7 @@
 #include "game/services/AdvertCard.h"
 #include "game/services/GARequests.h"
 #include "game/services/PushStarter.h"
+#include "game/services/social/FacebookManager.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
@@ -32,6 +34,9 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/push/LocalPushService.h"
+#include "platform/social/LocalSocial.h"
+#include "platform/social/LoginDialog.h"
+#include "platform/social/SocialTestUsers.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
@@ -57,6 +62,20 @@ void ConfigureAdverts(const Settings::Ads& ads) {
     AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId, [network] {
                                return std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
                            }});
+}
+
+// The local social network, logging in as the settings' test user.
+void ConfigureSocial(const Settings& settings) {
+    std::optional<platform::SocialProfile> user = platform::SocialTestUsers::Find(settings.socialUser);
+    if (!user) {
+        engine::Log::Warning("Unknown social test user \"" + settings.socialUser + "\": the first one logs in");
+        user = platform::SocialTestUsers::All().front();
+    }
+    FacebookManager::Configure({settings.socialAppId, settings.socialShareLink, [user = *user, settings] {
+                                    return std::make_unique<platform::LocalSocial>(user, settings.socialTokenSecret,
+                                                                                   platform::LocalSocial::TimeSource(),
+                                                                                   &platform::LoginDialog::Present);
+                                }});
 }
 
 }  // namespace
@@ -89,6 +108,8 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     ConfigureAdverts(settings.ads);
     PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
+    ConfigureSocial(settings);
+    Player::SetSocialLogin(&FacebookManager::PlayerHook());
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});
     engine.Scenes().LoadSceneAsync(StartSceneBuilder::NAME);
@@ -105,4 +126,6 @@ void GameBoot::Reset() {
     AdsManager::Configure({});
     PushStarter::Configure(nullptr, {});
     PushStarter::Delete();
+    FacebookManager::Configure({});
+    Player::SetSocialLogin(nullptr);
 }

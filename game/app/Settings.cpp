@@ -9,23 +9,12 @@
 
 namespace {
 
-const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",
-                                                    "clientCredentials",
-                                                    "connectivityCheckUrl",
-                                                    "storePageUrl",
-                                                    "creditsUrl",
-                                                    "privacyPolicyUrl",
-                                                    "termsOfServiceUrl",
-                                                    "supportEmail",
-                                                    "socialAppId",
-                                                    "socialShareLink",
-                                                    "ads",
-                                                    "analytics",
-                                                    "pushAppId",
-                                                    "devServers",
-                                                    "storeReceiptSecret",
-                                                    "socialTokenSecret",
-                                                    "languageId"};
+const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",          "clientCredentials", "connectivityCheckUrl",
+                                                    "storePageUrl",       "creditsUrl",        "privacyPolicyUrl",
+                                                    "termsOfServiceUrl",  "supportEmail",      "socialAppId",
+                                                    "socialShareLink",    "socialUser",        "ads",
+                                                    "analytics",          "pushAppId",         "devServers",
+                                                    "storeReceiptSecret", "socialTokenSecret", "languageId"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
                                                         "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
@@ -97,6 +86,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("supportEmail", supportEmail);
     json.Get("socialAppId", socialAppId);
     json.Get("socialShareLink", socialShareLink);
+    json.Get("socialUser", socialUser);
     json.Get("ads", ads);
     json.Get("analytics", analytics);
     json.Get("pushAppId", pushAppId);

@@ -43,6 +43,9 @@ struct Settings {
     std::string supportEmail;
     std::string socialAppId;
     std::string socialShareLink;
+    // The local social network's test user who logs in: 1, 2, ... or a user id
+    // (platform::SocialTestUsers); --social-user overrides it. Default "1".
+    std::string socialUser = "1";
     Ads ads;
     Analytics analytics;
     std::string pushAppId;

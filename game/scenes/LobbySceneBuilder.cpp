@@ -13,9 +13,11 @@
 #include "game/scenes/MachineTitles.h"
 #include "game/scenes/OptionsTemplates.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SocialTemplates.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UIArt.h"
 #include "game/scenes/UITemplates.h"
+#include "game/services/social/FacebookLoginBtn.h"
 #include "game/startup/GameData.h"
 #include "game/ui/lobby/LobbyUI.h"
 #include "game/ui/lobby/SlotIconsSlider.h"
@@ -92,10 +94,20 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     Strip(ui);
     TimedReward(ui);
     BottomBar(ui, lobby);
+    FacebookLoginBtn& login = SocialButtons(ui);
+    // Over the lobby's parts and under its windows.
+    FacebookRewardPopup& reward = SocialTemplates::BuildRewardPopup(ui);
+    lobby._facebookRewardPopup = reward;
+    login.facebookPopup = reward;
 
     lobby._optionWindow = OptionsTemplates::BuildOptionsWindow(ui);
     lobby.profile = ComingSoonWindow(ui, "ProfileWindow", "Profile");
     lobby.shop = UITemplates::BuildShop(ui);
+}
+
+FacebookLoginBtn& LobbySceneBuilder::SocialButtons(GameObject& ui) {
+    GameObject& area = UIArt::Place(ui, "Social", {1, 0}, {250, 100}, {-155, TOP_BAR_HEIGHT + 70});
+    return SocialTemplates::BuildLoginButtons(area);
 }
 
 void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {

@@ -34,4 +34,6 @@ private:
     static void Strip(engine::GameObject& ui);
     static void TimedReward(engine::GameObject& ui);
     static void BottomBar(engine::GameObject& ui, class LobbyUI& lobby);
+    // The social login and logout, under the top bar's right end.
+    static class FacebookLoginBtn& SocialButtons(engine::GameObject& ui);
 };

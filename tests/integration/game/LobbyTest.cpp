@@ -23,6 +23,7 @@
 #include "game/foundation/Logger.h"
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/net/UtcTime.h"
+#include "game/services/social/FacebookRewardPopup.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
@@ -62,7 +63,9 @@ protected:
         const std::optional<Settings> settings = Settings::Load(ClientPaths::ClientSettings(root), &error);
         ASSERT_TRUE(settings) << error;
         TimeReward::Now = [this] { return static_cast<double>(clientSeconds); };
-        FirstPurchasePopup::IsShowInSession = true;  // the starter pack would cover the lobby
+        // The starter pack and the social invitation would cover the lobby.
+        FirstPurchasePopup::IsShowInSession = true;
+        FacebookRewardPopup::IsShowInSession = true;
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
         const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
         GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
@@ -71,6 +74,7 @@ protected:
     void TearDown() override {
         TimeReward::Now = nullptr;
         FirstPurchasePopup::IsShowInSession = false;
+        FacebookRewardPopup::IsShowInSession = false;
         GameBoot::Reset();
         server.Stop();
     }
@@ -200,6 +204,34 @@ TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
     EnterLobbyWithRewardIn(3600);
     driver.RunFor(1);
     EXPECT_EQ(Offer(), nullptr) << "once a run";
+}
+
+// The social invitation: at a lobby start, once a run, and the login button
+// it has behind it logs in, which closes it and puts the logout in its place.
+TEST_F(InTheLobby, TheSocialInvitationIsOfferedOnceARunAndClosesWhenTheLoginGoesThrough) {
+    FacebookRewardPopup::IsShowInSession = false;
+    EnterLobbyWithRewardIn(3600);
+    const auto invitationShown = [this] {
+        const auto* invitation = driver.GetEngine().Scenes().FindObjectOfType<FacebookRewardPopup>();
+        return invitation && invitation->IsShow();
+    };
+    ASSERT_TRUE(invitationShown());
+    const std::int64_t before = Balance();
+    Click(FacebookRewardPopup::LOGIN);
+    ASSERT_TRUE(driver.RunUntil([this] { return engine::GameObject::Find("ConfirmLogin") != nullptr; }, 5));
+    Click("ConfirmLogin");
+    ASSERT_TRUE(driver.RunUntil([&] { return !invitationShown(); }, 10));
+    EXPECT_GT(Balance(), before) << "the server's link reward";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("SocialLogout"), nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("SocialLogout")->GetComponent<engine::Button>()->interactable);
+
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EnterLobbyWithRewardIn(3600);
+    driver.RunFor(1);
+    EXPECT_FALSE(invitationShown()) << "once a run";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr) << "still logged in";
 }
 
 TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {
