@@ -12,6 +12,7 @@ namespace {
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 constexpr std::size_t MAX_PUSH_TEXT = 4096;
+constexpr std::size_t MAX_SOCIAL_USER = 64;
 
 bool Number(const std::string& text, double& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -70,6 +71,12 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          [](CommandLine& line, const std::string& value) {
              if (value != "on" && value != "off") return false;
              line.development = value == "on";
+             return true;
+         }},
+        {"--social-user",
+         [](CommandLine& line, const std::string& value) {
+             if (value.empty() || value.size() > MAX_SOCIAL_USER) return false;
+             line.socialUser = value;
              return true;
          }},
         {"--push",
@@ -155,5 +162,7 @@ std::string CommandLine::Usage() {
            "  --push TITLE|BODY     start as if opened from that push notification\n"
            "  --development on|off  the development tools (the options' server switcher), whatever the\n"
            "                        build says (a build without NDEBUG, or -DSLOTS_DEVELOPMENT_BUILD=ON|OFF)\n"
+           "  --social-user N|ID    the local social network's test user who logs in (1, 2, ... or a user\n"
+           "                        id; default: the settings' socialUser, else 1)\n"
            "  --help                this text\n";
 }

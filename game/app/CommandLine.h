@@ -11,7 +11,8 @@
 // The client's command line:
 //   slots [--server URL] [--dev-server URL]... [--settings FILE] [--data-dir DIR] [--headless] [--fast]
 //         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N]
-//         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off] [--help]
+//         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off]
+//         [--social-user N|ID] [--help]
 // Values follow their option as the next argument or after '='.
 struct CommandLine {
     std::optional<std::string> server;  // overrides the settings' serverUrl
@@ -31,6 +32,8 @@ struct CommandLine {
     std::optional<std::string> push;
     // Development tools (the server switcher) on or off, whatever the build says.
     std::optional<bool> development;
+    // The local social network's test user who logs in, instead of the settings' socialUser.
+    std::optional<std::string> socialUser;
     bool help = false;
 
     // None, with a one-line reason, for an unknown option or a bad value.

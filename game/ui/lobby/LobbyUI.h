@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/Player.h"
+#include "game/services/social/FacebookRewardPopup.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BaseWindow.h"
 
@@ -40,6 +41,8 @@ public:
     void RedrawAvatar();
     void UpdateProgressBar();
     void CheckShowFirstPurchase();
+    // The social login's reward invitation, once a run, to a player never linked.
+    void ShowFBReward();
     void StartAnimation();
     // Asks the server for the player record again: the balances, level and
     // timed reward may have changed since it was last read (an operator, another
@@ -67,6 +70,7 @@ private:
     engine::Ref<engine::Image> _avatar;
     std::shared_ptr<const engine::Sprite> _defaultSpriteAvatar;
     engine::Ref<BaseWindow> _optionWindow;
+    engine::Ref<FacebookRewardPopup> _facebookRewardPopup;
     engine::Ref<engine::Slider> _sliderPB;
     engine::Ref<engine::Text> _textLevelPB;
     // The player outlives the lobby, but a test may free it first.
