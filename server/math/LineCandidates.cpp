@@ -45,6 +45,7 @@ LineCandidates::LineCandidates(const MachineModel& model) : _reelCount(model.Ree
         _beyondShortest.push_back(beyond);
         _depth = std::max(_depth, shortest);
     }
+    _beyondShortest.emplace_back();
 }
 
 void LineCandidates::ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const {
@@ -53,6 +54,7 @@ void LineCandidates::ReelMasks(int reel, const uint8_t* column, uint64_t* masks)
         wild |= column[row] == WILD_ICON ? _linesThrough[reel][row] : 0;
     }
     std::fill(masks, masks + _icons.size(), wild);
+    masks[_icons.size()] = 0;
     for (int row = 0; row < _rows[reel]; ++row) {
         const int slot = _slot[column[row]];
         if (slot >= 0) {
@@ -63,13 +65,13 @@ void LineCandidates::ReelMasks(int reel, const uint8_t* column, uint64_t* masks)
 
 LineCandidates::Starts LineCandidates::StartsOf(int reel, const uint8_t* column) const {
     Starts starts;
+    const auto none = static_cast<uint8_t>(_icons.size());
     for (int row = 0; row < _rows[reel]; ++row) {
         const int slot = _slot[column[row]];
         starts.every = starts.every || column[row] == WILD_ICON;
         const auto shown = starts.slots.begin() + starts.count;
-        if (slot >= 0 && std::find(starts.slots.begin(), shown, slot) == shown) {
-            starts.slots[starts.count++] = static_cast<uint8_t>(slot);
-        }
+        const bool repeated = std::find(starts.slots.begin(), shown, slot) != shown;
+        starts.slots[starts.count++] = slot < 0 || repeated ? none : static_cast<uint8_t>(slot);
     }
     return starts;
 }
@@ -78,12 +80,14 @@ template <int DEPTH>
 uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
                                  const Starts& starts) const {
     std::array<const uint64_t*, DEPTH> byPosition{};
+#pragma GCC unroll 6
     for (int position = 0; position < DEPTH; ++position) {
         byPosition[position] = reelMasks[first + step * position];
     }
     const auto runFrom = [&](int slot) {
         const auto& beyond = _beyondShortest[static_cast<size_t>(slot)];
         uint64_t run = byPosition[0][slot];
+#pragma GCC unroll 6
         for (int position = 1; position < DEPTH; ++position) {
             run &= byPosition[position][slot] | beyond[position];
         }
@@ -91,11 +95,12 @@ uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_REELS>& r
     };
     uint64_t lines = 0;
     if (starts.every) {
-        for (int slot = 0; slot < MaskCount(); ++slot) {
+        for (int slot = 0; slot < static_cast<int>(_icons.size()); ++slot) {
             lines |= runFrom(slot);
         }
         return lines;
     }
+#pragma GCC unroll 6
     for (int i = 0; i < starts.count; ++i) {
         lines |= runFrom(starts.slots[i]);
     }

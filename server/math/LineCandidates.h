@@ -23,7 +23,10 @@ namespace slotserver::math {
 // runs never pay less often than shorter ones.
 class LineCandidates {
 public:
-    // The icons (as mask indexes) that can start a run on a reel stopped at one offset.
+    // The icons (as mask indexes) that can start a run on a reel stopped at
+    // one offset: one per row, so that the loop over them runs the same count
+    // every spin; a row whose icon starts none, or repeats one, holds the
+    // index of a mask that is always empty.
     struct Starts {
         bool every = false;  // the reel shows a wild
         uint8_t count = 0;
@@ -36,7 +39,7 @@ public:
 
     explicit LineCandidates(const MachineModel& model);
 
-    int MaskCount() const { return static_cast<int>(_icons.size()); }
+    int MaskCount() const { return static_cast<int>(_icons.size()) + 1; }  // the last always empty
     // `masks[k]` (MaskCount() of them) for the reel whose cells, row 0 first, are `column`.
     void ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const;
     Starts StartsOf(int reel, const uint8_t* column) const;

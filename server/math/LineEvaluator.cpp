@@ -68,12 +68,11 @@ void LineEvaluator::Evaluate(const View& view, LineWins& wins) const {
         // The line's icons a byte each, from either end; bytes past the last
         // reel hold 0, which no run takes.
         uint64_t leftToRight = 0;
-        uint64_t rightToLeft = 0;
+#pragma GCC unroll 6
         for (int reel = 0; reel < _reelCount; ++reel) {
-            const uint64_t icon = view.cells[_lineCells[line][reel]];
-            leftToRight |= icon << (8 * reel);
-            rightToLeft |= icon << (8 * (_reelCount - 1 - reel));
+            leftToRight |= static_cast<uint64_t>(view.cells[_lineCells[line][reel]]) << (8 * reel);
         }
+        const uint64_t rightToLeft = __builtin_bswap64(leftToRight) >> (8 * (8 - _reelCount));
         const Run left = (fromLeft & bit) != 0 ? BestRun(leftToRight) : Run{};
         const Run right = (fromRight & bit) != 0 ? BestRun(rightToLeft) : Run{};
         if ((left.coef | right.coef) == 0) {

@@ -34,6 +34,7 @@ void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) c
     const auto maskCount = static_cast<size_t>(_candidates.MaskCount());
     std::array<const Window*, MAX_REELS> shown{};
     std::array<const uint64_t*, MAX_REELS> masks{};
+#pragma GCC unroll 6
     for (int reel = 0; reel < reelCount; ++reel) {
         shown[reel] = &_windows[reel][offsets[reel]];
         masks[reel] = _masks[reel].data() + offsets[reel] * maskCount;
@@ -41,6 +42,7 @@ void ReelSet::Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) c
     const LineCandidates::Ends ends = _candidates.FromMasks(masks, shown[0]->starts, shown[reelCount - 1]->starts);
     int scatters = 0;
     int bonusIcons = 0;
+#pragma GCC unroll 6
     for (int reel = 0; reel < reelCount; ++reel) {
         const Window& window = *shown[reel];
         // A copy of a constant size compiles to one move.

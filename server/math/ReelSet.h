@@ -24,10 +24,14 @@ public:
 
     void Spin(Random& random, View& view) const { Stop(Draw(random), view); }
     std::array<uint16_t, MAX_REELS> Draw(Random& random) const {  // uniform stop offsets
+        // A local copy keeps the generator's state in registers between the draws.
+        Random local = random;
         std::array<uint16_t, MAX_REELS> offsets{};
+#pragma GCC unroll 6
         for (int reel = 0; reel < _reelCount; ++reel) {
-            offsets[reel] = static_cast<uint16_t>(random.Below(_lengths[reel]));
+            offsets[reel] = static_cast<uint16_t>(local.Below(_lengths[reel]));
         }
+        random = local;
         return offsets;
     }
     void Stop(const std::array<uint16_t, MAX_REELS>& offsets, View& view) const;

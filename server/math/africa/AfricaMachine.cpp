@@ -52,9 +52,9 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
       _freeSpinsAwards(Model().pays.at(SCATTER_ICON), 1),
+      _respinStarts(MakeRespinTable()),
       _forced(
-          _standard, [this](const View& view) { return Classify(view); }, Model().fileName),
-      _respinStarts(MakeRespinTable()) {}
+          _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
 AfricaMachine::Parameters AfricaMachine::ReadParameters(const MachineModel& model) {
     const ModelFeatures features(model);
@@ -195,6 +195,7 @@ int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
     unsigned lionesses = 0;
     const int lion = _parameters.lion;
     const int lioness = _parameters.lioness;
+#pragma GCC unroll 6
     for (int reel = 0; reel < REELS; ++reel) {
         lions |= static_cast<unsigned>(view.present[reel] >> lion & 1) << reel;
         lionesses |= static_cast<unsigned>(view.present[reel] >> lioness & 1) << reel;

@@ -87,8 +87,8 @@ private:
     ReelSet _respins;
     AfricaBonusGame _bonusGame;
     FreeSpinAwards _freeSpinsAwards;
-    ForcedStops _forced;
     RespinTable _respinStarts;
+    ForcedStops _forced;  // last: its scan classifies views with the members above
 };
 
 }  // namespace slotserver::math
