@@ -179,9 +179,9 @@ bool ClientApp::ChooseServer() {
             {ClientPaths::ServerSettings(_root), ClientPaths::Models(_root), engine::DataFolder::Path()},
             _commandLine.seed);
     }
+    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
     settings->devServers.insert(settings->devServers.end(), _commandLine.devServers.begin(),
                                 _commandLine.devServers.end());
-    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
 }

@@ -10,7 +10,9 @@
 #include "game/services/social/FacebookLoginBtn.h"
 #include "game/services/social/FacebookLogout.h"
 #include "game/services/social/FacebookMergePopup.h"
+#include "game/services/social/FacebookRequestButton.h"
 #include "game/services/social/FacebookRewardPopup.h"
+#include "game/services/social/FacebookShareButton.h"
 #include "game/ui/PopupTemplates.h"
 
 using engine::Color;
@@ -128,4 +130,17 @@ FacebookLoginBtn& SocialTemplates::BuildLoginButtons(GameObject& area) {
     engine::Button& login = UIArt::CandyButton(area, FacebookLoginBtn::NAME, "Log in", CENTRE, area.transform.sizeDelta,
                                                SOCIAL_TOP, SOCIAL_BOTTOM);
     return login.Owner().AddComponent<FacebookLoginBtn>();
+}
+
+void SocialTemplates::BuildProfileRow(GameObject& row, GameObject& window) {
+    constexpr Vec2 BUTTON{280, 100};
+    FacebookLoginBtn& login = BuildLoginButtons(UIArt::Place(row, "Login", CENTRE, BUTTON, {-310, 0}));
+    UIArt::CandyButton(row, FacebookRequestButton::NAME, "Invite", CENTRE, BUTTON, UIArt::GREEN_TOP,
+                       UIArt::GREEN_BOTTOM)
+        .Owner()
+        .AddComponent<FacebookRequestButton>();
+    UIArt::CandyButton(row, FacebookShareButton::NAME, "Share", CENTRE, BUTTON, SOCIAL_TOP, SOCIAL_BOTTOM, {310, 0})
+        .Owner()
+        .AddComponent<FacebookShareButton>();
+    login.facebookPopup = BuildRewardPopup(window);
 }
