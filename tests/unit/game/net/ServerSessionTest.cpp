@@ -508,4 +508,24 @@ TEST_F(Session, AnOldScenesUIUnbindingLeavesTheNewOneBound) {
     EXPECT_EQ(newer.errors.size(), 1u);
 }
 
+TEST_F(Session, AFailedAnswerKeepsTheServersReasonUntilTheNextSuccess) {
+    StartInitialised();
+    struct Case {
+        int status;
+        std::string body;
+        std::string reason;
+    };
+    const std::string longReason = std::string(ServerSession::MAX_ERROR_TEXT - 1, 'x') + "\u00e9tage";
+    for (const Case& answer :
+         {Case{400, R"({"error": "the name is empty"})", "the name is empty"}, Case{400, "not json", ""},
+          Case{400, R"({"error": 7})", ""}, Case{500, R"({"error": "internal error"})", "internal error"},
+          Case{400, R"({"error": ")" + longReason + "\"}", std::string(ServerSession::MAX_ERROR_TEXT - 1, 'x')},
+          Case{200, "{}", ""}}) {
+        GetPlayer();
+        transport.Answer(ServerAction::PLAYER_DATA, answer.status, answer.body);
+        transport.Answer(CHECK_URL, 200);
+        EXPECT_EQ(session.LastErrorText(), answer.reason) << answer.body;
+    }
+}
+
 }  // namespace
