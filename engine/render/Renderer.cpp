@@ -489,6 +489,9 @@ PixelBuffer Renderer::Capture() {
 
 PixelBuffer Renderer::Capture(SceneManager& scenes) {
     Draw(scenes);
+    // The target now holds this frame, not the one the fingerprints compare
+    // with: the next frame is drawn whole.
+    _shownParts.clear();
     return Shown();
 }
 
