@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/render/Sprite.h"
@@ -80,6 +81,28 @@ SurfaceHandle Stretch(SDL_Surface* source, int width, int height) {
     return nullptr;
 }
 
+// What `save` writes to a stream (which it closes), gathered into bytes.
+std::optional<std::string> Encode(const std::function<int(SDL_RWops*)>& save) {
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return std::nullopt;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (save(stream) != 0) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> ImageCodec::Decode(std::string_view bytes, std::string& error) {
@@ -107,24 +130,12 @@ std::shared_ptr<Sprite> ImageCodec::Decode(std::string_view bytes, std::string& 
 }
 
 std::optional<std::string> ImageCodec::EncodePng(const Sprite& sprite) {
-    std::string bytes;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return std::nullopt;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &bytes;
-    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(sprite.Surface(), stream, 1) != 0) return std::nullopt;
-    return bytes;
+    return Encode([&sprite](SDL_RWops* stream) { return IMG_SavePNG_RW(sprite.Surface(), stream, 1); });
+}
+
+std::optional<std::string> ImageCodec::EncodeJpeg(const Sprite& sprite, int quality) {
+    return Encode(
+        [&sprite, quality](SDL_RWops* stream) { return IMG_SaveJPG_RW(sprite.Surface(), stream, 1, quality); });
 }
 
 std::shared_ptr<Sprite> ImageCodec::LoadScaled(const std::string& path, int maxSide, std::string& error) {

@@ -25,6 +25,9 @@ public:
     static std::shared_ptr<Sprite> Decode(std::string_view bytes, std::string& error);
     // The sprite as the bytes of a PNG file; none when it cannot be encoded.
     static std::optional<std::string> EncodePng(const Sprite& sprite);
+    // The sprite as the bytes of a JPEG file of that quality (0..100), its
+    // transparency lost; none when it cannot be encoded.
+    static std::optional<std::string> EncodeJpeg(const Sprite& sprite, int quality);
     // The picture in the file at `path`, scaled down (never up) so that neither
     // side exceeds maxSide; null with `error` saying why when it cannot be read.
     static std::shared_ptr<Sprite> LoadScaled(const std::string& path, int maxSide, std::string& error);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,11 @@ private:
     Vec2 _lo{BIG, BIG};
     Vec2 _hi{-BIG, -BIG};
 };
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
+        outer.Max().y >= inner.Max().y;
+}
 
 }  // namespace
 
@@ -244,7 +250,8 @@ void Renderer::AddDrawnPart(Rect screenBounds) {
 
 void Renderer::Draw(SceneManager& scenes) {
     // Clearing ignores the viewport: black bars first (when there are any and
-    // the whole frame is drawn), then the canvas colour.
+    // the whole frame is drawn), then the canvas colour, unless something
+    // opaque covers the whole canvas.
     _clips.clear();
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     if (!_drawnArea && HasBars()) {
@@ -252,7 +259,8 @@ void Renderer::Draw(SceneManager& scenes) {
         SDL_RenderClear(_renderer.get());
     }
     ApplyClip();
-    if (clearColor.a > 0) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
+    FindHiddenGraphics(scenes);
+    if (clearColor.a > 0 && !_canvasCovered) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
     DrawScene(scenes);
 }
 
@@ -262,32 +270,76 @@ bool Renderer::HasBars() const {
     return std::abs(static_cast<float>(width) * _canvas.y - static_cast<float>(height) * _canvas.x) > 0.5f;
 }
 
-void Renderer::DrawScene(SceneManager& scenes) {
+void Renderer::WalkGraphics(SceneManager& scenes, const std::function<void(Graphic&, bool masked)>& visit, bool clip) {
     std::vector<const GameObject*>& maskOwners = _maskOwners;
     maskOwners.clear();
     const DrawOrderVisitor visitor{[&](GameObject& object) {
                                        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                                            Component& component = object.ComponentAt(i);
                                            if (!component.IsActiveAndEnabled()) continue;
-                                           if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
-                                               _flash = graphic->flash;
-                                               Guarded("Draw", [&] { graphic->Draw(*this); });
-                                               _flash = Color::Clear();
-                                           }
+                                           if (auto* graphic = dynamic_cast<Graphic*>(&component))
+                                               visit(*graphic, !maskOwners.empty());
                                        }
                                        const Mask* mask = object.GetComponent<Mask>();
                                        if (mask && mask->IsActiveAndEnabled()) {
-                                           PushClip(mask->ScreenClipRect());
+                                           if (clip) PushClip(mask->ScreenClipRect());
                                            maskOwners.push_back(&object);
                                        }
                                    },
                                    [&](GameObject& object) {
                                        if (!maskOwners.empty() && maskOwners.back() == &object) {
                                            maskOwners.pop_back();
-                                           PopClip();
+                                           if (clip) PopClip();
                                        }
                                    }};
     scenes.ForEachLoadedScene([&](Scene& scene) { WalkInDrawOrder(scene, visitor); });
+}
+
+void Renderer::FindHiddenGraphics(SceneManager& scenes) {
+    std::vector<Seen>& seen = _seen;
+    seen.clear();
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool masked) {
+            // Inside a mask a graphic may be clipped short of its opaque rect.
+            seen.push_back({masked ? std::nullopt : graphic.OpaqueRect(), graphic.DrawnBounds()});
+        },
+        false);
+    const Rect canvas{{0, 0}, _canvas};
+    _hidden.assign(seen.size(), false);
+    _canvasCovered = false;
+    std::vector<Rect>& covers = _covers;
+    covers.clear();
+    for (std::size_t index = seen.size(); index-- > 0;) {
+        if (seen[index].bounds) {
+            _hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                         [&](const Rect& cover) { return Inside(*seen[index].bounds, cover); });
+        }
+        if (!seen[index].opaque) continue;
+        if (Inside(canvas, *seen[index].opaque)) {
+            // Whatever it may be, nothing drawn before a cover of the whole canvas shows.
+            std::fill(_hidden.begin(), _hidden.begin() + static_cast<std::ptrdiff_t>(index), true);
+            _canvasCovered = true;
+            break;
+        }
+        covers.push_back(*seen[index].opaque);
+    }
+}
+
+void Renderer::DrawScene(SceneManager& scenes) {
+    std::size_t index = 0;
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool) {
+            // The fingerprint hashes every graphic: which are hidden is found only when a frame is drawn.
+            const bool hidden = !_fingerprinting && index < _hidden.size() && _hidden[index];
+            ++index;
+            if (hidden) return;
+            _flash = graphic.flash;
+            Guarded("Draw", [&] { graphic.Draw(*this); });
+            _flash = Color::Clear();
+        },
+        true);
     _clips.clear();
     ApplyClip();
 }

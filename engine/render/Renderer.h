@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class GameObject;
+class Graphic;
 class SceneManager;
 class Sprite;
 
@@ -118,6 +120,13 @@ private:
     };
 
     Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas);
+    // Marks, by draw-order index, the graphics that cannot show: those whose
+    // bounds lie inside the opaque rect of a later graphic outside any mask,
+    // and everything before an opaque cover of the whole canvas.
+    void FindHiddenGraphics(SceneManager& scenes);
+    // Every running graphic in draw order, told whether a mask clips it; with
+    // `clip` the masks' clip rects are applied around their descendants.
+    void WalkGraphics(SceneManager& scenes, const std::function<void(Graphic&, bool masked)>& visit, bool clip);
     void DrawScene(SceneManager& scenes);
     // One draw of a frame's fingerprint: what it draws, and where.
     struct DrawnPart {
@@ -171,6 +180,15 @@ private:
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
     std::vector<const GameObject*> _maskOwners;
+    struct Seen {
+        std::optional<Rect> opaque;
+        std::optional<Rect> bounds;
+    };
+    // The frame's graphics as the hidden-graphics pass saw them, and its result.
+    std::vector<Seen> _seen;
+    std::vector<Rect> _covers;
+    std::vector<bool> _hidden;
+    bool _canvasCovered = false;
     std::vector<SDL_Vertex> _screenVertices;
     std::uint64_t _drawCalls = 0;
     std::uint64_t _shownFrames = 0;

@@ -18,7 +18,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 15> COMMANDS{{
+constexpr std::array<Syntax, 16> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -33,6 +33,7 @@ constexpr std::array<Syntax, 15> COMMANDS{{
     {"admin", Kind::Admin, "admin ARGS..."},
     {"advert", Kind::Advert, "advert rewarded|interstitial"},
     {"push", Kind::Push, "push TITLE|BODY"},
+    {"type", Kind::Type, "type NAME TEXT"},
     {"expect-server", Kind::ExpectServer, "expect-server CHOICE"},
 }};
 
@@ -189,12 +190,13 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             command.choice = *choice;
             return command;
         }
-        case Kind::ExpectText: {
-            const auto [name, pattern] = SplitWord(rest);
-            if (name.empty() || pattern.empty()) return usage();
+        case Kind::ExpectText:
+        case Kind::Type: {
+            const auto [name, text] = SplitWord(rest);
+            if (name.empty() || text.empty()) return usage();
             command.name = name;
-            command.text = pattern;
-            if (!IsRegex(command.text, reason)) return std::nullopt;
+            command.text = text;
+            if (syntax->kind == Kind::ExpectText && !IsRegex(command.text, reason)) return std::nullopt;
             return command;
         }
         case Kind::Wait: {

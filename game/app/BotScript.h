@@ -14,6 +14,7 @@
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
 //   log-text NAME              click-if NAME               admin ARGS...
 //   drag NAME DX DY [SECONDS]  advert rewarded|interstitial  push TITLE|BODY
+//   type NAME TEXT
 //   expect-server CHOICE
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
@@ -36,13 +37,14 @@ struct BotCommand {
         Admin,
         Advert,
         Push,
+        Type,
         ExpectServer
     };
 
     Kind kind = Kind::Log;
     int line = 0;
     std::string name;  // the object or scene; the file of a screenshot; the advert's kind
-    std::string text;  // the pattern of expect-text, the text of log or push, the arguments of admin
+    std::string text;  // the pattern of expect-text, the text of log, push or type, the arguments of admin
     double seconds = 0;  // wait's length, a drag's, or the time-out of a wait-* command
     double dx = 0;  // a drag's move, in canvas pixels
     double dy = 0;

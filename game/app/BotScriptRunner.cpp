@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/TokenFile.h"
 #include "game/services/AdsManager.h"
@@ -88,6 +89,8 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return Advert(command, reason);
         case Kind::Push:
             return Push(command, reason);
+        case Kind::Type:
+            return Type(command, reason);
         case Kind::ExpectServer:
             return ExpectServer(command, reason);
         case Kind::Wait:
@@ -194,6 +197,19 @@ BotScriptRunner::Step BotScriptRunner::Push(const BotCommand& command, std::stri
         return Step::Failed;
     }
     push->Deliver(*notification, false);
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Type(const BotCommand& command, std::string* reason) {
+    engine::GameObject* object = FindActive(command.name, [](engine::GameObject& candidate) {
+        const engine::InputField* field = candidate.GetComponent<engine::InputField>();
+        return field && field->IsInteractable();
+    });
+    if (!object) {
+        *reason = "no active, interactable text field named " + command.name;
+        return Step::Failed;
+    }
+    object->GetComponent<engine::InputField>()->SetText(command.text);
     return Step::Done;
 }
 

@@ -55,6 +55,7 @@ private:
     Step LogText(const BotCommand& command, std::string* reason);
     Step Advert(const BotCommand& command, std::string* reason);
     Step Push(const BotCommand& command, std::string* reason);
+    static Step Type(const BotCommand& command, std::string* reason);
     Step Admin(const BotCommand& command, std::string* reason);
     static Step ExpectServer(const BotCommand& command, std::string* reason);
     static engine::GameObject* FindButton(const std::string& name);

@@ -17,6 +17,8 @@
 #include "game/foundation/LocalizationManager.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ProfileTemplates.h"
+#include "game/scenes/SamplePictures.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertCard.h"
@@ -31,8 +33,10 @@
 #include "game/ui/ValidationPopup.h"
 #include "game/ui/options/OptionLinks.h"
 #include "game/ui/options/ServerChoices.h"
+#include "game/ui/profile/ProfileWindow.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/gallery/LocalGallery.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/social/LocalSocial.h"
 #include "platform/social/LoginDialog.h"
@@ -53,6 +57,15 @@ std::string PlayedMachineId() {
         if (const std::optional<int> id = info->slotsData->GetSlotID(*machine)) return std::to_string(*id);
     }
     return info->slotData ? std::to_string(info->slotData->id) : std::string();
+}
+
+void ConfigureGallery(const std::string& galleryDir) {
+    platform::LocalGallery::Options options;
+    options.folder = [galleryDir]() -> std::filesystem::path {
+        return galleryDir.empty() ? SamplePictures::EnsureInDataFolder() : std::filesystem::path(galleryDir);
+    };
+    ProfileWindow::UseGallery(
+        std::make_shared<platform::LocalGallery>(std::move(options), &ProfileTemplates::PresentGallery));
 }
 
 void ConfigureAdverts(const Settings::Ads& ads) {
@@ -106,6 +119,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);
     ConfigureAdverts(settings.ads);
+    ConfigureGallery(settings.galleryDir);
     PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
     ConfigureSocial(settings);
@@ -124,6 +138,7 @@ void GameBoot::Reset() {
     LocalizationManager::instance.Reset();
     Purchasing::UseStore(nullptr);
     AdsManager::Configure({});
+    ProfileWindow::UseGallery(nullptr);
     PushStarter::Configure(nullptr, {});
     PushStarter::Delete();
     FacebookManager::Configure({});

@@ -14,7 +14,8 @@ const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",          "clien
                                                     "termsOfServiceUrl",  "supportEmail",      "socialAppId",
                                                     "socialShareLink",    "socialUser",        "ads",
                                                     "analytics",          "pushAppId",         "devServers",
-                                                    "storeReceiptSecret", "socialTokenSecret", "languageId"};
+                                                    "storeReceiptSecret", "socialTokenSecret", "languageId",
+                                                    "galleryDir"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
                                                         "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
@@ -94,6 +95,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("storeReceiptSecret", storeReceiptSecret);
     json.Get("socialTokenSecret", socialTokenSecret);
     json.Get("languageId", languageId);
+    json.Get("galleryDir", galleryDir);
 }
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::string* error) {

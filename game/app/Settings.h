@@ -53,6 +53,9 @@ struct Settings {
     std::string storeReceiptSecret;  // shared with the server's settings; default ""
     std::string socialTokenSecret;  // shared with the server's settings; default ""
     std::string languageId = "en";
+    // The folder the local gallery offers pictures from; default "": the game's
+    // own sample pictures, written into the data folder at the first pick.
+    std::string galleryDir;
 
     // None, with the reason in `error`, when the text is not a settings object.
     static std::optional<Settings> Parse(std::string_view text, std::string* error = nullptr);

@@ -20,6 +20,7 @@
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/profile/ProfileWindow.h"
 
 void UIRoot::Awake() {
     PopupSetup();
@@ -131,6 +132,7 @@ void UIRoot::OpenProfile(int tabIndex) {
         return;
     }
     profile->Open();
+    profile->OpenPanel(tabIndex);
     ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/PopupQueue.h"
 
 class ErrorPopup;
+class ProfileWindow;
 class Shop;
 
 // What every scene's UI root does: it owns the scene's popups and windows,
@@ -33,7 +34,7 @@ public:
 
     engine::Ref<Shop> shop;
     // The scene's profile window; OpenProfile opens it on a tab.
-    engine::Ref<BaseWindow> profile;
+    engine::Ref<ProfileWindow> profile;
     // True while no counting animation of the balance runs; the slot
     // controller writes balance changes at once only then.
     bool instaUpdateBallance = true;

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/text/Text.h"
 #include "tests/support/TestFolders.h"
 
 using namespace engine;
@@ -149,6 +150,76 @@ TEST_F(RenderFixture, LaterSiblingsAndGreaterDepthDrawOnTop) {
     EXPECT_EQ(Draw().At(50, 50), 0xFF0000FFu);
     over.transform.localPosition.z = -1;
     EXPECT_TRUE(IsRed(Draw(), 50, 50));
+}
+
+struct CoverCase {
+    const char* name;
+    std::function<void(GameObject& cover)> change;
+    bool hidesWhatIsUnder;
+};
+
+class Cover : public RenderFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+// Under a graphic that covers the whole canvas opaquely nothing is drawn, and
+// the picture is the same as when everything is.
+TEST_P(Cover, LeavesOutOnlyWhatItHidesWhole) {
+    AddImage("Under", RED.WithAlpha(0.9f), CANVAS);
+    GameObject& cover = AddImage("Cover", BLUE, CANVAS);
+    AddImage("Over", RED, {10, 10});
+    GetParam().change(cover);
+    const PixelBuffer pixels = Draw();
+    EXPECT_EQ(renderer->DrawCallCount(), GetParam().hidesWhatIsUnder ? 2u : 4u) << "the clear, the three";
+    EXPECT_TRUE(IsRed(pixels, 50, 50)) << "what comes after is drawn";
+    EXPECT_EQ(pixels.At(25, 25), GetParam().hidesWhatIsUnder ? 0xFF0000FFu : pixels.At(25, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, Cover,
+    ::testing::Values(
+        CoverCase{"FlatColour", [](GameObject&) {}, true},
+        CoverCase{"OpaqueSprite",
+                  [](GameObject& cover) { cover.GetComponent<Image>()->sprite = Sprite::SolidColor(4, 4, BLUE); },
+                  true},
+        CoverCase{"SeeThroughColour",
+                  [](GameObject& cover) { cover.GetComponent<Image>()->color = BLUE.WithAlpha(0.5f); }, false},
+        CoverCase{"SeeThroughSprite",
+                  [](GameObject& cover) {
+                      cover.GetComponent<Image>()->sprite = Sprite::SolidColor(4, 4, BLUE.WithAlpha(0.9f));
+                  },
+                  false},
+        CoverCase{"ShortOfAnEdge",
+                  [](GameObject& cover) {
+                      cover.transform.SetSize({CANVAS.x, CANVAS.y - 1});
+                  },
+                  false},
+        CoverCase{"Turned", [](GameObject& cover) { cover.transform.localRotation = 1; }, false},
+        CoverCase{"InsideAMask",
+                  [](GameObject& cover) {
+                      GameObject& mask = cover.GetScene().CreateObject("Mask");
+                      mask.AddComponent<Mask>();
+                      mask.transform.SetSize(CANVAS);
+                      mask.SetSiblingIndex(1);
+                      cover.SetParent(&mask);
+                  },
+                  false},
+        CoverCase{"PartlyFilled",
+                  [](GameObject& cover) {
+                      cover.GetComponent<Image>()->type = Image::Type::Filled;
+                      cover.GetComponent<Image>()->fillAmount = 0.5f;
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFixture, AnImageInsideALaterOpaqueRectIsLeftOutButNotATextOrOneReachingOut) {
+    AddImage("Inside", RED, {20, 20});
+    AddImage("ReachingOut", RED, {60, 20});
+    GameObject& label = AddImage("Label", Color::Clear(), {20, 20});
+    label.AddComponent<Text>("Hi", 12);
+    AddImage("Panel", BLUE, {40, 40});
+    const PixelBuffer pixels = Draw();
+    EXPECT_EQ(renderer->DrawCallCount(), 4u) << "the clear, the wide one, the label's text, the panel";
+    EXPECT_EQ(pixels.At(50, 50), 0xFF0000FFu);
+    EXPECT_TRUE(IsRed(pixels, 25, 50));
 }
 
 TEST_F(RenderFixture, AGraphicThatThrowsWhileDrawingLeavesTheRestOfTheFrameDrawn) {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
         BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"},
         BadLine{"expect-server", "usage: expect-server CHOICE"}, BadLine{"expect-server -1", "usage: expect-server"},
-        BadLine{"expect-server 1 2", "usage: expect-server"}));
+        BadLine{"expect-server 1 2", "usage: expect-server"}, BadLine{"type NameField", "usage: type NAME TEXT"}));
 
 TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     BotScript::Error error;
@@ -111,6 +111,15 @@ TEST(BotScript, AnExpectServerCommandNamesTheSwitchersChoice) {
     EXPECT_EQ((*commands)[0].kind, Kind::ExpectServer);
     EXPECT_EQ((*commands)[0].choice, 0u);
     EXPECT_EQ((*commands)[1].choice, 12u);
+}
+
+TEST(BotScript, TypeTakesTheRestOfTheLineAsTheTextNotAPattern) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("type NameField Lucky (Lion", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    EXPECT_EQ(commands->front().kind, Kind::Type);
+    EXPECT_EQ(commands->front().name, "NameField");
+    EXPECT_EQ(commands->front().text, "Lucky (Lion");
 }
 
 TEST(BotScript, AMissingFileIsAnErrorWithoutALine) {
