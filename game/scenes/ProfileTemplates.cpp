@@ -30,9 +30,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 TOP{0.5f, 0};
-constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr Vec2 LEFT{0, 0.5f};
+constexpr Vec2 TOP = UIArt::TOP_MIDDLE;
+constexpr Vec2 CENTRE = UIArt::MIDDLE;
+constexpr Vec2 LEFT = UIArt::LEFT_MIDDLE;
 constexpr Vec2 FRAME_SIZE{1000, 1840};
 constexpr Vec2 LIST_SIZE{940, 900};
 constexpr Vec2 LIST_CENTRE{0, 1350};
@@ -66,18 +66,6 @@ engine::Text& Balance(GameObject& card, const std::string& name, std::shared_ptr
     GameObject& amount = UIArt::Fill(pill, "Amount");
     amount.transform.Stretch(92, 0, 20, 0);
     return LeftLabel(amount, "Text", "0", 46, UIArt::GOLD);
-}
-
-engine::Slider& LevelBar(GameObject& card) {
-    GameObject& track = UIArt::Place(card, "ProfileLevelBar", {0, 0}, {570, 40}, {635, 285});
-    SceneKit::Picture(track, StartArt::BarTrack());
-    engine::Slider& slider = track.AddComponent<engine::Slider>();
-    slider.interactable = false;
-    GameObject& fill = UIArt::Region(track, "Fill", {0, 0}, {1, 1});
-    fill.transform.Stretch(5, 5, 5, 5);
-    SceneKit::Picture(fill, StartArt::BarFill(UIArt::MINT, UIArt::GREEN_BOTTOM));
-    slider.fillRect = fill;
-    return slider;
 }
 
 // A masked, vertically scrolling list filling a tab panel; its content grows
@@ -234,7 +222,7 @@ void ProfileTemplates::PlayerCard(GameObject& frame, ProfileWindow& window) {
     vip.SetActive(false);
     GameObject& level = UIArt::Place(card, "ProfileLevel", {0, 0}, {570, 64}, {635, 190});
     window._levelText = LeftLabel(level, "Text", "Level 1", 48);
-    window._levelBar = LevelBar(card);
+    window._levelBar = UIArt::LevelBar(UIArt::Place(card, "ProfileLevelBar", {0, 0}, {570, 40}, {635, 285}));
 
     window.balanceCoins = Balance(card, "ProfileCoins", UIArt::Coin(), 487);
     window.balanceGems = Balance(card, "ProfileGems", UIArt::Gem(), 783);
