@@ -33,9 +33,11 @@ namespace {
 constexpr Vec2 TOP = UIArt::TOP_MIDDLE;
 constexpr Vec2 CENTRE = UIArt::MIDDLE;
 constexpr Vec2 LEFT = UIArt::LEFT_MIDDLE;
-constexpr Vec2 FRAME_SIZE{1000, 1840};
-constexpr Vec2 LIST_SIZE{940, 900};
-constexpr Vec2 LIST_CENTRE{0, 1350};
+constexpr float FRAME_WIDTH = 1000;
+// The frame keeps this much of the canvas around it (the canvas is at least
+// the design area's 1920 tall).
+constexpr float FRAME_MARGIN = 40;
+constexpr float LIST_TOP = 900;
 constexpr Vec2 ROW_SIZE{880, 130};
 constexpr float ROW_GAP = 14;
 constexpr Color INK = Color::Rgb(0x24093F);
@@ -66,6 +68,13 @@ engine::Text& Balance(GameObject& card, const std::string& name, std::shared_ptr
     GameObject& amount = UIArt::Fill(pill, "Amount");
     amount.transform.Stretch(92, 0, 20, 0);
     return LeftLabel(amount, "Text", "0", 46, UIArt::GOLD);
+}
+
+// The part of the frame under the tabs where the tabs' panels lie, one over the other.
+GameObject& ListArea(GameObject& frame, const std::string& name) {
+    GameObject& area = UIArt::Fill(frame, name);
+    area.transform.Stretch(FRAME_MARGIN - 10, LIST_TOP, FRAME_MARGIN - 10, FRAME_MARGIN);
+    return area;
 }
 
 // A masked, vertically scrolling list filling a tab panel; its content grows
@@ -170,8 +179,9 @@ ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     GameObject& root = UIArt::Fill(parent, "ProfileWindow");
     // Opaque over the whole canvas: nothing of the scene beneath is drawn while it is open.
     SceneKit::Picture(root, nullptr, BACKDROP);
-    GameObject& area = SceneKit::DesignArea(root);
-    GameObject& frame = UIArt::Place(area, "ProfileFrame", CENTRE, FRAME_SIZE);
+    // As tall as the canvas allows: a taller screen shows more of the lists.
+    const float height = engine::Engine::Current().CanvasSize().y - 2 * FRAME_MARGIN;
+    GameObject& frame = UIArt::Place(root, "ProfileFrame", CENTRE, {FRAME_WIDTH, height});
     UIArt::PanelImage(frame, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM, true, BACKDROP);
     auto& window = root.AddComponent<ProfileWindow>();
     UIArt::Label(UIArt::Place(frame, "Title", TOP, {700, 130}, {0, 90}), "Text", "PROFILE", 100, UIArt::GOLD);
@@ -184,7 +194,7 @@ ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     // Chosen last, the panel drawn on top goes last: the others, then the dimming panel, then it.
     GiftsPanel(frame, window);
     FriendsPanel(frame, window);
-    GameObject& dark = UIArt::Place(frame, "DarkPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& dark = ListArea(frame, "DarkPanel");
     SceneKit::Picture(dark, nullptr, INK);
     window.darkPanel = dark;
     window._friendTemplate = &ProfileTemplates::BuildFriend;
@@ -250,7 +260,7 @@ void ProfileTemplates::Tabs(GameObject& frame, ProfileWindow& window) {
 }
 
 void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
-    GameObject& panel = UIArt::Place(frame, "GiftsPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& panel = ListArea(frame, "GiftsPanel");
     SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& content = ScrollList(panel);
     auto& group = content.AddComponent<VerticalLayoutGroup>();
@@ -264,7 +274,7 @@ void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
 }
 
 void ProfileTemplates::FriendsPanel(GameObject& frame, ProfileWindow& window) {
-    GameObject& panel = UIArt::Place(frame, "FriendsPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& panel = ListArea(frame, "FriendsPanel");
     SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& none = UIArt::Place(panel, "NoFriends", CENTRE, {800, 240});
     UIArt::Label(none, "Text", "Your friends will show here\nonce you log in with Facebook", 44, UIArt::LILAC);
