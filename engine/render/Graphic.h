@@ -17,6 +17,10 @@ class Renderer;
 class Graphic : public Component {
 public:
     Color color = Color::White();
+    // Light laid over what the graphic draws: its shape, in this colour, at
+    // this alpha. Unlike `color`, which multiplies and so can only darken a
+    // textured sprite, it brightens towards a colour (an opening's flash).
+    Color flash = Color::Clear();
     bool raycastTarget = true;  // takes pointer hits
     float alphaHitThreshold = 0;  // 0: the whole rect hits; > 0: only pixels whose alpha >= threshold
 

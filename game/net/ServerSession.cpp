@@ -172,7 +172,7 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
     // Token answers are the tokens themselves: never written to the log.
     if (_services.requestLog) {
         _services.requestLog(data.request.url, data.loggedPostData.value_or(""),
-                             data.IsTokenRequest() ? std::string_view() : std::string_view(response.body),
+                             data.IsTokenRequest() ? std::string() : WebRequestData::LoggedAnswer(response.body),
                              response.error);
     }
     _lastCurrentTimeResponse = response.Header("X-response-time");

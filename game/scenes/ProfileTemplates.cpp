@@ -56,9 +56,7 @@ engine::Text& LeftLabel(GameObject& parent, const std::string& name, const std::
                         Color color = Color::White()) {
     engine::Text& text = UIArt::Label(parent, name, value, fontSize, color);
     text.style.horizontal = engine::HorizontalAlign::Left;
-    text.style.wrap = false;
-    text.bestFit = true;
-    return text;
+    return UIArt::OneLine(text);
 }
 
 engine::Text& Balance(GameObject& card, const std::string& name, std::shared_ptr<engine::Sprite> icon, float x) {
@@ -152,9 +150,7 @@ engine::Button& PictureTile(GameObject& grid, std::size_t index, const platform:
     caption.transform.pivot = {0.5f, 1};
     caption.transform.sizeDelta = {-30, 64};
     caption.transform.localPosition.y = -8;
-    engine::Text& text = UIArt::Label(caption, "Text", offer.name, 28, UIArt::LILAC);
-    text.style.wrap = false;
-    text.bestFit = true;
+    UIArt::OneLine(UIArt::Label(caption, "Text", offer.name, 28, UIArt::LILAC));
     return button;
 }
 

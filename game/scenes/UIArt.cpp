@@ -111,6 +111,9 @@ engine::Text& UIArt::Label(engine::GameObject& parent, const std::string& name, 
                            Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
+    // A longer text than the layout was drawn for (a balance in the billions,
+    // a level in the hundreds) takes a smaller font rather than spilling out.
+    text.bestFit = true;
     text.color = color;
     text.raycastTarget = false;
     text.style.face = engine::FontFace::SansBold;
@@ -125,7 +128,8 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     PanelImage(object, top, bottom);
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
-    Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
+    button.highlightedScale = 1.03f;
+    OneLine(Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f)));
     return button;
 }
 
@@ -156,6 +160,12 @@ engine::Slider& UIArt::LevelBar(engine::GameObject& track) {
     SceneKit::Picture(fill, StartArt::BarFill(MINT, GREEN_BOTTOM));
     slider.fillRect = fill;
     return slider;
+}
+
+engine::Text& UIArt::OneLine(engine::Text& text) {
+    text.bestFit = true;
+    text.style.wrap = false;
+    return text;
 }
 
 void UIArt::Strike(engine::Text& text, float width) {

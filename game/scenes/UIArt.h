@@ -70,4 +70,7 @@ public:
     static engine::Slider& LevelBar(engine::GameObject& track);
     // A red line across a text: the price or amount it used to be.
     static void Strike(engine::Text& text, float width);
+    // Keeps a label on its one line (a number, a title, a caption): a longer
+    // text takes a smaller font instead of breaking at its spaces.
+    static engine::Text& OneLine(engine::Text& text);
 };

@@ -34,10 +34,11 @@ engine::Canvas Draw(const std::string& userId, int size) {
                 engine::Paint::Linear({0, 0}, {0, s}, Hue(backdrop, 0.35f), Hue(backdrop + 0.08f, 0.05f)));
     const engine::Color skinTone =
         engine::Color::Lerp(engine::Color::Rgb(0xF6D3B3), engine::Color::Rgb(0x8D5524), skin / 3);
-    canvas.Fill(engine::Shapes::Ellipse({s * 0.5f, s * 0.98f}, {s * 0.34f, s * 0.3f}),
-                engine::Paint::Linear({0, s * 0.66f}, {0, s}, Hue(shirt, 0.2f), Hue(shirt, 0.0f)));
-    canvas.Fill(engine::Shapes::Circle({s * 0.5f, s * 0.42f}, s * 0.22f),
-                engine::Paint::Radial({s * 0.44f, s * 0.36f}, s * 0.26f, skinTone,
+    // The shoulders stay inside the round backdrop.
+    canvas.Fill(engine::Shapes::Ellipse({s * 0.5f, s * 0.84f}, {s * 0.27f, s * 0.15f}),
+                engine::Paint::Linear({0, s * 0.69f}, {0, s}, Hue(shirt, 0.2f), Hue(shirt, 0.0f)));
+    canvas.Fill(engine::Shapes::Circle({s * 0.5f, s * 0.43f}, s * 0.19f),
+                engine::Paint::Radial({s * 0.45f, s * 0.38f}, s * 0.23f, skinTone,
                                       engine::Color::Lerp(skinTone, engine::Color::Black(), 0.25f)));
     return canvas;
 }

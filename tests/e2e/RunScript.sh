@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Plays a bot script on the built client with a fresh data folder: a brand-new
 # player every time.
-#   RunScript.sh SLOTS SCRIPT SHOTS DATA [--second-server SLOTS_SERVER] [--next-script SCRIPT2]
-#                [-- CLIENT_ARGS...]
+#   RunScript.sh SLOTS SCRIPT SHOTS DATA [--second-server SLOTS_SERVER] [--then NEXT_SCRIPT] [-- CLIENT_ARGS...]
 # --second-server starts that slots-server beside the client, on a free
 # loopback port with a database of its own, and offers its address to the
 # client's server switcher (--dev-server); it is stopped when the run ends.
-# --next-script plays SCRIPT2 afterwards on the same data folder with the
-# session's tokens forgotten: a second device's player on the same server.
+# --then plays NEXT_SCRIPT after SCRIPT on the same data folder with the token
+# file removed: a second device's player on the same embedded server.
 # CLIENT_ARGS go to the client after the harness's own options.
 set -euo pipefail
 source "$(dirname "$0")/../support/slots-server.sh"
@@ -22,7 +21,7 @@ if [[ ${1:-} == --second-server ]]; then
     shift 2
 fi
 next_script=""
-if [[ ${1:-} == --next-script ]]; then
+if [[ ${1:-} == --then ]]; then
     next_script=$2
     shift 2
 fi
@@ -45,7 +44,7 @@ if [[ -n "$second_program" ]]; then
         --log "$second_data/access.log"
     harness+=(--dev-server "http://$listening")
 fi
-for played in "$script" $next_script; do
+for played in "$script" ${next_script:+"$next_script"}; do
     rm -f "$data/tokenHolder.dat"
     status=0
     "$slots" "${harness[@]}" --script "$played" "$@" || status=$?

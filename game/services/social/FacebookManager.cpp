@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -17,13 +15,11 @@
 #include "game/net/records/SlotsData.h"
 #include "game/services/GARequests.h"
 #include "game/services/social/FacebookMergePopup.h"
+#include "game/services/social/GraphAnswers.h"
 #include "game/services/social/PictureSprite.h"
 #include "game/ui/ToolBox.h"
 
 namespace {
-
-constexpr std::size_t MAX_GRAPH_ANSWER = 1 << 20;
-constexpr std::size_t MAX_FRIENDS = 5000;  // of one answer
 
 // "05/01/2024 12:00:00" in local time; empty for an empty or unreadable date.
 std::string LocalDateTime(const std::string& utc) {
@@ -301,25 +297,18 @@ void FacebookManager::DealWithFbMenus(bool isLoggedIn) {
 }
 
 void FacebookManager::OnGetUserNameAndEmail(const std::optional<std::string>& json, const std::string& error) {
-    if (!json || !error.empty() || json->size() > MAX_GRAPH_ANSWER) {
-        engine::Log::Info("Facebook name and e-mail: " + (error.empty() ? std::string("no answer") : error));
+    std::string reason = error.empty() && !json ? "no answer" : error;
+    const std::optional<GraphAnswers::NameAndEmail> me =
+        reason.empty() ? GraphAnswers::ReadNameAndEmail(*json, reason) : std::nullopt;
+    if (!me) {
+        engine::Log::Info("Facebook name and e-mail: " + reason);
         return;
     }
-    const nlohmann::json me = nlohmann::json::parse(*json, nullptr, false);
-    if (!me.is_object()) {
-        engine::Log::Info("Facebook name and e-mail: the answer is not an object");
-        return;
-    }
-    const auto text = [&me](const char* key) {
-        const auto member = me.find(key);
-        return member != me.end() && member->is_string() ? member->get<std::string>() : std::string();
-    };
     PlayerModel& player = ThePlayer();
-    const std::string name = text("first_name");
-    player.SetName(name);
-    player.SetEmail(text("email"));
-    if (!name.empty()) {
-        ServerInfo::Instance()->POST(ServerAction::CHANGE_NAME, {{"name", name}}, *Player::Instance(), {});
+    player.SetName(me->firstName);
+    player.SetEmail(me->email);
+    if (!me->firstName.empty()) {
+        ServerInfo::Instance()->POST(ServerAction::CHANGE_NAME, {{"name", me->firstName}}, *Player::Instance(), {});
     }
 }
 
@@ -338,26 +327,18 @@ void FacebookManager::GetFriendsOnline() {
 }
 
 void FacebookManager::OnGetFriends(const std::optional<std::string>& json, const std::string& error) {
-    if (!json || !error.empty() || json->size() > MAX_GRAPH_ANSWER) {
-        engine::Log::Info("Facebook friends: " + (error.empty() ? std::string("no answer") : error));
-        return;
-    }
-    const nlohmann::json answer = nlohmann::json::parse(*json, nullptr, false);
-    const auto data = answer.is_object() ? answer.find("data") : answer.end();
-    if (!answer.is_object() || data == answer.end() || !data->is_array()) {
-        engine::Log::Info("Facebook friends: the answer holds no \"data\" list");
+    std::string reason = error.empty() && !json ? "no answer" : error;
+    const std::optional<std::vector<platform::SocialFriend>> answer =
+        reason.empty() ? GraphAnswers::ReadFriends(*json, reason) : std::nullopt;
+    if (!answer) {
+        engine::Log::Info("Facebook friends: " + reason);
         return;
     }
     std::vector<Friend>& friends = ThePlayer().Friends();
-    std::size_t taken = 0;
-    for (const nlohmann::json& item : *data) {
-        if (++taken > MAX_FRIENDS) break;
-        if (!item.is_object() || !item.value("id", nlohmann::json()).is_string()) continue;
-        const std::string id = item["id"].get<std::string>();
-        const nlohmann::json name = item.value("name", nlohmann::json());
-        friends.push_back({id, name.is_string() ? name.get<std::string>() : std::string(), nullptr});
-        engine::Ref<FacebookManager> self(*this);
-        GetPicture(id, [self, id](const platform::SocialPicture& picture) {
+    engine::Ref<FacebookManager> self(*this);
+    for (const platform::SocialFriend& item : *answer) {
+        friends.push_back({item.id, item.name, nullptr});
+        GetPicture(item.id, [self, id = item.id](const platform::SocialPicture& picture) {
             if (self) self->OnFriendPicture(id, picture);
         });
     }

@@ -320,6 +320,19 @@ TEST_F(SocialLogin, TheGameStandsStillUnderTheDialogAndGetsItsTimeScaleBack) {
     }
 }
 
+// A session the library resumes from a kept token while the server knows no
+// link for this player is logged out when the library has started.
+TEST_F(SocialLogin, AResumedSessionTheServerDoesNotKnowIsLoggedOut) {
+    UseSocialSecret(settings.socialTokenSecret);
+    int logouts = 0;
+    manager->OnFBLogout.Subscribe([&logouts] { ++logouts; });
+    FacebookManager::Init(social->SignToken(user.userId, std::time(nullptr)));
+    EXPECT_TRUE(FacebookManager::IsLogin());
+    driver.RunFrames(2);
+    EXPECT_FALSE(FacebookManager::IsLogin());
+    EXPECT_EQ(logouts, 1);
+}
+
 TEST_F(SocialLogin, TheRewardInvitationIsNeverShownWhileLoggedIn) {
     LogIn();
     GameObject& root = driver.GetEngine().Scenes().ActiveScene().CreateObject("Reward");
