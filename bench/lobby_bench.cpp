@@ -147,6 +147,27 @@ void BM_LobbyRenderAt1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyRenderAt1080x1920)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The lobby at rest, drawn at the default window's size on a software target,
+// as a window without a GPU draws it: every frame whole (0), or only what
+// changed (1: the timed reward's sunshine turning and its gift shaking).
+void BM_IdleLobbyRenderAt540x960(benchmark::State& state) {
+    engine::Engine* engine = OpenLobby(state);
+    if (!engine) return;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(engine->CanvasSize(), {540, 960});
+    renderer->clearColor = engine::Color::Clear();
+    renderer->drawsOnlyChanges = state.range(0) != 0;
+    renderer->Render(engine->Scenes());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine->Step();
+        state.ResumeTiming();
+        renderer->Render(engine->Scenes());
+    }
+    state.counters["draw_calls_per_frame"] =
+        static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleLobbyRenderAt540x960)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -23,6 +23,7 @@
 #include "game/startup/SceneController.h"
 #include "game/ui/ProfileTab.h"
 #include "game/ui/lobby/LobbyUI.h"
+#include "game/ui/profile/FriendProfile.h"
 #include "game/ui/profile/ProfileWindow.h"
 #include "tests/support/TestFolders.h"
 
@@ -104,6 +105,7 @@ public:
         _scroll = view ? view->GetComponent<engine::ScrollView>() : nullptr;
     }
     bool Ready() const { return _scroll != nullptr; }
+    void Stop() { _scroll->StopMovement(); }
     void KeepMoving() {
         if (_scroll->ContentPosition().y < -ROW_STRIDE * (FRIENDS - 50)) _scroll->SetContentPosition({0, 0});
         _scroll->SetVelocity({0, -3000});
@@ -155,6 +157,13 @@ void BM_FriendsScrollRenderAt1080x1920(benchmark::State& state) {
     }
     state.counters["draw_calls_per_frame"] =
         static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
+    // For the eye: the list where it stopped, with a friend's menu open.
+    list.Stop();
+    const engine::GameObject& rows = *engine::GameObject::Find("OnlineFriends");
+    std::size_t shown = 0;
+    while (shown < rows.ChildCount() && !rows.Child(shown).ActiveSelf()) ++shown;
+    if (shown + 2 < rows.ChildCount()) rows.Child(shown + 2).GetComponent<FriendProfile>()->OpenSubMenu();
+    engine->Step();
     renderer->Screenshot(engine->Scenes(), (testsupport::ArtifactFolder() / "profile_friends.png").string());
 }
 BENCHMARK(BM_FriendsScrollRenderAt1080x1920)->Unit(benchmark::kMillisecond)->MinTime(2.0);

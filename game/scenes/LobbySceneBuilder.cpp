@@ -59,7 +59,7 @@ engine::Button& CurrencyPill(GameObject& bar, const std::string& name, const std
     UIArt::Icon(pill, "Icon", std::move(icon), {0, 0.5f}, {76, 76}, {48, 0});
     GameObject& number = UIArt::Region(pill, textName, {0, 0}, {1, 1});
     number.transform.Stretch(88, 0, 18, 0);
-    value = UIArt::Label(number, "Value", "0", 42, UIArt::GOLD);
+    value = UIArt::OneLine(UIArt::Label(number, "Value", "0", 42, UIArt::GOLD));
     return button;
 }
 
@@ -129,7 +129,7 @@ void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     lobby.profileBtn = profile;
 
     GameObject& level = UIArt::Place(bar, "Level", {0, 0.5f}, {220, 60}, {290, -26});
-    engine::Text& levelText = UIArt::Label(level, "Value", "1 level", 42, Color::White());
+    engine::Text& levelText = UIArt::OneLine(UIArt::Label(level, "Value", "1 level", 42, Color::White()));
     levelText.style.horizontal = engine::HorizontalAlign::Left;
     lobby._textLevelPB = levelText;
     lobby._sliderPB = LevelBar(bar);

@@ -161,6 +161,21 @@ engine::Button& PictureTile(GameObject& grid, std::size_t index, const platform:
     return button;
 }
 
+FriendProfile::Menu FriendMenu(GameObject& row) {
+    GameObject& menu = UIArt::Place(row, "FriendMenu", {1, 0.5f}, {470, 116}, {-245, 0});
+    UIArt::PanelImage(menu, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
+    FriendProfile::Menu parts;
+    parts.viewFriendProfileButton = SmallButton(menu, "ViewFriendProfile", "VIEW", {170, 84}, {-365, 0},
+                                                Color::Rgb(0x4FC3F7), Color::Rgb(0x0277BD));
+    parts.sendGiftButton =
+        SmallButton(menu, "SendGift", "GIFT", {170, 84}, {-185, 0}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
+    parts.closeMenudButton =
+        SmallButton(menu, "CloseFriendMenu", "X", {84, 84}, {-55, 0}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
+    parts.subMenu = menu;
+    menu.SetActive(false);
+    return parts;
+}
+
 }  // namespace
 
 ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
@@ -323,21 +338,12 @@ FriendProfile& ProfileTemplates::BuildFriend(GameObject& parent) {
     GameObject& frame = UIArt::Place(row, "Picture", LEFT, {104, 104}, {70, 0});
     // Seen until the friend's own picture arrives.
     SceneKit::Picture(frame, LobbyArt::DefaultAvatar()).raycastTarget = false;
-    parts.image = SceneKit::Picture(UIArt::Fill(frame, "Avatar", 4), nullptr);
+    parts.image = SceneKit::Picture(UIArt::Fill(frame, "Avatar"), nullptr);
     parts.image->raycastTarget = false;
     GameObject& name = UIArt::Place(row, "Name", LEFT, {560, 80}, {420, 0});
     parts.name = LeftLabel(name, "Text", "", 46);
 
-    GameObject& menu = UIArt::Place(row, "FriendMenu", {1, 0.5f}, {470, 116}, {-245, 0});
-    UIArt::PanelImage(menu, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
-    parts.viewFriendProfileButton = SmallButton(menu, "ViewFriendProfile", "VIEW", {170, 84}, {-365, 0},
-                                                Color::Rgb(0x4FC3F7), Color::Rgb(0x0277BD));
-    parts.sendGiftButton =
-        SmallButton(menu, "SendGift", "GIFT", {170, 84}, {-185, 0}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
-    parts.closeMenudButton =
-        SmallButton(menu, "CloseFriendMenu", "X", {84, 84}, {-55, 0}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
-    parts.subMenu = menu;
-    menu.SetActive(false);
+    parts.buildMenu = &FriendMenu;
     return row.AddComponent<FriendProfile>(std::move(parts));
 }
 

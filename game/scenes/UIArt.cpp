@@ -109,6 +109,9 @@ engine::Text& UIArt::Label(engine::GameObject& parent, const std::string& name, 
                            Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
+    // A longer text than the layout was drawn for (a balance in the billions,
+    // a level in the hundreds) takes a smaller font rather than spilling out.
+    text.bestFit = true;
     text.color = color;
     text.raycastTarget = false;
     text.style.face = engine::FontFace::SansBold;
@@ -124,7 +127,7 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
     button.highlightedScale = 1.03f;
-    Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
+    OneLine(Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f)));
     return button;
 }
 
@@ -144,6 +147,12 @@ engine::GameObject& UIArt::RegionIcon(engine::GameObject& parent, const std::str
     image.preserveAspect = true;
     image.raycastTarget = false;
     return object;
+}
+
+engine::Text& UIArt::OneLine(engine::Text& text) {
+    text.bestFit = true;
+    text.style.wrap = false;
+    return text;
 }
 
 void UIArt::Strike(engine::Text& text, float width) {

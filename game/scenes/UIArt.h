@@ -62,4 +62,7 @@ public:
                                           engine::Vec2 anchorMax);
     // A red line across a text: the price or amount it used to be.
     static void Strike(engine::Text& text, float width);
+    // Keeps a label on its one line (a number, a title, a caption): a longer
+    // text takes a smaller font instead of breaking at its spaces.
+    static engine::Text& OneLine(engine::Text& text);
 };
