@@ -91,7 +91,9 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     login.facebookPopup = reward;
 
     lobby._optionWindow = OptionsTemplates::BuildOptionsWindow(ui);
-    lobby.profile = ProfileTemplates::BuildProfileWindow(ui);
+    ProfileWindow& profile = ProfileTemplates::BuildProfileWindow(ui);
+    lobby.profile = profile;
+    if (profile.socialButtons) SocialTemplates::BuildProfileRow(*profile.socialButtons, profile.Owner());
     lobby.shop = UITemplates::BuildShop(ui);
 }
 
