@@ -94,6 +94,11 @@ void EventSystem::Handle(const InputEvent& event) {
             break;
         case InputEvent::Kind::PointerMove:
             PointerMove(event.position);
+            if (event.hovers) _hoverAt = event.position;
+            break;
+        case InputEvent::Kind::PointerLeave:
+            _hoverAt.reset();
+            HoverOver(nullptr);
             break;
         case InputEvent::Kind::PointerUp:
             PointerUp(event.position);
@@ -103,6 +108,20 @@ void EventSystem::Handle(const InputEvent& event) {
             RouteText(event);
             break;
     }
+}
+
+void EventSystem::EndOfEvents() {
+    if (!_hoverAt) return;
+    Graphic* hit = Raycast(*_hoverAt);
+    _hoverAt.reset();
+    HoverOver(HandlerObjectAbove<IPointerEnterHandler>(hit ? &hit->Owner() : nullptr));
+}
+
+void EventSystem::HoverOver(GameObject* hovered) {
+    if (_hovered.Get() == hovered) return;
+    if (auto* exit = HandlerOn<IPointerExitHandler>(_hovered.Get())) exit->OnPointerExit(_pointer);
+    _hovered = hovered;
+    if (auto* enter = HandlerOn<IPointerEnterHandler>(hovered)) enter->OnPointerEnter(_pointer);
 }
 
 void EventSystem::MoveTo(Vec2 position) {

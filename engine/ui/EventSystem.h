@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/input/InputEvent.h"
@@ -35,6 +37,8 @@ public:
     static bool ScreenCentre(const GameObject& object, Vec2& centre);
 
     void Handle(const InputEvent& event) override;
+    // Hit-tests where a mouse hovers once a frame, however many moves it made.
+    void EndOfEvents() override;
 
     // Keys that no selected object took (Escape is the platform's back button).
     Event<Key> onUnhandledKey;
@@ -52,6 +56,8 @@ private:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    // The mouse points at another object (or none): exit the old, enter the new.
+    void HoverOver(GameObject* hovered);
     // Moves the pointer; only presses and releases hit-test (moves are many).
     void MoveTo(Vec2 position);
     void HitTestAt(Vec2 position);
@@ -63,6 +69,8 @@ private:
     PointerEventData _pointer;
     bool _pressed = false;
     Ref<GameObject> _selected;
+    Ref<GameObject> _hovered;
+    std::optional<Vec2> _hoverAt;  // the frame's last hovering move
 };
 
 }  // namespace engine

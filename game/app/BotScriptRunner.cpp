@@ -7,14 +7,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/TokenFile.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PushStarter.h"
+#include "game/ui/options/ServerChoices.h"
 #include "platform/push/LocalPushService.h"
 
 namespace {
@@ -28,6 +33,18 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name,
         if (engine::GameObject* found = FindIn(object.Child(i), name, accept)) return found;
     }
     return nullptr;
+}
+
+// A press at the object's centre reaches it (or one of its children): no
+// window or popup lies over it there.
+bool TakesPressAtCentre(const engine::GameObject& object) {
+    engine::Vec2 centre;
+    if (!engine::EventSystem::ScreenCentre(object, centre)) return false;
+    const engine::Graphic* hit = engine::EventSystem::Current().Raycast(centre);
+    for (const engine::GameObject* at = hit ? &hit->Owner() : nullptr; at; at = at->Parent()) {
+        if (at == &object) return true;
+    }
+    return false;
 }
 
 std::string Seconds(double seconds) {
@@ -85,6 +102,10 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return Advert(command, reason);
         case Kind::Push:
             return Push(command, reason);
+        case Kind::Type:
+            return Type(command, reason);
+        case Kind::ExpectServer:
+            return ExpectServer(command, reason);
         case Kind::Wait:
             return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
@@ -118,11 +139,18 @@ BotScriptRunner::Step BotScriptRunner::WaitFor(bool reached, const BotCommand& c
     return Step::Failed;
 }
 
+// Of buttons that share a name (a window's over the lobby's), the one a press
+// reaches; when none is reached, the first, so that what covers it takes the press.
 engine::GameObject* BotScriptRunner::FindButton(const std::string& name) {
-    return FindActive(name, [](engine::GameObject& candidate) {
+    const auto interactable = [](engine::GameObject& candidate) {
         const engine::Button* button = candidate.GetComponent<engine::Button>();
         return button && button->IsInteractable();
-    });
+    };
+    if (engine::GameObject* reached = FindActive(name, [&](engine::GameObject& candidate) {
+            return interactable(candidate) && TakesPressAtCentre(candidate);
+        }))
+        return reached;
+    return FindActive(name, interactable);
 }
 
 BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::string* reason) {
@@ -189,6 +217,42 @@ BotScriptRunner::Step BotScriptRunner::Push(const BotCommand& command, std::stri
         return Step::Failed;
     }
     push->Deliver(*notification, false);
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Type(const BotCommand& command, std::string* reason) {
+    engine::GameObject* object = FindActive(command.name, [](engine::GameObject& candidate) {
+        const engine::InputField* field = candidate.GetComponent<engine::InputField>();
+        return field && field->IsInteractable();
+    });
+    if (!object) {
+        *reason = "no active, interactable text field named " + command.name;
+        return Step::Failed;
+    }
+    object->GetComponent<engine::InputField>()->SetText(command.text);
+    return Step::Done;
+}
+
+// The tokens must be of the chosen server: a switch deletes the token file, and
+// the file stays empty until that server has issued a pair.
+BotScriptRunner::Step BotScriptRunner::ExpectServer(const BotCommand& command, std::string* reason) {
+    const std::vector<std::string>& choices = ServerChoices::All();
+    if (command.choice >= choices.size()) {
+        *reason = "the server switcher offers " + std::to_string(choices.size()) + " addresses, none numbered " +
+            std::to_string(command.choice);
+        return Step::Failed;
+    }
+    const std::string& address = choices[command.choice];
+    const ServerInfo& info = *ServerInfo::Instance();
+    if (info.ServerUrl() != address) {
+        *reason = "the game plays against " + info.ServerUrl() + ", not " + address;
+        return Step::Failed;
+    }
+    const std::optional<TokenHolder> tokens = TokenFile(ServerInfo::PATH_TO_TOKEN()).Load();
+    if (!info.IsInit() || !tokens || tokens->AddressServer != info.TokenAddress()) {
+        *reason = "the game holds no tokens of " + address;
+        return Step::Failed;
+    }
     return Step::Done;
 }
 

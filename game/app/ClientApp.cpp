@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -75,6 +76,9 @@ void ClientApp::WaitForNextFrame() {
     _nextFrame +=
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
     if (_nextFrame > now) {
+        // The frame's requests go out now rather than at the next frame's
+        // poll, so that an answer the server gives at once is in by then.
+        _engine->Http().MoveOnUntil(_nextFrame);
         std::this_thread::sleep_until(_nextFrame);
     } else {
         _nextFrame = now;  // a slow frame does not make the next ones rush
@@ -149,8 +153,10 @@ bool ClientApp::LoadScript() {
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
     hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
-        if (_server) return _server->Admin(args, reason);
-        *reason = "admin runs on the embedded server's database; this run plays against " + _serverUrl;
+        // After the server switcher chose another server, the embedded database is no longer the one played.
+        const std::string& inUse = ServerInfo::Instance()->ServerUrl();
+        if (_server && inUse == _serverUrl) return _server->Admin(args, reason);
+        *reason = "admin runs on the embedded server's database; this run plays against " + inUse;
         return false;
     };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
@@ -177,6 +183,9 @@ bool ClientApp::ChooseServer() {
             {ClientPaths::ServerSettings(_root), ClientPaths::Models(_root), engine::DataFolder::Path()},
             _commandLine.seed);
     }
+    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
+    settings->devServers.insert(settings->devServers.end(), _commandLine.devServers.begin(),
+                                _commandLine.devServers.end());
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
 }
@@ -224,15 +233,18 @@ void ClientApp::DeliverStartingPush() const {
 }
 
 bool ClientApp::AdoptEmbeddedServer() {
-    if (!_server || !_serverUrl.empty()) return true;
+    if (!_server) return true;
+    const bool adopted = !_serverUrl.empty();
     ServerInfo& info = *ServerInfo::Instance();
     // On the virtual clock the server is taken up only in the frame after the
-    // session first asked for it, waiting if need be, so that a run's frames
-    // do not depend on how soon the server was up.
-    if (_commandLine.fast && !info.WaitsForAddress()) return true;
-    const std::optional<bool> started = _server->BackgroundStart(_commandLine.fast, &_failure);
+    // session first asked for it, waiting for the whole start if need be, so
+    // that a run's frames do not depend on how soon the server was up.
+    if (!adopted && _commandLine.fast && !info.WaitsForAddress()) return true;
+    // Its machines are still being made when it begins to listen, and may yet fail.
+    const std::optional<bool> started = _server->BackgroundStart(!adopted && _commandLine.fast, &_failure);
     if (!started) return true;  // still starting
     if (!*started) return false;
+    if (adopted) return true;
     _serverUrl = _server->BaseUrl();
     ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));

@@ -6,6 +6,8 @@
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
 #include "engine/render/Image.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StartArt.h"
 
 using engine::Canvas;
 using engine::Color;
@@ -28,10 +30,12 @@ std::string ColorKey(Color color) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> UIArt::Panel(Color top, Color bottom, bool rim) {
-    const std::string key = "ui/panel/" + ColorKey(top) + "/" + ColorKey(bottom) + (rim ? "/rim" : "");
-    return engine::ArtCache::Get(key, [top, bottom, rim] {
+std::shared_ptr<engine::Sprite> UIArt::Panel(Color top, Color bottom, bool rim, Color backdrop) {
+    const std::string key = "ui/panel/" + ColorKey(top) + "/" + ColorKey(bottom) + (rim ? "/rim" : "") +
+        (backdrop.a > 0 ? "/on/" + ColorKey(backdrop) : "");
+    return engine::ArtCache::Get(key, [top, bottom, rim, backdrop] {
         Canvas canvas(PANEL_SIZE, PANEL_SIZE);
+        if (backdrop.a > 0) canvas.Clear(backdrop.WithAlpha(1));
         const Rect outer{{0, 0}, canvas.Size()};
         const Rect inner{{6, 6}, canvas.Size() - Vec2{12, 12}};
         if (rim) {
@@ -97,8 +101,8 @@ engine::GameObject& UIArt::Fill(engine::GameObject& parent, const std::string& n
     return child;
 }
 
-engine::Image& UIArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim) {
-    auto& image = object.AddComponent<engine::Image>(Panel(top, bottom, rim));
+engine::Image& UIArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim, Color backdrop) {
+    auto& image = object.AddComponent<engine::Image>(Panel(top, bottom, rim, backdrop));
     image.type = engine::Image::Type::Sliced;
     return image;
 }
@@ -107,6 +111,9 @@ engine::Text& UIArt::Label(engine::GameObject& parent, const std::string& name, 
                            Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
+    // A longer text than the layout was drawn for (a balance in the billions,
+    // a level in the hundreds) takes a smaller font rather than spilling out.
+    text.bestFit = true;
     text.color = color;
     text.raycastTarget = false;
     text.style.face = engine::FontFace::SansBold;
@@ -121,7 +128,8 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     PanelImage(object, top, bottom);
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
-    Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
+    button.highlightedScale = 1.03f;
+    OneLine(Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f)));
     return button;
 }
 
@@ -141,6 +149,23 @@ engine::GameObject& UIArt::RegionIcon(engine::GameObject& parent, const std::str
     image.preserveAspect = true;
     image.raycastTarget = false;
     return object;
+}
+
+engine::Slider& UIArt::LevelBar(engine::GameObject& track) {
+    SceneKit::Picture(track, StartArt::BarTrack());
+    engine::Slider& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::GameObject& fill = Region(track, "Fill", {0, 0}, {1, 1});
+    fill.transform.Stretch(5, 5, 5, 5);
+    SceneKit::Picture(fill, StartArt::BarFill(MINT, GREEN_BOTTOM));
+    slider.fillRect = fill;
+    return slider;
+}
+
+engine::Text& UIArt::OneLine(engine::Text& text) {
+    text.bestFit = true;
+    text.style.wrap = false;
+    return text;
 }
 
 void UIArt::Strike(engine::Text& text, float width) {

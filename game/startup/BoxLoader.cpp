@@ -218,9 +218,7 @@ void BoxLoader::LoadNextScene() {
     ServerInfo& info = *ServerInfo::Instance();
     const bool newUser = info.NewUserFirstGame();
     if (newUser) {
-        LocalPlayerStorage& local = Player::Instance()->Model().LocalStorage();
-        local.LocalImage.reset();
-        local.SizeImage = {0, 0};
+        Player::Instance()->Model().ClearLocalAvatar();
         info.Session().ClearNewUserFirstGame();
     }
     const FirstScene::Choice choice =

@@ -13,6 +13,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
+#include "game/app/BotScript.h"
+#include "game/app/BotScriptRunner.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/EmbeddedServer.h"
 #include "game/app/GameBoot.h"
@@ -28,6 +30,7 @@
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/options/ServerChoices.h"
 #include "game/ui/options/ViewServerSwither.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
@@ -38,6 +41,15 @@
 namespace {
 
 using ::testing::ElementsAre;
+
+// The failure of a one-line bot script, or "" when it passes.
+std::string ScriptFailure(const std::string& line) {
+    BotScript::Error error;
+    std::optional<std::vector<BotCommand>> commands = BotScript::Parse(line, &error);
+    if (!commands) return "cannot parse: " + error.reason;
+    BotScriptRunner runner(std::move(*commands), {}, {});
+    return runner.Tick() == BotScriptRunner::State::Failed ? runner.Failure().reason : "";
+}
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t count = 0;
@@ -191,20 +203,42 @@ TEST_F(StartUp, APlayerOfTheEmbeddedServerKeepsTheAccountWhenItGetsAnotherPort) 
     EXPECT_EQ(Count(RequestLog(), "/auth/tokens"), 1u) << "the same player, not a new one";
 }
 
+// The whole start, waited for: serving with its machines, or the reason it
+// cannot (settings it cannot read stop it before it listens, a broken model
+// after); asked again, the answer stays.
 TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
-    testsupport::TempFolder data;
     const std::filesystem::path root = testsupport::SourceDir();
-    EmbeddedServer broken;
-    broken.StartInBackground({data.Path() / "missing.json", ClientPaths::Models(root), data.Path()}, 1);
-    std::string error;
-    EXPECT_EQ(broken.BackgroundStart(true, &error), std::optional<bool>(false));
-    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
-
-    EmbeddedServer server;
-    server.StartInBackground({ClientPaths::ServerSettings(root), ClientPaths::Models(root), data.Path()}, 1);
-    EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(true)) << error;
-    EXPECT_TRUE(server.IsRunning());
-    EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(true));
+    struct Case {
+        const char* what;
+        bool brokenModel;
+        bool missingSettings;
+        const char* reason;  // empty when it serves
+    };
+    const Case cases[] = {
+        {"shipped files", false, false, ""},
+        {"missing settings", false, true, "missing.json"},
+        {"a broken model", true, false, "africa.json: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder data;
+        std::filesystem::path models = ClientPaths::Models(root);
+        if (c.brokenModel) {
+            models = data.Path() / "models";
+            std::filesystem::create_directory(models);
+            std::ofstream(models / "africa.json") << R"({"type": "AFRICA", "rows": []})";
+        }
+        const std::filesystem::path settings =
+            c.missingSettings ? data.Path() / "missing.json" : ClientPaths::ServerSettings(root);
+        EmbeddedServer server;
+        server.StartInBackground({settings, models, data.Path()}, 1);
+        const bool serves = std::string(c.reason).empty();
+        std::string error;
+        EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(serves)) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(server.IsRunning(), serves);
+        EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(serves));
+    }
 }
 
 TEST(EmbeddedServerStart, ItsDatabaseAndLogAreThePlayersAlone) {
@@ -327,6 +361,11 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     switcher.Open();
     driver->RunFrames(1);
 
+    ServerChoices::Use({BaseUrl(), otherUrl});
+    EXPECT_EQ(ScriptFailure("expect-server 0"), "");
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "the game plays against " + BaseUrl() + ", not " + otherUrl);
+    EXPECT_EQ(ScriptFailure("expect-server 2"), "the server switcher offers 2 addresses, none numbered 2");
+
     switcher._buttons[0]->onClick.Invoke();
     driver->RunFrames(5);
     EXPECT_EQ(switcher._messageText->text, "Server: " + BaseUrl() + " is already selected!");
@@ -335,6 +374,8 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     switcher._buttons[1]->onClick.Invoke();
     ASSERT_TRUE(driver->RunUntil(
         [this] { return driver->GetEngine().Scenes().ActiveSceneName() == StartSceneBuilder::NAME; }, 10));
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "the game holds no tokens of " + otherUrl)
+        << "the switch forgets the first server's tokens before the other issues any";
     ASSERT_TRUE(driver->RunUntil(
         [this] {
             const auto* controller = driver->GetEngine().Scenes().FindObjectOfType<SceneController>();
@@ -349,6 +390,8 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     ASSERT_TRUE(after);
     EXPECT_EQ(after->AddressServer, otherUrl);
     EXPECT_NE(after->workToken.id, before->workToken.id);
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "");
+    EXPECT_EQ(ScriptFailure("expect-server 0"), "the game plays against " + otherUrl + ", not " + BaseUrl());
     StopClient();
     other.Stop();
 }
