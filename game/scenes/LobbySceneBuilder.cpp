@@ -63,18 +63,6 @@ engine::Button& CurrencyPill(GameObject& bar, const std::string& name, const std
     return button;
 }
 
-engine::Slider& LevelBar(GameObject& parent) {
-    GameObject& track = UIArt::Place(parent, "LevelBar", {0, 0.5f}, {220, 34}, {290, 36});
-    SceneKit::Picture(track, StartArt::BarTrack());
-    engine::Slider& slider = track.AddComponent<engine::Slider>();
-    slider.interactable = false;
-    GameObject& fill = UIArt::Region(track, "Fill", {0, 0}, {1, 1});
-    fill.transform.Stretch(5, 5, 5, 5);
-    SceneKit::Picture(fill, StartArt::BarFill(Color::Rgb(0x7CFFB2), Color::Rgb(0x1C8C2E)));
-    slider.fillRect = fill;
-    return slider;
-}
-
 GameObject& Shaded(GameObject& parent, const std::string& name) {
     GameObject& shade = UIArt::Fill(parent, name);
     engine::Image& image = SceneKit::Picture(shade, LobbyArt::Shade());
@@ -132,7 +120,7 @@ void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     engine::Text& levelText = UIArt::OneLine(UIArt::Label(level, "Value", "1 level", 42, Color::White()));
     levelText.style.horizontal = engine::HorizontalAlign::Left;
     lobby._textLevelPB = levelText;
-    lobby._sliderPB = LevelBar(bar);
+    lobby._sliderPB = UIArt::LevelBar(UIArt::Place(bar, "LevelBar", {0, 0.5f}, {220, 34}, {290, 36}));
 
     lobby._currencyButtonCoins =
         CurrencyPill(bar, "OpenShop", "Balance", UIArt::Coin(), {1, 0.5f}, {380, 96}, {-475, 0}, lobby.balanceValue);

@@ -6,6 +6,8 @@
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
 #include "engine/render/Image.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StartArt.h"
 
 using engine::Canvas;
 using engine::Color;
@@ -147,6 +149,17 @@ engine::GameObject& UIArt::RegionIcon(engine::GameObject& parent, const std::str
     image.preserveAspect = true;
     image.raycastTarget = false;
     return object;
+}
+
+engine::Slider& UIArt::LevelBar(engine::GameObject& track) {
+    SceneKit::Picture(track, StartArt::BarTrack());
+    engine::Slider& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::GameObject& fill = Region(track, "Fill", {0, 0}, {1, 1});
+    fill.transform.Stretch(5, 5, 5, 5);
+    SceneKit::Picture(fill, StartArt::BarFill(MINT, GREEN_BOTTOM));
+    slider.fillRect = fill;
+    return slider;
 }
 
 engine::Text& UIArt::OneLine(engine::Text& text) {

@@ -23,7 +23,7 @@ struct BonusGameState : FeatureState {
     std::string_view NextMode() const {
         return bonusPending ? MODE_BONUS : freeSpinsLeft > 0 ? MODE_FREESPINS : MODE_STANDARD;
     }
-    bool IsStandard() const { return NextMode() == MODE_STANDARD; }
+    bool IsStandard() const { return !bonusPending && freeSpinsLeft == 0; }
 
     static BonusGameState Parse(const std::string& text) {
         return ParseState<BonusGameState>(text, [](const nlohmann::json& root, BonusGameState& state) {

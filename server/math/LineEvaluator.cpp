@@ -1,5 +1,6 @@
 #include "server/math/LineEvaluator.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace slotserver::math {
@@ -7,12 +8,25 @@ namespace {
 
 bool TakesWild(int icon) { return icon != SCATTER_ICON && icon != BONUS_ICON; }
 
+// A run's length without a branch, from eight icons packed a byte each: which
+// way a run ends cannot be predicted.
+constexpr uint64_t LOW_SEVEN_BITS = 0x7f7f7f7f7f7f7f7fULL;
+
+uint64_t EveryByte(int value) { return 0x0101010101010101ULL * static_cast<uint64_t>(value); }
+
+// 0x80 in each byte of `bytes` that is 0, nothing elsewhere.
+uint64_t ZeroBytes(uint64_t bytes) { return ~(((bytes & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | bytes | LOW_SEVEN_BITS); }
+
+// How many bytes from the lowest on are marked in `marks` (as ZeroBytes marks them).
+int LeadingBytes(uint64_t marks) { return std::countr_zero(~marks & ~LOW_SEVEN_BITS) / 8; }
+
 }  // namespace
 
 LineEvaluator::LineEvaluator(const MachineModel& model)
     : _reelCount(model.ReelCount()),
       _lineCount(static_cast<int>(model.lines.size())),
-      _allLines(_lineCount == 64 ? ~0ULL : (1ULL << _lineCount) - 1) {
+      _allLines(_lineCount == 64 ? ~0ULL : (1ULL << _lineCount) - 1),
+      _candidates(model) {
     for (int line = 0; line < _lineCount; ++line) {
         for (int reel = 0; reel < _reelCount; ++reel) {
             _lineCells[line][reel] = static_cast<uint8_t>(View::Cell(reel, model.lines[line][reel]));
@@ -28,57 +42,37 @@ LineEvaluator::LineEvaluator(const MachineModel& model)
     }
 }
 
-LineEvaluator::Run LineEvaluator::BestRun(const std::array<uint8_t, MAX_REELS>& icons) const {
-    int wilds = 0;
-    while (wilds < _reelCount && icons[wilds] == WILD_ICON) {
-        ++wilds;
-    }
+LineEvaluator::Run LineEvaluator::BestRun(uint64_t icons) const {
+    const uint64_t wildBytes = ZeroBytes(icons ^ EveryByte(WILD_ICON));
+    const int wilds = LeadingBytes(wildBytes);
     const Run wildRun{WILD_ICON, wilds, _pays[WILD_ICON][wilds]};
-    if (wilds == _reelCount || !TakesWild(icons[wilds])) {
+    const auto icon = static_cast<int>(icons >> (8 * std::min(wilds, _reelCount - 1)) & 0xff);
+    if (wilds == _reelCount || !TakesWild(icon)) {
         return wildRun;
     }
-    const int icon = icons[wilds];
-    int count = wilds + 1;
-    while (count < _reelCount && (icons[count] == icon || icons[count] == WILD_ICON)) {
-        ++count;
-    }
+    const int count = LeadingBytes(wildBytes | ZeroBytes(icons ^ EveryByte(icon)));
     const Run iconRun{icon, count, _pays[icon][count]};
     return wildRun.coef > iconRun.coef ? wildRun : iconRun;
 }
 
-bool LineEvaluator::PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const {
-    int wilds = 0;
-    while (wilds < depth && prefix[wilds] == WILD_ICON) {
-        ++wilds;
-    }
-    if (wilds == depth || _pays[WILD_ICON][wilds] > 0) {
-        return true;
-    }
-    const int icon = prefix[wilds];
-    if (!TakesWild(icon)) {
-        return false;
-    }
-    int count = wilds + 1;
-    while (count < depth && (prefix[count] == icon || prefix[count] == WILD_ICON)) {
-        ++count;
-    }
-    return count == depth || _pays[icon][count] > 0;
-}
-
 void LineEvaluator::Evaluate(const View& view, LineWins& wins) const {
     wins.Clear();
-    const uint64_t fromLeft = view.leftCandidates & _allLines;
-    const uint64_t fromRight = view.rightCandidates & _allLines;
+    const LineCandidates::Ends ends = view.candidatesKnown
+        ? LineCandidates::Ends{view.leftCandidates, view.rightCandidates}
+        : _candidates.FromView(view);
+    const uint64_t fromLeft = ends.left & _allLines;
+    const uint64_t fromRight = ends.right & _allLines;
     for (uint64_t candidates = fromLeft | fromRight; candidates != 0; candidates &= candidates - 1) {
         const int line = std::countr_zero(candidates);
         const uint64_t bit = 1ULL << line;
-        std::array<uint8_t, MAX_REELS> leftToRight{};
-        std::array<uint8_t, MAX_REELS> rightToLeft{};
+        // The line's icons a byte each, from either end; bytes past the last
+        // reel hold 0, which no run takes.
+        uint64_t leftToRight = 0;
+#pragma GCC unroll 6
         for (int reel = 0; reel < _reelCount; ++reel) {
-            const uint8_t icon = view.cells[_lineCells[line][reel]];
-            leftToRight[reel] = icon;
-            rightToLeft[_reelCount - 1 - reel] = icon;
+            leftToRight |= static_cast<uint64_t>(view.cells[_lineCells[line][reel]]) << (8 * reel);
         }
+        const uint64_t rightToLeft = __builtin_bswap64(leftToRight) >> (8 * (8 - _reelCount));
         const Run left = (fromLeft & bit) != 0 ? BestRun(leftToRight) : Run{};
         const Run right = (fromRight & bit) != 0 ? BestRun(rightToLeft) : Run{};
         if ((left.coef | right.coef) == 0) {

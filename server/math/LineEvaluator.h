@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/math/LineCandidates.h"
 #include "server/math/LineWins.h"
 #include "server/math/MachineModel.h"
 #include "server/math/View.h"
@@ -23,12 +24,9 @@ public:
     explicit LineEvaluator(const MachineModel& model);
 
     // Fills `wins` with the paying runs, in line order, left before right;
-    // lines outside the view's candidates are not read.
+    // lines outside the view's candidates (worked out from its cells when the
+    // view does not know them) are not read.
     void Evaluate(const View& view, LineWins& wins) const;
-
-    // Whether a line whose first `depth` icons read from one end are `prefix`
-    // can pay from that end, whatever the rest of the line holds.
-    bool PrefixMayPay(const std::array<uint8_t, MAX_REELS>& prefix, int depth) const;
 
     int LineCount() const { return _lineCount; }
 
@@ -38,14 +36,16 @@ private:
         int count = 0;
         int coef = 0;
     };
-    // The run at the start of `icons`, which holds a line's icons read from one end.
-    [[gnu::always_inline]] inline Run BestRun(const std::array<uint8_t, MAX_REELS>& icons) const;
+    // The run at the start of `icons`, a line's icons read from one end, the
+    // first in the lowest byte.
+    [[gnu::always_inline]] inline Run BestRun(uint64_t icons) const;
 
     int _reelCount = 0;
     int _lineCount = 0;
     uint64_t _allLines = 0;
     std::array<std::array<uint8_t, MAX_REELS>, MAX_LINES> _lineCells{};
     std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};  // line pays only
+    LineCandidates _candidates;
 };
 
 }  // namespace slotserver::math

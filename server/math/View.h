@@ -8,14 +8,15 @@
 namespace slotserver::math {
 
 // The icons a spin shows, by reel and row, the stop offsets that gave them and
-// what the reel set worked out on the way: the lines that may pay and the
-// free-spin and bonus icons in view, and which icons each reel shows. Fixed size, so the simulator copies it
-// without allocating.
+// what the reel set worked out on the way: the lines that may pay, the
+// free-spin and bonus icons in view, and which icons each reel shows. Fixed
+// size, so the simulator copies it without allocating.
 struct View {
     std::array<uint8_t, MAX_REELS * MAX_ROWS> cells{};
     std::array<uint16_t, MAX_REELS> offsets{};
     uint64_t leftCandidates = ~0ULL;  // a line whose bit is clear pays nothing from the left
     uint64_t rightCandidates = ~0ULL;  // ... nor from the right
+    bool candidatesKnown = false;  // false: the line evaluation works them out from the cells
     int scatters = 0;
     int bonusIcons = 0;
     std::array<uint64_t, MAX_REELS> present{};  // per reel, bit i: icon i (1 to 63) in view
@@ -26,7 +27,7 @@ struct View {
     // Whether `icon` (1 to 63) shows on the reel.
     bool Shows(int reel, int icon) const { return (present[reel] & PresenceBit(icon)) != 0; }
 
-    // Replaces one icon; every line becomes a candidate again.
+    // Replaces one icon; the candidates are to be worked out again.
     void Set(int reel, int row, int icon) {
         uint8_t& cell = cells[Cell(reel, row)];
         scatters += (icon == SCATTER_ICON) - (cell == SCATTER_ICON);
@@ -37,8 +38,7 @@ struct View {
             bits |= PresenceBit(cells[Cell(reel, each)]);
         }
         present[reel] = bits;
-        leftCandidates = ~0ULL;
-        rightCandidates = ~0ULL;
+        candidatesKnown = false;
     }
 };
 

@@ -52,6 +52,7 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
       _freeSpinsAwards(Model().pays.at(SCATTER_ICON), 1),
+      _respinStarts(MakeRespinTable()),
       _forced(
           _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
@@ -102,9 +103,7 @@ void AfricaMachine::PlayStandard(AfricaState& state, int bet, std::optional<Feat
         _standard.Spin(random, outcome.view);
     }
     PayLines(outcome);
-    state = AfricaState{};
-    state.bet = bet;
-    state.lastView = outcome.view;
+    state = AfricaState{.bet = bet, .lastView = outcome.view};
     state.freeSpinsLeft = outcome.freeSpinsAwarded = FreeSpinsFor(outcome.view);
     CountFreeSpinsAward(outcome);
     state.respinsLeft = RespinsFor(outcome.view, state.lionOnLeft);
@@ -167,25 +166,43 @@ void AfricaMachine::CountFreeSpinsAward(AfricaOutcome& outcome) {
 
 int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards.For(view.scatters); }
 
-int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
-    unsigned lions = 0;
-    unsigned lionesses = 0;
-    for (int reel = 0; reel < REELS; ++reel) {
-        lions |= static_cast<unsigned>(view.Shows(reel, _parameters.lion)) << reel;
-        lionesses |= static_cast<unsigned>(view.Shows(reel, _parameters.lioness)) << reel;
-    }
+AfricaMachine::RespinStart AfricaMachine::RespinsBy(unsigned lions, unsigned lionesses) {
     // Outer pair first: from there the walk to the centre takes two respins.
     for (const int outer : {0, 1}) {
         const unsigned leftReel = 1u << outer;
         const unsigned rightReel = 1u << (REELS - 1 - outer);
         for (const bool left : {true, false}) {
             if ((lions & (left ? leftReel : rightReel)) != 0 && (lionesses & (left ? rightReel : leftReel)) != 0) {
-                lionOnLeft = left;
-                return 2 - outer;
+                return RespinStart{static_cast<uint8_t>(2 - outer), left};
             }
         }
     }
-    return 0;
+    return RespinStart{};
+}
+
+AfricaMachine::RespinTable AfricaMachine::MakeRespinTable() {
+    RespinTable table{};
+    for (unsigned lions = 0; lions < 1u << REELS; ++lions) {
+        for (unsigned lionesses = 0; lionesses < 1u << REELS; ++lionesses) {
+            table[lions | lionesses << REELS] = RespinsBy(lions, lionesses);
+        }
+    }
+    return table;
+}
+
+int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
+    unsigned lions = 0;
+    unsigned lionesses = 0;
+    const int lion = _parameters.lion;
+    const int lioness = _parameters.lioness;
+#pragma GCC unroll 6
+    for (int reel = 0; reel < REELS; ++reel) {
+        lions |= static_cast<unsigned>(view.present[reel] >> lion & 1) << reel;
+        lionesses |= static_cast<unsigned>(view.present[reel] >> lioness & 1) << reel;
+    }
+    const RespinStart start = _respinStarts[lions | lionesses << REELS];
+    lionOnLeft = start.respins > 0 ? start.lionOnLeft : lionOnLeft;
+    return start.respins;
 }
 
 unsigned AfricaMachine::Classify(const View& view) const {

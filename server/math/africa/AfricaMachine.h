@@ -67,6 +67,16 @@ private:
     int FreeSpinsFor(const View& view) const;
     // 2 or 1 respins with the lion's side, or 0 when the pair is not there.
     int RespinsFor(const View& view, bool& lionOnLeft) const;
+    struct RespinStart {
+        uint8_t respins = 0;
+        bool lionOnLeft = false;
+    };
+    // The rule by the reels that show the lion and the lioness (bit n: reel n);
+    // looked up in a table of every pair of reel sets, which spares a standard
+    // spin its unpredictable branches.
+    static RespinStart RespinsBy(unsigned lions, unsigned lionesses);
+    using RespinTable = std::array<RespinStart, 1u << (2 * 5)>;
+    static RespinTable MakeRespinTable();
     unsigned Classify(const View& view) const;
     std::string Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const;
 
@@ -77,7 +87,8 @@ private:
     ReelSet _respins;
     AfricaBonusGame _bonusGame;
     FreeSpinAwards _freeSpinsAwards;
-    ForcedStops _forced;
+    RespinTable _respinStarts;
+    ForcedStops _forced;  // last: its scan classifies views with the members above
 };
 
 }  // namespace slotserver::math

@@ -14,19 +14,6 @@ const std::vector<int> VIEW_ROWS(5, 3);
 
 }  // namespace
 
-std::string_view AfricaState::NextMode() const {
-    if (respinsLeft > 0) {
-        return MODE_RESPINS;
-    }
-    if (bonusPending) {
-        return MODE_BONUS;
-    }
-    if (freeSpinsLeft > 0) {
-        return MODE_FREESPINS;
-    }
-    return MODE_STANDARD;
-}
-
 AfricaState AfricaState::Parse(const std::string& text) {
     return ParseState<AfricaState>(text, [](const nlohmann::json& root, AfricaState& state) {
         state.bet = root.at("bet").get<int>();

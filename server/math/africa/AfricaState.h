@@ -19,8 +19,13 @@ struct AfricaState {
     int64_t savedWin = 0;  // won so far by the running features
     View lastView;  // shown again by a bonus round, which spins no reels
 
-    std::string_view NextMode() const;
-    bool IsStandard() const { return NextMode() == MODE_STANDARD; }
+    std::string_view NextMode() const {
+        return respinsLeft > 0  ? MODE_RESPINS
+            : bonusPending      ? MODE_BONUS
+            : freeSpinsLeft > 0 ? MODE_FREESPINS
+                                : MODE_STANDARD;
+    }
+    bool IsStandard() const { return respinsLeft == 0 && !bonusPending && freeSpinsLeft == 0; }
 
     // "" is a fresh account; text that does not read as a state also gives a
     // fresh state, so a damaged record costs at most the features it held.

@@ -24,7 +24,7 @@ struct VikingsState : FeatureState {
     std::string_view NextMode() const {
         return bonusPending ? MODE_BONUS : respins ? MODE_RESPINS : freeSpinsLeft > 0 ? MODE_FREESPINS : MODE_STANDARD;
     }
-    bool IsStandard() const { return NextMode() == MODE_STANDARD; }
+    bool IsStandard() const { return !bonusPending && !respins && freeSpinsLeft == 0; }
 
     static VikingsState Parse(const std::string& text);
     std::string Serialize() const;

@@ -103,9 +103,10 @@ TEST(LineEvaluator, ReportsTheIndexOfEachPayingLine) {
     EXPECT_EQ(wins.items[0].coef, 5);
 }
 
-// The reel set narrows the lines to evaluate; over every stop of a model
-// dense in short runs the narrowed evaluation must pay exactly as the full one.
-TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin) {
+// The reel set narrows the lines to evaluate, and so does the evaluator for a
+// view changed after it stopped; over every stop of a model dense in short
+// runs, with wilds that pay alone, both must pay exactly as the full evaluation.
+TEST(LineEvaluator, CandidateLinesLoseNoWin) {
     MachineModel model = SmallModel();
     model.lines = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}};
     model.reels["STANDARD"] = {{1, 2, W, 1, 3}, {2, 1, 1, S, W}, {W, 1, 2, 3}, {1, 1, 2, W, 3}, {2, 3, 1, W}};
@@ -113,6 +114,7 @@ TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin) {
     const LineEvaluator evaluator(model);
     std::array<uint16_t, MAX_REELS> offsets{};
     LineWins narrowed;
+    LineWins fromCells;
     LineWins full;
     int compared = 0;
     for (offsets[0] = 0; offsets[0] < 5; ++offsets[0]) {
@@ -123,10 +125,15 @@ TEST(LineEvaluator, CandidateLinesOfTheReelSetLoseNoWin) {
                         View view;
                         reels.Stop(offsets, view);
                         evaluator.Evaluate(view, narrowed);
+                        View changed = view;
+                        changed.Set(2, 0, view.At(2, 0));
+                        evaluator.Evaluate(changed, fromCells);
                         view.leftCandidates = view.rightCandidates = ~0ULL;
                         evaluator.Evaluate(view, full);
                         ASSERT_EQ(narrowed.totalCoef, full.totalCoef);
                         ASSERT_EQ(narrowed.size, full.size);
+                        ASSERT_EQ(fromCells.totalCoef, full.totalCoef);
+                        ASSERT_EQ(fromCells.size, full.size);
                         ++compared;
                     }
                 }

@@ -37,18 +37,14 @@ using engine::GameObject;
 
 namespace {
 
-ShopItemData Item(std::string id, int cristals, int coins, int cristalCost, int usdCost, std::string tier) {
-    return {std::move(id), cristals, coins, cristalCost, usdCost, std::move(tier)};
-}
-
 // The dearest and largest of each kind the server sells, so that every cell
-// shows its longest numbers.
+// shows its longest numbers: id, gems, coins, gem price, cents, tier.
 std::vector<ShopItemData> Assortment() {
     return {
-        Item("buy_gems_bonus_01", 10, 0, 0, 99, "BONUS"),      Item("buy_gems_bonus_04", 400, 0, 0, 3499, "BONUS"),
-        Item("buy_gems_bonus_05", 2000, 0, 0, 14999, "BONUS"), Item("buy_proposal_01", 30, 300000, 0, 499, "PROPOSAL"),
-        Item("buy_gems_first_01", 30, 0, 0, 99, "PROPOSAL"),   Item("buy_coins_01", 0, 5000, 1, 0, "STANDARD"),
-        Item("buy_coins_04", 0, 400000, 200, 0, "STANDARD"),   Item("buy_coins_05", 0, 2500000, 1000, 0, "STANDARD"),
+        {"buy_gems_bonus_01", 10, 0, 0, 99, "BONUS"},      {"buy_gems_bonus_04", 400, 0, 0, 3499, "BONUS"},
+        {"buy_gems_bonus_05", 2000, 0, 0, 14999, "BONUS"}, {"buy_proposal_01", 30, 300000, 0, 499, "PROPOSAL"},
+        {"buy_gems_first_01", 30, 0, 0, 99, "PROPOSAL"},   {"buy_coins_01", 0, 5000, 1, 0, "STANDARD"},
+        {"buy_coins_04", 0, 400000, 200, 0, "STANDARD"},   {"buy_coins_05", 0, 2500000, 1000, 0, "STANDARD"},
     };
 }
 
@@ -191,7 +187,7 @@ TEST_P(TextFit, TheLobbyAndItsWindows) {
 
 TEST_P(TextFit, ThePopups) {
     auto& reward = Show<RewardPopup>();
-    reward.SetData(Item("buy_coins_05", 2000, 2500000, 0, 0, ""));
+    reward.SetData({"buy_coins_05", 2000, 2500000, 0, 0, ""});
     reward.Show();
     ExpectEveryTextFits("reward");
     Close(reward);

@@ -1,0 +1,149 @@
+#include "server/math/LineCandidates.h"
+
+#include <algorithm>
+
+namespace slotserver::math {
+namespace {
+
+bool PaysAlongLines(int icon) { return icon != SCATTER_ICON && icon != BONUS_ICON; }
+
+// The smallest count from which `row` pays, 0 when it never pays within `reels`.
+int ShortestPayingRun(const std::vector<int>& row, int reels) {
+    for (int count = 1; count <= std::min(reels, static_cast<int>(row.size())); ++count) {
+        if (row[static_cast<size_t>(count - 1)] > 0) {
+            return count;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+LineCandidates::LineCandidates(const MachineModel& model) : _reelCount(model.ReelCount()) {
+    for (int reel = 0; reel < _reelCount; ++reel) {
+        _rows[reel] = model.rows[reel];
+    }
+    for (size_t line = 0; line < model.lines.size(); ++line) {
+        for (int reel = 0; reel < _reelCount; ++reel) {
+            _linesThrough[reel][model.lines[line][reel]] |= 1ULL << line;
+        }
+    }
+    _slot.fill(-1);
+    for (const auto& [icon, row] : model.pays) {
+        const int shortest = ShortestPayingRun(row, _reelCount);
+        if (!PaysAlongLines(icon) || shortest == 0) {
+            continue;
+        }
+        if (icon != WILD_ICON) {
+            _slot[static_cast<size_t>(icon)] = static_cast<int16_t>(_icons.size());
+        }
+        _icons.push_back(icon);
+        std::array<uint64_t, MAX_REELS> beyond{};
+        for (int position = shortest; position < MAX_REELS; ++position) {
+            beyond[position] = ~0ULL;
+        }
+        _beyondShortest.push_back(beyond);
+        _depth = std::max(_depth, shortest);
+    }
+    _beyondShortest.emplace_back();
+}
+
+void LineCandidates::ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const {
+    uint64_t wild = 0;
+    for (int row = 0; row < _rows[reel]; ++row) {
+        wild |= column[row] == WILD_ICON ? _linesThrough[reel][row] : 0;
+    }
+    std::fill(masks, masks + _icons.size(), wild);
+    masks[_icons.size()] = 0;
+    for (int row = 0; row < _rows[reel]; ++row) {
+        const int slot = _slot[column[row]];
+        if (slot >= 0) {
+            masks[slot] |= _linesThrough[reel][row];
+        }
+    }
+}
+
+LineCandidates::Starts LineCandidates::StartsOf(int reel, const uint8_t* column) const {
+    Starts starts;
+    const auto none = static_cast<uint8_t>(_icons.size());
+    for (int row = 0; row < _rows[reel]; ++row) {
+        const int slot = _slot[column[row]];
+        starts.every = starts.every || column[row] == WILD_ICON;
+        const auto shown = starts.slots.begin() + starts.count;
+        const bool repeated = std::find(starts.slots.begin(), shown, slot) != shown;
+        starts.slots[starts.count++] = slot < 0 || repeated ? none : static_cast<uint8_t>(slot);
+    }
+    return starts;
+}
+
+template <int DEPTH>
+uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
+                                 const Starts& starts) const {
+    std::array<const uint64_t*, DEPTH> byPosition{};
+#pragma GCC unroll 6
+    for (int position = 0; position < DEPTH; ++position) {
+        byPosition[position] = reelMasks[first + step * position];
+    }
+    const auto runFrom = [&](int slot) {
+        const auto& beyond = _beyondShortest[static_cast<size_t>(slot)];
+        uint64_t run = byPosition[0][slot];
+#pragma GCC unroll 6
+        for (int position = 1; position < DEPTH; ++position) {
+            run &= byPosition[position][slot] | beyond[position];
+        }
+        return run;
+    };
+    uint64_t lines = 0;
+    if (starts.every) {
+        for (int slot = 0; slot < static_cast<int>(_icons.size()); ++slot) {
+            lines |= runFrom(slot);
+        }
+        return lines;
+    }
+#pragma GCC unroll 6
+    for (int i = 0; i < starts.count; ++i) {
+        lines |= runFrom(starts.slots[i]);
+    }
+    return lines;
+}
+
+template <int DEPTH>
+LineCandidates::Ends LineCandidates::BothEnds(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
+                                              const Starts& left, const Starts& right) const {
+    return Ends{FromEnd<DEPTH>(reelMasks, 0, 1, left), FromEnd<DEPTH>(reelMasks, _reelCount - 1, -1, right)};
+}
+
+LineCandidates::Ends LineCandidates::FromMasks(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
+                                               const Starts& left, const Starts& right) const {
+    // The depth fixed at compile time unrolls the loops over the reels.
+    switch (_depth) {
+        case 0:
+            return Ends{};
+        case 1:
+            return BothEnds<1>(reelMasks, left, right);
+        case 2:
+            return BothEnds<2>(reelMasks, left, right);
+        case 3:
+            return BothEnds<3>(reelMasks, left, right);
+        case 4:
+            return BothEnds<4>(reelMasks, left, right);
+        case 5:
+            return BothEnds<5>(reelMasks, left, right);
+        default:
+            return BothEnds<MAX_REELS>(reelMasks, left, right);
+    }
+}
+
+LineCandidates::Ends LineCandidates::FromView(const View& view) const {
+    std::array<std::array<uint64_t, MAX_ICON_ID + 1>, MAX_REELS> masks;
+    std::array<const uint64_t*, MAX_REELS> reelMasks{};
+    for (int reel = 0; reel < _reelCount; ++reel) {
+        ReelMasks(reel, &view.cells[View::Cell(reel, 0)], masks[reel].data());
+        reelMasks[reel] = masks[reel].data();
+    }
+    const int last = _reelCount - 1;
+    return FromMasks(reelMasks, StartsOf(0, &view.cells[View::Cell(0, 0)]),
+                     StartsOf(last, &view.cells[View::Cell(last, 0)]));
+}
+
+}  // namespace slotserver::math

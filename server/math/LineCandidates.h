@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/math/MachineModel.h"
+#include "server/math/View.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace slotserver::math {
+
+// Which lines of a view can pay from each end, worked out for all lines at
+// once with bit masks, so that the line evaluation reads only those.
+//
+// A run of an icon pays from some count on; a line can pay with that icon
+// from an end only when its cells from that end show the icon or the wild on
+// at least that many reels. For each icon that pays along lines (and the
+// wild, when it pays alone) a reel's mask holds the lines whose cell on that
+// reel shows it or the wild; a line is a candidate from the left when, for
+// some icon, the masks of the first reels all hold it. Only the icons the end
+// reel shows can start a run there, all of them when it shows a wild. The
+// candidates include every line that pays, and are exactly those when longer
+// runs never pay less often than shorter ones.
+class LineCandidates {
+public:
+    // The icons (as mask indexes) that can start a run on a reel stopped at
+    // one offset: one per row, so that the loop over them runs the same count
+    // every spin; a row whose icon starts none, or repeats one, holds the
+    // index of a mask that is always empty.
+    struct Starts {
+        bool every = false;  // the reel shows a wild
+        uint8_t count = 0;
+        std::array<uint8_t, MAX_ROWS> slots{};
+    };
+    struct Ends {
+        uint64_t left = 0;
+        uint64_t right = 0;
+    };
+
+    explicit LineCandidates(const MachineModel& model);
+
+    int MaskCount() const { return static_cast<int>(_icons.size()) + 1; }  // the last always empty
+    // `masks[k]` (MaskCount() of them) for the reel whose cells, row 0 first, are `column`.
+    void ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const;
+    Starts StartsOf(int reel, const uint8_t* column) const;
+
+    // From each reel's masks and the starts of the two end reels, as ReelMasks and StartsOf give them.
+    Ends FromMasks(const std::array<const uint64_t*, MAX_REELS>& reelMasks, const Starts& left,
+                   const Starts& right) const;
+    // The same from the view's cells, for views changed after they stopped.
+    Ends FromView(const View& view) const;
+
+private:
+    // Lines that may pay from the end at reel `first`, the reels taken from
+    // there `step` by `step`; DEPTH is _depth.
+    template <int DEPTH>
+    uint64_t FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
+                     const Starts& starts) const;
+    template <int DEPTH>
+    Ends BothEnds(const std::array<const uint64_t*, MAX_REELS>& reelMasks, const Starts& left,
+                  const Starts& right) const;
+
+    int _reelCount = 0;
+    std::array<int, MAX_REELS> _rows{};
+    std::vector<int> _icons;  // by mask index
+    int _depth = 0;  // the longest of the shortest paying runs
+    // By mask index and reel position from an end: every line from the position on
+    // which the icon pays with fewer, so that a run is the AND of _depth masks.
+    std::vector<std::array<uint64_t, MAX_REELS>> _beyondShortest;
+    std::array<int16_t, 256> _slot{};  // an icon's mask index, -1 for the others
+    std::array<std::array<uint64_t, MAX_ROWS>, MAX_REELS> _linesThrough{};  // by reel and row
+};
+
+}  // namespace slotserver::math
