@@ -8,35 +8,25 @@
 //   1080 x 1920 (goal 5 ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchClient.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
-#include "game/app/ClientApp.h"
-#include "game/economy/FirstPurchasePopup.h"
 #include "game/startup/SceneController.h"
-#include "game/startup/Terms.h"
 #include "game/ui/lobby/SlotIconsSlider.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Seconds;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// One client for the whole program: a brand-new player with the terms
-// accepted, landed in a machine; the returns go between the lobby and AFRICA.
+// One client for the whole program, landed in a machine; the returns go
+// between the lobby and AFRICA.
 class Game {
 public:
     static Game& Get() {
@@ -45,21 +35,8 @@ public:
     }
 
     bool Ready() const { return _ready; }
-    engine::Engine& GetEngine() { return _app->GetEngine(); }
-
-    // Runs frames until `scene` (any scene after the start when empty) is active
-    // with its loading screen gone; false after 20 s.
-    bool FramesUntil(const std::string& scene) {
-        const Clock::time_point start = Clock::now();
-        while (Seconds(start) < 20) {
-            _app->Frame();
-            const auto* controller = GetEngine().Scenes().FindObjectOfType<SceneController>();
-            const std::string active = GetEngine().Scenes().ActiveSceneName();
-            const bool there = scene.empty() ? !active.empty() && active != "StartScene" : active == scene;
-            if (there && controller && !controller->IsLoading()) return true;
-        }
-        return false;
-    }
+    engine::Engine& GetEngine() { return _client.GetEngine(); }
+    bool FramesUntil(const std::string& scene) { return _client.FramesUntil(scene); }
 
     // Seconds from ReturnToLobby in the machine to the lobby's first interactive frame.
     double ReturnToLobby() {
@@ -75,33 +52,11 @@ public:
 
 private:
     Game() {
-        engine::Log::SetConsoleThreshold(engine::LogLevel::Error);
-        std::string pattern = (std::filesystem::temp_directory_path() / "slots-lobby-bench-XXXXXX").string();
-        _dataFolder = ::mkdtemp(pattern.data());
-        CommandLine commandLine;
-        commandLine.headless = true;
-        commandLine.dataDir = _dataFolder;
-        commandLine.window = engine::Vec2{1080, 1920};
-        _app = std::make_unique<ClientApp>(commandLine, std::filesystem::read_symlink("/proc/self/exe"));
-        engine::DataFolder::Use(_dataFolder);
-        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        FirstPurchasePopup::IsShowInSession = true;  // the starter pack is not part of the figure
-        std::string failure;
-        if (!_app->Prepare(&failure)) {
-            std::fprintf(stderr, "lobby bench: %s\n", failure.c_str());
-            return;
-        }
-        _ready = FramesUntil("");  // a new player lands in one of the machines in play
-        if (_ready) _coldReturn = ReturnToLobby();
+        if (_client.Ready()) _coldReturn = ReturnToLobby();
         _ready = _coldReturn >= 0;
     }
-    ~Game() {
-        _app.reset();
-        std::filesystem::remove_all(_dataFolder);
-    }
 
-    std::filesystem::path _dataFolder;
-    std::unique_ptr<ClientApp> _app;
+    bench::BenchClient _client{"lobby-bench"};
     bool _ready = false;
     double _coldReturn = -1;
 };

@@ -82,8 +82,8 @@ void Animator::Apply(const ClipPose& pose) {
     }
     if (channels & Clip::COLOUR) {
         if (Graphic* graphic = Owner().GetComponent<Graphic>()) {
-            const Color tinted = _rest.color * pose.tint;
-            graphic->color = Color::Lerp(tinted, pose.flashColor, pose.flashAmount).WithAlpha(tinted.a);
+            graphic->color = _rest.color * pose.tint;
+            graphic->flash = pose.flashColor.WithAlpha(pose.flashColor.a * pose.flashAmount);
         }
     }
 }

@@ -20,7 +20,8 @@ public:
 
     // Grows to peakScale and back, `times` times (0: for ever).
     static Clip Pulse(float peakScale = 1.15f, float seconds = 0.4f, int times = 1);
-    // Lights up towards a colour and back, `times` times (0: for ever).
+    // Lights the graphic up towards a colour and back, `times` times (0: for
+    // ever); the colour's alpha is how far at the height of the flash.
     static Clip Flash(Color color = Color::White(), float seconds = 0.25f, int times = 1);
     // Breathes the opacity between minAlpha and full, for ever.
     static Clip Glow(float minAlpha = 0.35f, float period = 1.2f);

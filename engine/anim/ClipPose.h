@@ -7,7 +7,8 @@ namespace engine {
 
 // What a clip does to its owner at one moment, relative to the owner's pose
 // at rest: the rest scale is multiplied, the rotation and offset added, the
-// colour tinted and then flashed towards flashColor by flashAmount.
+// colour tinted, and flashColor laid over the graphic at the share
+// flashAmount (Graphic::flash).
 struct ClipPose {
     float scale = 1;
     float rotation = 0;

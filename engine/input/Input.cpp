@@ -65,9 +65,15 @@ std::optional<InputEvent> Translate(const SDL_Event& event) {
             const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
             return InputEvent::Pointer(kind, ToCanvas(event.button.windowID, event.button.x, event.button.y));
         }
-        case SDL_MOUSEMOTION:
-            return InputEvent::Pointer(Kind::PointerMove,
-                                       ToCanvas(event.motion.windowID, event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: {
+            const Vec2 at = ToCanvas(event.motion.windowID, event.motion.x, event.motion.y);
+            // A touch arrives as the mouse too, marked; only a real mouse hovers.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return InputEvent::Pointer(Kind::PointerMove, at);
+            return InputEvent::Hover(at);
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_LEAVE) return std::nullopt;
+            return InputEvent::Pointer(Kind::PointerLeave, {});
         case SDL_TEXTINPUT:
             return InputEvent::TextEntered(event.text.text);
         case SDL_KEYDOWN:
@@ -91,6 +97,8 @@ void Input::InjectPointerDown(Vec2 canvasPoint) {
 void Input::InjectPointerMove(Vec2 canvasPoint) {
     Current().Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerMove, canvasPoint));
 }
+
+void Input::InjectHover(Vec2 canvasPoint) { Current().Enqueue(InputEvent::Hover(canvasPoint)); }
 
 void Input::InjectPointerUp(Vec2 canvasPoint) {
     Current().Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerUp, canvasPoint));
@@ -135,7 +143,9 @@ void Input::Track(const InputEvent& event) {
         default:
             break;
     }
-    if (event.kind != InputEvent::Kind::Text && event.kind != InputEvent::Kind::Key) _pointerPosition = event.position;
+    if (event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::PointerMove ||
+        event.kind == InputEvent::Kind::PointerUp)
+        _pointerPosition = event.position;
 }
 
 void Input::StartTextInput() {

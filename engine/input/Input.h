@@ -23,6 +23,8 @@ public:
 
     static void InjectPointerDown(Vec2 canvasPoint);
     static void InjectPointerMove(Vec2 canvasPoint);
+    // A mouse's move, which hovers (InjectPointerMove is a finger's).
+    static void InjectHover(Vec2 canvasPoint);
     static void InjectPointerUp(Vec2 canvasPoint);
     // UTF-8 text as a keyboard or IME would type it into the focused field.
     static void InjectText(std::string utf8);

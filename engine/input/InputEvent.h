@@ -12,14 +12,19 @@ enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape };
 // One input happening, in canvas coordinates. Window events and injected ones
 // take the same form, so both go through the same dispatch.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Text, Key };
+    // PointerLeave: a mouse left the window.
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerLeave, Text, Key };
 
     Kind kind = Kind::PointerMove;
     Vec2 position;  // pointer kinds
     std::string text;  // Text: UTF-8
     engine::Key key = engine::Key::Return;
+    // A move of a mouse, which points at things between presses; a finger's
+    // moves do not hover.
+    bool hovers = false;
 
     static InputEvent Pointer(Kind kind, Vec2 position) { return {kind, position, {}, {}}; }
+    static InputEvent Hover(Vec2 position) { return {Kind::PointerMove, position, {}, {}, true}; }
     static InputEvent TextEntered(std::string text) { return {Kind::Text, {}, std::move(text), {}}; }
     static InputEvent KeyPressed(engine::Key key) { return {Kind::Key, {}, {}, key}; }
 };

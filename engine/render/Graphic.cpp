@@ -12,6 +12,10 @@ bool Graphic::HitTest(Vec2 local) const {
 
 void Graphic::Draw(Renderer&) {}
 
+std::optional<Rect> Graphic::OpaqueRect() const { return std::nullopt; }
+
+std::optional<Rect> Graphic::DrawnBounds() const { return std::nullopt; }
+
 float Graphic::AlphaAt(Vec2) const { return 1; }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -15,6 +17,10 @@ class Renderer;
 class Graphic : public Component {
 public:
     Color color = Color::White();
+    // Light laid over what the graphic draws: its shape, in this colour, at
+    // this alpha. Unlike `color`, which multiplies and so can only darken a
+    // textured sprite, it brightens towards a colour (an opening's flash).
+    Color flash = Color::Clear();
     bool raycastTarget = true;  // takes pointer hits
     float alphaHitThreshold = 0;  // 0: the whole rect hits; > 0: only pixels whose alpha >= threshold
 
@@ -26,6 +32,12 @@ public:
     // Draws with the owner's world transform. The base draws nothing, which
     // makes a plain Graphic an invisible hit area.
     virtual void Draw(Renderer& renderer);
+    // The screen rect it paints over with opaque colour, hiding what was drawn
+    // there before it (the renderer then leaves that out); none for the base.
+    virtual std::optional<Rect> OpaqueRect() const;
+    // The screen box it draws within; none (the base) when it may draw
+    // anywhere, which keeps it from being left out under an opaque rect.
+    virtual std::optional<Rect> DrawnBounds() const;
 
 protected:
     // Opacity 0..1 of what is drawn at a local point inside the rect; the

@@ -103,6 +103,28 @@ void Image::Draw(Renderer& renderer) {
     }
 }
 
+std::optional<Rect> Image::OpaqueRect() const {
+    if (color.a < 1 || type == Type::Filled || (sprite && !sprite->IsOpaque())) return std::nullopt;
+    const Affine world = OwnerTransform().WorldMatrix();
+    if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return std::nullopt;
+    const Rect drawn = DrawnRect();
+    const Vec2 from = world.Apply(drawn.min), to = world.Apply(drawn.Max());
+    return Rect{from, to - from};
+}
+
+std::optional<Rect> Image::DrawnBounds() const {
+    const Rect drawn = DrawnRect();
+    const Affine world = OwnerTransform().WorldMatrix();
+    const std::array<Vec2, 4> corners{world.Apply(drawn.min), world.Apply({drawn.Max().x, drawn.min.y}),
+                                      world.Apply({drawn.min.x, drawn.Max().y}), world.Apply(drawn.Max())};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect{low, high - low};
+}
+
 void Image::DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (!(amount > 0)) return;  // NaN too: it would reach integer texel bounds

@@ -35,6 +35,9 @@ public:
     void SetNativeSize();
 
     void Draw(Renderer& renderer) override;
+    // Drawn whole and unturned with an opaque sprite (or as a flat colour) at full alpha.
+    std::optional<Rect> OpaqueRect() const override;
+    std::optional<Rect> DrawnBounds() const override;
 
 protected:
     float AlphaAt(Vec2 local) const override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr float MIN_VISIBLE_SIZE = 0.01f;
+constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ull;
 
 // A canvas coordinate as a whole pixel. Far-off values (an object tweened
 // away, a mask squashed to nothing) are clamped first: converting a float
@@ -37,6 +39,43 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
     const Vec2 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
     return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 lo{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+    const Vec2 hi{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+    return {lo, hi - lo};
+}
+
+bool IsAxisAligned(const Affine& world) {
+    return std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f && world.a > 0 && world.d > 0;
+}
+
+// The box on the canvas around the points added, a pixel wider each way for
+// the edges that smooth scaling blends.
+class CanvasBounds {
+public:
+    explicit CanvasBounds(const Affine& world) : _world(world) {}
+    void Add(Vec2 local) {
+        const Vec2 at = _world.Apply(local);
+        _lo = {std::min(_lo.x, at.x), std::min(_lo.y, at.y)};
+        _hi = {std::max(_hi.x, at.x), std::max(_hi.y, at.y)};
+    }
+    Rect Box() const {
+        if (_lo.x > _hi.x) return {};
+        return {_lo - Vec2{1, 1}, _hi - _lo + Vec2{2, 2}};
+    }
+
+private:
+    static constexpr float BIG = 1e30f;
+    const Affine& _world;
+    Vec2 _lo{BIG, BIG};
+    Vec2 _hi{-BIG, -BIG};
+};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
+        outer.Max().y >= inner.Max().y;
 }
 
 }  // namespace
@@ -84,7 +123,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(std::move(window), nullptr, std::move(renderer), canvas));
+    std::unique_ptr<Renderer> windowed(new Renderer(std::move(window), nullptr, std::move(renderer), canvas));
+    windowed->drawsOnlyChanges = true;
+    return windowed;
 }
 
 Renderer::Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas)
@@ -111,22 +152,115 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(SceneManager& scenes) {
+    if (drawsEveryFrame && drawsOnlyChanges) {
+        _drawnArea = ChangedArea(scenes);
+        if (!_drawnArea) return;
+        if (_drawnArea->size.x >= _canvas.x && _drawnArea->size.y >= _canvas.y) _drawnArea.reset();
+    }
     if (drawsEveryFrame) {
         Draw(scenes);
         SDL_RenderPresent(_renderer.get());
+        ++_shownFrames;
     }
+    _drawnArea.reset();
     DropExpiredTextures();
 }
 
+std::optional<Rect> Renderer::ChangedArea(SceneManager& scenes) {
+    TakeFingerprint(scenes);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    const Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    const bool sameLayout = output == _shownOutput && _parts.size() == _shownParts.size();
+    const bool whole = !sameLayout || ++_framesSinceWhole >= REDRAW_FRAMES || !KeepsPixelsBetweenFrames();
+    std::optional<Rect> changed;
+    if (sameLayout) {
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            if (_parts[i] == _shownParts[i]) continue;
+            for (const Rect& bounds : {_parts[i].bounds, _shownParts[i].bounds})
+                changed = changed ? Union(*changed, bounds) : bounds;
+        }
+    }
+    _shownOutput = output;
+    std::swap(_parts, _shownParts);
+    if (whole && (changed || !sameLayout || _framesSinceWhole >= REDRAW_FRAMES)) {
+        _framesSinceWhole = 0;
+        return Rect{{0, 0}, _canvas};
+    }
+    return changed;
+}
+
+bool Renderer::KeepsPixelsBetweenFrames() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::TakeFingerprint(SceneManager& scenes) {
+    _parts.clear();
+    _hash = FNV_OFFSET;
+    Hash(clearColor);
+    AddDrawnPart({{0, 0}, _canvas});
+    _fingerprinting = true;
+    DrawScene(scenes);
+    _fingerprinting = false;
+}
+
+void Renderer::Hash(const void* bytes, std::size_t size) {
+    constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
+    const auto* byte = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) _hash = (_hash ^ byte[i]) * FNV_PRIME;
+}
+
+void Renderer::Fingerprint(const Sprite& sprite, const Affine& world, Color tint, Rect localBounds) {
+    HashDraw(sprite, world, tint);
+    Hash(localBounds);
+    CanvasBounds bounds(world);
+    for (const Vec2 corner : {localBounds.min, Vec2{localBounds.Max().x, localBounds.min.y}, localBounds.Max(),
+                              Vec2{localBounds.min.x, localBounds.Max().y}})
+        bounds.Add(corner);
+    AddDrawnPart(bounds.Box());
+}
+
+void Renderer::Fingerprint(const Sprite& sprite, const Affine& world, Color tint,
+                           std::span<const TexturedVertex> vertices) {
+    HashDraw(sprite, world, tint);
+    CanvasBounds bounds(world);
+    for (const TexturedVertex& vertex : vertices) {
+        Hash(vertex);
+        bounds.Add(vertex.local);
+    }
+    AddDrawnPart(bounds.Box());
+}
+
+void Renderer::HashDraw(const Sprite& sprite, const Affine& world, Color tint) {
+    Hash(sprite.Id());
+    Hash(world);
+    Hash(tint);
+    Hash(_flash);
+}
+
+void Renderer::AddDrawnPart(Rect screenBounds) {
+    if (!_clips.empty()) {
+        Hash(_clips.back());
+        screenBounds = Intersect(screenBounds, _clips.back());
+    }
+    _parts.push_back({_hash, screenBounds});
+    _hash = FNV_OFFSET;
+}
+
 void Renderer::Draw(SceneManager& scenes) {
-    // Clearing ignores the viewport: black bars first (when there are any),
-    // then the canvas colour.
+    // Clearing ignores the viewport: black bars first (when there are any and
+    // the whole frame is drawn), then the canvas colour, unless something
+    // opaque covers the whole canvas.
+    _clips.clear();
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    if (HasBars()) {
+    if (!_drawnArea && HasBars()) {
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
     }
-    if (clearColor.a > 0) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
+    ApplyClip();
+    FindHiddenGraphics(scenes);
+    if (clearColor.a > 0 && !_canvasCovered) FillRect({{0, 0}, _canvas}, Affine{}, clearColor.WithAlpha(1));
     DrawScene(scenes);
 }
 
@@ -136,7 +270,7 @@ bool Renderer::HasBars() const {
     return std::abs(static_cast<float>(width) * _canvas.y - static_cast<float>(height) * _canvas.x) > 0.5f;
 }
 
-void Renderer::DrawScene(SceneManager& scenes) {
+void Renderer::WalkGraphics(SceneManager& scenes, const std::function<void(Graphic&, bool masked)>& visit, bool clip) {
     std::vector<const GameObject*>& maskOwners = _maskOwners;
     maskOwners.clear();
     const DrawOrderVisitor visitor{[&](GameObject& object) {
@@ -144,21 +278,68 @@ void Renderer::DrawScene(SceneManager& scenes) {
                                            Component& component = object.ComponentAt(i);
                                            if (!component.IsActiveAndEnabled()) continue;
                                            if (auto* graphic = dynamic_cast<Graphic*>(&component))
-                                               Guarded("Draw", [&] { graphic->Draw(*this); });
+                                               visit(*graphic, !maskOwners.empty());
                                        }
                                        const Mask* mask = object.GetComponent<Mask>();
                                        if (mask && mask->IsActiveAndEnabled()) {
-                                           PushClip(mask->ScreenClipRect());
+                                           if (clip) PushClip(mask->ScreenClipRect());
                                            maskOwners.push_back(&object);
                                        }
                                    },
                                    [&](GameObject& object) {
                                        if (!maskOwners.empty() && maskOwners.back() == &object) {
                                            maskOwners.pop_back();
-                                           PopClip();
+                                           if (clip) PopClip();
                                        }
                                    }};
     scenes.ForEachLoadedScene([&](Scene& scene) { WalkInDrawOrder(scene, visitor); });
+}
+
+void Renderer::FindHiddenGraphics(SceneManager& scenes) {
+    std::vector<Seen>& seen = _seen;
+    seen.clear();
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool masked) {
+            // Inside a mask a graphic may be clipped short of its opaque rect.
+            seen.push_back({masked ? std::nullopt : graphic.OpaqueRect(), graphic.DrawnBounds()});
+        },
+        false);
+    const Rect canvas{{0, 0}, _canvas};
+    _hidden.assign(seen.size(), false);
+    _canvasCovered = false;
+    std::vector<Rect>& covers = _covers;
+    covers.clear();
+    for (std::size_t index = seen.size(); index-- > 0;) {
+        if (seen[index].bounds) {
+            _hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                         [&](const Rect& cover) { return Inside(*seen[index].bounds, cover); });
+        }
+        if (!seen[index].opaque) continue;
+        if (Inside(canvas, *seen[index].opaque)) {
+            // Whatever it may be, nothing drawn before a cover of the whole canvas shows.
+            std::fill(_hidden.begin(), _hidden.begin() + static_cast<std::ptrdiff_t>(index), true);
+            _canvasCovered = true;
+            break;
+        }
+        covers.push_back(*seen[index].opaque);
+    }
+}
+
+void Renderer::DrawScene(SceneManager& scenes) {
+    std::size_t index = 0;
+    WalkGraphics(
+        scenes,
+        [&](Graphic& graphic, bool) {
+            // The fingerprint hashes every graphic: which are hidden is found only when a frame is drawn.
+            const bool hidden = !_fingerprinting && index < _hidden.size() && _hidden[index];
+            ++index;
+            if (hidden) return;
+            _flash = graphic.flash;
+            Guarded("Draw", [&] { graphic.Draw(*this); });
+            _flash = Color::Clear();
+        },
+        true);
     _clips.clear();
     ApplyClip();
 }
@@ -174,11 +355,13 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-    if (_clips.empty()) {
+    if (_fingerprinting) return;
+    if (_clips.empty() && !_drawnArea) {
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         return;
     }
-    const Rect& clip = _clips.back();
+    Rect clip = _clips.empty() ? *_drawnArea : _clips.back();
+    if (_drawnArea && !_clips.empty()) clip = Intersect(clip, *_drawnArea);
     const int x0 = ToPixel(std::floor(clip.min.x)), y0 = ToPixel(std::floor(clip.min.y));
     const int x1 = ToPixel(std::ceil(clip.Max().x)), y1 = ToPixel(std::ceil(clip.Max().y));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -193,39 +376,74 @@ TextureHandle Renderer::Upload(const Sprite& sprite) {
     return TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), solid ? solid.get() : sprite.Surface()));
 }
 
-SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
-    CachedTexture& cached = _textures[&sprite];
+TextureHandle Renderer::UploadSilhouette(const Sprite& sprite) {
+    const SurfaceHandle shape(SDL_ConvertSurfaceFormat(sprite.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!shape) return nullptr;
+    SDL_LockSurface(shape.get());
+    for (int y = 0; y < shape->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) + y * shape->pitch);
+        for (int x = 0; x < shape->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(shape.get());
+    return TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), shape.get()));
+}
+
+SDL_Texture* Renderer::Cached(TextureCache& cache, const Sprite& sprite,
+                              TextureHandle (Renderer::*upload)(const Sprite&)) {
+    CachedTexture& cached = cache[&sprite];
     if (!cached.texture || cached.lifetime.expired()) {
-        cached.texture = Upload(sprite);
+        cached.texture = (this->*upload)(sprite);
         cached.lifetime = sprite.Lifetime();
         if (!cached.texture) {
             LogSdlError("cannot upload a sprite");
-            _textures.erase(&sprite);
+            cache.erase(&sprite);
             return nullptr;
         }
         SDL_SetTextureScaleMode(cached.texture.get(),
                                 sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    const bool opaque = sprite.IsOpaque() && tint.a >= 1;
-    SDL_SetTextureBlendMode(cached.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-    SDL_SetTextureAlphaMod(cached.texture.get(), Color::ToByte(tint.a));
     return cached.texture.get();
 }
 
+void Renderer::Modulate(SDL_Texture* texture, Color tint, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
+}
+
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite, Color tint) {
+    SDL_Texture* texture = Cached(_textures, sprite, &Renderer::Upload);
+    if (texture) Modulate(texture, tint, sprite.IsOpaque() && tint.a >= 1);
+    return texture;
+}
+
+SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
+    SDL_Texture* texture = Cached(_silhouettes, sprite, &Renderer::UploadSilhouette);
+    if (texture) Modulate(texture, tint, false);
+    return texture;
+}
+
 void Renderer::DropExpiredTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.lifetime.expired(); });
+    const auto expired = [](const auto& entry) { return entry.second.lifetime.expired(); };
+    std::erase_if(_textures, expired);
+    std::erase_if(_silhouettes, expired);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint) {
     if (tint.a <= 0) return;
+    if (_fingerprinting) {
+        Hash(source);
+        Fingerprint(sprite, world, tint, dest);
+        return;
+    }
     const Vec2 scale = world.ScaleFactors();
     const float width = dest.size.x * scale.x, height = dest.size.y * scale.y;
     if (width < MIN_VISIBLE_SIZE || height < MIN_VISIBLE_SIZE) return;
-    SDL_Texture* texture = TextureOf(sprite, tint);
-    if (!texture) return;
     const Vec2 centre = world.Apply(dest.Center());
     const SDL_FRect to{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    if (IsAxisAligned(world) && !Shows({{to.x, to.y}, {to.w, to.h}})) return;
+    SDL_Texture* texture = TextureOf(sprite, tint);
+    if (!texture) return;
     // Whole texels: a sub-pixel source (a fill of a tiny sprite) keeps the texels it touches.
     const int x0 = std::clamp(static_cast<int>(std::floor(source.min.x + 1e-3f)), 0, sprite.Width() - 1);
     const int y0 = std::clamp(static_cast<int>(std::floor(source.min.y + 1e-3f)), 0, sprite.Height() - 1);
@@ -233,17 +451,17 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& 
     const int y1 = std::clamp(static_cast<int>(std::ceil(source.Max().y - 1e-3f)), y0 + 1, sprite.Height());
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
     ++_drawCalls;
-    if (std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f && world.a > 0 && world.d > 0) {
+    if (IsAxisAligned(world)) {
         // Flat colour skips the texture: scaled blits that are clipped lose a one-texel source.
         if (&sprite == _white.get()) {
-            // An opaque fill is a plain store, many times faster than a blended one.
-            SDL_SetRenderDrawBlendMode(_renderer.get(), tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer.get(), Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
-                                   Color::ToByte(tint.a));
-            SDL_RenderFillRectF(_renderer.get(), &to);
+            FillScreenRect(to, tint);
+            if (_flash.a > 0) FillScreenRect(to, _flash.WithAlpha(_flash.a * tint.a));
             return;
         }
         SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
+        if (_flash.a <= 0) return;
+        if (SDL_Texture* light = SilhouetteOf(sprite, _flash.WithAlpha(_flash.a * tint.a)))
+            SDL_RenderCopyF(_renderer.get(), light, &from, &to);
         return;
     }
     // Turned or mirrored: two textured triangles, which SDL's software
@@ -265,6 +483,13 @@ void Renderer::DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& 
 void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world,
                              Color tint) {
     if (tint.a <= 0 || vertices.size() < 3) return;
+    if (_fingerprinting) {
+        Fingerprint(sprite, world, tint, vertices);
+        return;
+    }
+    CanvasBounds bounds(world);
+    for (const TexturedVertex& vertex : vertices) bounds.Add(vertex.local);
+    if (!Shows(bounds.Box())) return;
     SDL_Texture* texture = TextureOf(sprite, Color::White());
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // triangle edges always blend
@@ -277,6 +502,29 @@ void Renderer::DrawTriangles(const Sprite& sprite, std::span<const TexturedVerte
     }
     ++_drawCalls;
     SDL_RenderGeometry(_renderer.get(), texture, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+    if (_flash.a <= 0) return;
+    SDL_Texture* light = SilhouetteOf(sprite, Color::White());
+    if (!light) return;
+    const SDL_Color flash{Color::ToByte(_flash.r), Color::ToByte(_flash.g), Color::ToByte(_flash.b),
+                          Color::ToByte(_flash.a * tint.a)};
+    for (SDL_Vertex& vertex : screen) vertex.color = flash;
+    SDL_RenderGeometry(_renderer.get(), light, screen.data(), static_cast<int>(screen.size()), nullptr, 0);
+}
+
+bool Renderer::Shows(const Rect& canvasArea) const {
+    Rect shown{{0, 0}, _canvas};
+    if (!_clips.empty()) shown = Intersect(shown, _clips.back());
+    if (_drawnArea) shown = Intersect(shown, *_drawnArea);
+    const Rect overlap = Intersect(shown, canvasArea);
+    return overlap.size.x > 0 && overlap.size.y > 0;
+}
+
+void Renderer::FillScreenRect(const SDL_FRect& rect, Color color) {
+    // An opaque fill is a plain store, many times faster than a blended one.
+    SDL_SetRenderDrawBlendMode(_renderer.get(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer.get(), Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_RenderFillRectF(_renderer.get(), &rect);
 }
 
 void Renderer::FillRect(const Rect& dest, const Affine& world, Color color) {
@@ -293,6 +541,10 @@ PixelBuffer Renderer::Capture() {
 
 PixelBuffer Renderer::Capture(SceneManager& scenes) {
     Draw(scenes);
+    return Shown();
+}
+
+PixelBuffer Renderer::Shown() {
     // Read the whole output, letter-box bars included, at its own resolution.
     SDL_RenderSetLogicalSize(_renderer.get(), 0, 0);
     PixelBuffer buffer;

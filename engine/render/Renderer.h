@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -14,12 +16,15 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/sdl/SdlHandles.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
 
 class GameObject;
+class Graphic;
 class SceneManager;
 class Sprite;
 
@@ -68,6 +73,17 @@ public:
     // whose screenshots draw for themselves, so that game logic and not
     // drawing bounds how fast it plays.
     bool drawsEveryFrame = true;
+    // On, Render first takes the frame's fingerprint (each draw it would make,
+    // hashed with its clip, and its bounds on the canvas, without drawing) and
+    // draws only what differs from the frame on screen: nothing for an
+    // unchanged frame, and, on a software renderer (whose screen keeps its
+    // pixels between frames), only the part of the canvas the changed draws
+    // cover, old and new. The whole frame is drawn again after REDRAW_FRAMES
+    // frames without one, so a window the system uncovered gets its pixels
+    // back. A still screen costs almost nothing, a small animation little.
+    // Windows start with it on.
+    bool drawsOnlyChanges = false;
+    static constexpr int REDRAW_FRAMES = 120;
 
     // One frame: clears, draws every loaded scene in draw order, shows it.
     void Render(SceneManager& scenes);
@@ -76,6 +92,8 @@ public:
     // Draws the engine's scenes and reads the result back (at target resolution).
     PixelBuffer Capture();
     PixelBuffer Capture(SceneManager& scenes);
+    // What the target holds now, read back without drawing.
+    PixelBuffer Shown();
     // Captures the engine's scenes into a PNG file; false (logged) on failure.
     bool Screenshot(const std::string& path);
     bool Screenshot(SceneManager& scenes, const std::string& path);
@@ -89,6 +107,8 @@ public:
     // A one-pixel white sprite, for flat colour.
     const Sprite& WhiteSprite() const { return *_white; }
 
+    // Frames Render drew and showed since the renderer was made.
+    std::uint64_t ShownFrameCount() const { return _shownFrames; }
     // Sprite draws issued since the renderer was made (for tests and benches).
     std::uint64_t DrawCallCount() const { return _drawCalls; }
     std::size_t TextureCount() const { return _textures.size(); }
@@ -100,11 +120,50 @@ private:
     };
 
     Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas);
+    // Marks, by draw-order index, the graphics that cannot show: those whose
+    // bounds lie inside the opaque rect of a later graphic outside any mask,
+    // and everything before an opaque cover of the whole canvas.
+    void FindHiddenGraphics(SceneManager& scenes);
+    // Every running graphic in draw order, told whether a mask clips it; with
+    // `clip` the masks' clip rects are applied around their descendants.
+    void WalkGraphics(SceneManager& scenes, const std::function<void(Graphic&, bool masked)>& visit, bool clip);
     void DrawScene(SceneManager& scenes);
+    // One draw of a frame's fingerprint: what it draws, and where.
+    struct DrawnPart {
+        std::uint64_t hash;
+        Rect bounds;
+        bool operator==(const DrawnPart& other) const { return hash == other.hash; }
+    };
+    // The canvas area to draw again, or nothing when the frame is unchanged;
+    // the whole canvas when the frame cannot be drawn in part.
+    std::optional<Rect> ChangedArea(SceneManager& scenes);
+    void TakeFingerprint(SceneManager& scenes);
+    void Hash(const void* bytes, std::size_t size);
+    template <typename T>
+    void Hash(const T& value) {
+        Hash(&value, sizeof value);
+    }
+    void Fingerprint(const Sprite& sprite, const Affine& world, Color tint, Rect localBounds);
+    void Fingerprint(const Sprite& sprite, const Affine& world, Color tint, std::span<const TexturedVertex> vertices);
+    void HashDraw(const Sprite& sprite, const Affine& world, Color tint);
+    void AddDrawnPart(Rect screenBounds);
+    bool KeepsPixelsBetweenFrames() const;
     bool HasBars() const;
     void DrawQuad(const Sprite& sprite, const SDL_Rect& from, const Rect& dest, const Affine& world, Color tint);
+    using TextureCache = std::unordered_map<const Sprite*, CachedTexture>;
+    SDL_Texture* Cached(TextureCache& cache, const Sprite& sprite, TextureHandle (Renderer::*upload)(const Sprite&));
+    static void Modulate(SDL_Texture* texture, Color tint, bool opaque);
     SDL_Texture* TextureOf(const Sprite& sprite, Color tint);
+    // The sprite's shape in white, tinted: what a graphic's flash lays over it.
+    SDL_Texture* SilhouetteOf(const Sprite& sprite, Color tint);
     TextureHandle Upload(const Sprite& sprite);
+    TextureHandle UploadSilhouette(const Sprite& sprite);
+    void FillScreenRect(const SDL_FRect& rect, Color color);
+    // Whether any of the canvas area falls inside what is being drawn (the
+    // canvas, the masks' clip, the changed part): draws entirely outside are
+    // skipped, since SDL's software renderer scales a sprite placed off its
+    // target whole before it clips it.
+    bool Shows(const Rect& canvasArea) const;
     void PushClip(const Rect& screen);
     void PopClip();
     void ApplyClip();
@@ -115,12 +174,32 @@ private:
     RendererHandle _renderer;
     Vec2 _canvas;
     std::unique_ptr<Sprite> _white;
-    std::unordered_map<const Sprite*, CachedTexture> _textures;
+    TextureCache _textures;
+    TextureCache _silhouettes;
+    Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
     std::vector<const GameObject*> _maskOwners;
+    struct Seen {
+        std::optional<Rect> opaque;
+        std::optional<Rect> bounds;
+    };
+    // The frame's graphics as the hidden-graphics pass saw them, and its result.
+    std::vector<Seen> _seen;
+    std::vector<Rect> _covers;
+    std::vector<bool> _hidden;
+    bool _canvasCovered = false;
     std::vector<SDL_Vertex> _screenVertices;
     std::uint64_t _drawCalls = 0;
+    std::uint64_t _shownFrames = 0;
+    // While taking a fingerprint, draws are noted instead of made.
+    bool _fingerprinting = false;
+    std::uint64_t _hash = 0;
+    std::vector<DrawnPart> _parts;  // of the fingerprint being taken
+    std::vector<DrawnPart> _shownParts;  // of the frame on screen
+    Vec2 _shownOutput;
+    int _framesSinceWhole = 0;
+    std::optional<Rect> _drawnArea;  // the part being drawn, when not the whole canvas
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/log/Log.h"
 
@@ -36,13 +37,19 @@ bool AllOpaque(const SDL_Surface* surface) {
     return true;
 }
 
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 Sprite::Sprite(SurfaceHandle surface, SliceBorder border)
     : _surface(ToArgb(std::move(surface))),
       _border(border),
       _opaque(AllOpaque(_surface.get())),
-      _lifetime(std::make_shared<char>()) {
+      _lifetime(std::make_shared<char>()),
+      _id(NextId()) {
     SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_BLEND);
 }
 

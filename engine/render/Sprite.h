@@ -47,12 +47,16 @@ public:
     // Expires with the sprite: lets a renderer tell a live sprite from a new
     // one that happens to reuse a freed address.
     std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+    // Unique for the run, never reused: a frame's fingerprint tells sprites
+    // apart by it.
+    std::uint64_t Id() const { return _id; }
 
 private:
     SurfaceHandle _surface;
     SliceBorder _border;
     bool _opaque;
     std::shared_ptr<const void> _lifetime;
+    std::uint64_t _id;
 };
 
 }  // namespace engine

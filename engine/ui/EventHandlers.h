@@ -43,6 +43,20 @@ public:
     virtual void OnEndDrag(PointerEventData&) {}
 };
 
+// Sent as a mouse pointer comes over the object (the first running handler
+// up from what it hovers) and as it leaves it; a finger never hovers.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& pointer) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& pointer) = 0;
+};
+
 // The selected object (the last one pressed that can be selected) receives
 // the typed text and editing keys.
 class ISelectHandler {

@@ -94,6 +94,13 @@ void EventSystem::Handle(const InputEvent& event) {
             break;
         case InputEvent::Kind::PointerMove:
             PointerMove(event.position);
+            if (event.hovers) {
+                Graphic* hit = Raycast(event.position);
+                HoverOver(HandlerObjectAbove<IPointerEnterHandler>(hit ? &hit->Owner() : nullptr));
+            }
+            break;
+        case InputEvent::Kind::PointerLeave:
+            HoverOver(nullptr);
             break;
         case InputEvent::Kind::PointerUp:
             PointerUp(event.position);
@@ -103,6 +110,13 @@ void EventSystem::Handle(const InputEvent& event) {
             RouteText(event);
             break;
     }
+}
+
+void EventSystem::HoverOver(GameObject* hovered) {
+    if (_hovered.Get() == hovered) return;
+    if (auto* exit = HandlerOn<IPointerExitHandler>(_hovered.Get())) exit->OnPointerExit(_pointer);
+    _hovered = hovered;
+    if (auto* enter = HandlerOn<IPointerEnterHandler>(hovered)) enter->OnPointerEnter(_pointer);
 }
 
 void EventSystem::MoveTo(Vec2 position) {

@@ -52,6 +52,8 @@ private:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    // The mouse points at another object (or none): exit the old, enter the new.
+    void HoverOver(GameObject* hovered);
     // Moves the pointer; only presses and releases hit-test (moves are many).
     void MoveTo(Vec2 position);
     void HitTestAt(Vec2 position);
@@ -63,6 +65,7 @@ private:
     PointerEventData _pointer;
     bool _pressed = false;
     Ref<GameObject> _selected;
+    Ref<GameObject> _hovered;
 };
 
 }  // namespace engine

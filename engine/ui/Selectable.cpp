@@ -12,7 +12,8 @@ float Untint(float shown, float tint, float remembered) { return tint > 0 ? show
 
 Selectable::State Selectable::CurrentState() const {
     if (!interactable) return State::Disabled;
-    return _pressed ? State::Pressed : State::Normal;
+    if (_pressed) return State::Pressed;
+    return _hovered ? State::Highlighted : State::Normal;
 }
 
 void Selectable::Awake() {
@@ -25,6 +26,7 @@ void Selectable::LateUpdate() { ApplyLook(CurrentState()); }
 
 void Selectable::OnDisable() {
     _pressed = false;
+    _hovered = false;
     ApplyLook(State::Normal);
 }
 
@@ -34,10 +36,27 @@ void Selectable::OnPointerDown(PointerEventData&) {
 
 void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
 
+void Selectable::OnPointerEnter(PointerEventData&) { _hovered = true; }
+
+void Selectable::OnPointerExit(PointerEventData&) { _hovered = false; }
+
+float Selectable::ScaleOf(State state) const {
+    switch (state) {
+        case State::Pressed:
+            return pressedScale;
+        case State::Highlighted:
+            return highlightedScale;
+        default:
+            return 1;
+    }
+}
+
 Color Selectable::TintOf(State state) const {
     switch (state) {
         case State::Pressed:
             return colors.pressedColor;
+        case State::Highlighted:
+            return colors.highlightedColor;
         case State::Disabled:
             return colors.disabledColor;
         case State::Normal:
@@ -54,6 +73,11 @@ void Selectable::ApplyLook(State state) {
                      Untint(shown.b, _appliedTint.b, _untinted.b), Untint(shown.a, _appliedTint.a, _untinted.a)};
         graphic->color = _untinted * tint;
         _appliedTint = tint;
+    }
+    const Color light = LightOf(state);
+    if (Graphic* graphic = targetGraphic.Get(); graphic && !(light == _appliedLight)) {
+        graphic->flash = light;
+        _appliedLight = light;
     }
     const float scale = ScaleOf(state);
     if (scale != _appliedScale && _appliedScale != 0) {

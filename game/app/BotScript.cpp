@@ -18,7 +18,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 14> COMMANDS{{
+constexpr std::array<Syntax, 16> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -33,6 +33,8 @@ constexpr std::array<Syntax, 14> COMMANDS{{
     {"admin", Kind::Admin, "admin ARGS..."},
     {"advert", Kind::Advert, "advert rewarded|interstitial"},
     {"push", Kind::Push, "push TITLE|BODY"},
+    {"type", Kind::Type, "type NAME TEXT"},
+    {"expect-server", Kind::ExpectServer, "expect-server CHOICE"},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -53,6 +55,13 @@ std::optional<double> Number(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::size_t> Count(std::string_view text) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || text.empty() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
@@ -175,12 +184,19 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             if (rest.empty()) return usage();
             command.text = rest;
             return command;
-        case Kind::ExpectText: {
-            const auto [name, pattern] = SplitWord(rest);
-            if (name.empty() || pattern.empty()) return usage();
+        case Kind::ExpectServer: {
+            const std::optional<std::size_t> choice = Count(rest);
+            if (!choice) return usage();
+            command.choice = *choice;
+            return command;
+        }
+        case Kind::ExpectText:
+        case Kind::Type: {
+            const auto [name, text] = SplitWord(rest);
+            if (name.empty() || text.empty()) return usage();
             command.name = name;
-            command.text = pattern;
-            if (!IsRegex(command.text, reason)) return std::nullopt;
+            command.text = text;
+            if (syntax->kind == Kind::ExpectText && !IsRegex(command.text, reason)) return std::nullopt;
             return command;
         }
         case Kind::Wait: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,13 @@
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
 //   log-text NAME              click-if NAME               admin ARGS...
 //   drag NAME DX DY [SECONDS]  advert rewarded|interstitial  push TITLE|BODY
+//   type NAME TEXT
+//   expect-server CHOICE
 //
 // Seconds are of the game clock; timeouts default to DEFAULT_TIMEOUT. REGEX
 // and TEXT are the rest of the line. A drag presses at the centre of NAME,
 // moves DX, DY canvas pixels over SECONDS (DEFAULT_DRAG_SECONDS) and releases.
+// CHOICE counts the server switcher's addresses from 0, as ChooseServerN does.
 struct BotCommand {
     enum class Kind {
         Click,
@@ -32,16 +36,19 @@ struct BotCommand {
         ClickIf,
         Admin,
         Advert,
-        Push
+        Push,
+        Type,
+        ExpectServer
     };
 
     Kind kind = Kind::Log;
     int line = 0;
     std::string name;  // the object or scene; the file of a screenshot; the advert's kind
-    std::string text;  // the pattern of expect-text, the text of log or push, the arguments of admin
+    std::string text;  // the pattern of expect-text, the text of log, push or type, the arguments of admin
     double seconds = 0;  // wait's length, a drag's, or the time-out of a wait-* command
     double dx = 0;  // a drag's move, in canvas pixels
     double dy = 0;
+    std::size_t choice = 0;  // expect-server's address among the server switcher's
 };
 
 class BotScript {

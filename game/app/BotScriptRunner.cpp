@@ -13,8 +13,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/TokenFile.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PushStarter.h"
+#include "game/ui/options/ServerChoices.h"
 #include "platform/push/LocalPushService.h"
 
 namespace {
@@ -85,6 +89,10 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return Advert(command, reason);
         case Kind::Push:
             return Push(command, reason);
+        case Kind::Type:
+            return Type(command, reason);
+        case Kind::ExpectServer:
+            return ExpectServer(command, reason);
         case Kind::Wait:
             return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
@@ -189,6 +197,42 @@ BotScriptRunner::Step BotScriptRunner::Push(const BotCommand& command, std::stri
         return Step::Failed;
     }
     push->Deliver(*notification, false);
+    return Step::Done;
+}
+
+BotScriptRunner::Step BotScriptRunner::Type(const BotCommand& command, std::string* reason) {
+    engine::GameObject* object = FindActive(command.name, [](engine::GameObject& candidate) {
+        const engine::InputField* field = candidate.GetComponent<engine::InputField>();
+        return field && field->IsInteractable();
+    });
+    if (!object) {
+        *reason = "no active, interactable text field named " + command.name;
+        return Step::Failed;
+    }
+    object->GetComponent<engine::InputField>()->SetText(command.text);
+    return Step::Done;
+}
+
+// The tokens must be of the chosen server: a switch deletes the token file, and
+// the file stays empty until that server has issued a pair.
+BotScriptRunner::Step BotScriptRunner::ExpectServer(const BotCommand& command, std::string* reason) {
+    const std::vector<std::string>& choices = ServerChoices::All();
+    if (command.choice >= choices.size()) {
+        *reason = "the server switcher offers " + std::to_string(choices.size()) + " addresses, none numbered " +
+            std::to_string(command.choice);
+        return Step::Failed;
+    }
+    const std::string& address = choices[command.choice];
+    const ServerInfo& info = *ServerInfo::Instance();
+    if (info.ServerUrl() != address) {
+        *reason = "the game plays against " + info.ServerUrl() + ", not " + address;
+        return Step::Failed;
+    }
+    const std::optional<TokenHolder> tokens = TokenFile(ServerInfo::PATH_TO_TOKEN()).Load();
+    if (!info.IsInit() || !tokens || tokens->AddressServer != info.TokenAddress()) {
+        *reason = "the game holds no tokens of " + address;
+        return Step::Failed;
+    }
     return Step::Done;
 }
 

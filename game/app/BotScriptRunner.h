@@ -55,7 +55,9 @@ private:
     Step LogText(const BotCommand& command, std::string* reason);
     Step Advert(const BotCommand& command, std::string* reason);
     Step Push(const BotCommand& command, std::string* reason);
+    static Step Type(const BotCommand& command, std::string* reason);
     Step Admin(const BotCommand& command, std::string* reason);
+    static Step ExpectServer(const BotCommand& command, std::string* reason);
     static engine::GameObject* FindButton(const std::string& name);
     static const engine::Text* ShownText(const std::string& name, std::string* reason);
     Step Screenshot(const BotCommand& command, std::string* reason);

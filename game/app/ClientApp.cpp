@@ -149,8 +149,10 @@ bool ClientApp::LoadScript() {
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
     hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
-        if (_server) return _server->Admin(args, reason);
-        *reason = "admin runs on the embedded server's database; this run plays against " + _serverUrl;
+        // After the server switcher chose another server, the embedded database is no longer the one played.
+        const std::string& inUse = ServerInfo::Instance()->ServerUrl();
+        if (_server && inUse == _serverUrl) return _server->Admin(args, reason);
+        *reason = "admin runs on the embedded server's database; this run plays against " + inUse;
         return false;
     };
     _script = std::make_unique<BotScriptRunner>(std::move(*commands), _commandLine.screenshotDir.value_or(""),
@@ -177,6 +179,9 @@ bool ClientApp::ChooseServer() {
             {ClientPaths::ServerSettings(_root), ClientPaths::Models(_root), engine::DataFolder::Path()},
             _commandLine.seed);
     }
+    if (_commandLine.socialUser) settings->socialUser = *_commandLine.socialUser;
+    settings->devServers.insert(settings->devServers.end(), _commandLine.devServers.begin(),
+                                _commandLine.devServers.end());
     _boot = {std::move(*settings), _serverUrl, ClientPaths::Assets(_root), _commandLine.seed};
     return true;
 }

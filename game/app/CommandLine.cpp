@@ -12,6 +12,7 @@ namespace {
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 constexpr std::size_t MAX_PUSH_TEXT = 4096;
+constexpr std::size_t MAX_SOCIAL_USER = 64;
 
 bool Number(const std::string& text, double& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -26,12 +27,20 @@ Setter PathOption(std::optional<std::filesystem::path> CommandLine::*member) {
     };
 }
 
+bool IsHttp(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
 const std::map<std::string, Setter, std::less<>>& ValueOptions() {
     static const std::map<std::string, Setter, std::less<>> options{
         {"--server",
          [](CommandLine& line, const std::string& value) {
-             if (!value.starts_with("http://") && !value.starts_with("https://")) return false;
+             if (!IsHttp(value)) return false;
              line.server = CommandLine::ServerAddress(value);
+             return true;
+         }},
+        {"--dev-server",
+         [](CommandLine& line, const std::string& value) {
+             if (!IsHttp(value)) return false;
+             line.devServers.push_back(CommandLine::ServerAddress(value));
              return true;
          }},
         {"--settings", PathOption(&CommandLine::settings)},
@@ -62,6 +71,12 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
          [](CommandLine& line, const std::string& value) {
              if (value != "on" && value != "off") return false;
              line.development = value == "on";
+             return true;
+         }},
+        {"--social-user",
+         [](CommandLine& line, const std::string& value) {
+             if (value.empty() || value.size() > MAX_SOCIAL_USER) return false;
+             line.socialUser = value;
              return true;
          }},
         {"--push",
@@ -131,6 +146,8 @@ std::string CommandLine::Usage() {
            "  --server URL          play against the game server at URL (a bare http://host:port gets\n"
            "                        /slots-app/api); default: the settings' serverUrl, and when that is\n"
            "                        \"embedded\" or absent, a server started inside the client\n"
+           "  --dev-server URL      one more address for the server switcher, after the settings'\n"
+           "                        devServers (may be given again; a bare http://host:port as for --server)\n"
            "  --settings FILE       the build's settings instead of config/settings.json\n"
            "  --data-dir DIR        tokens, logs, preferences, analytics and the embedded server's\n"
            "                        database (default $XDG_DATA_HOME/slots or ~/.local/share/slots)\n"
@@ -145,5 +162,7 @@ std::string CommandLine::Usage() {
            "  --push TITLE|BODY     start as if opened from that push notification\n"
            "  --development on|off  the development tools (the options' server switcher), whatever the\n"
            "                        build says (a build without NDEBUG, or -DSLOTS_DEVELOPMENT_BUILD=ON|OFF)\n"
+           "  --social-user N|ID    the local social network's test user who logs in (1, 2, ... or a user\n"
+           "                        id; default: the settings' socialUser, else 1)\n"
            "  --help                this text\n";
 }

@@ -9,12 +9,15 @@
 #include "engine/math/Vec2.h"
 
 // The client's command line:
-//   slots [--server URL] [--settings FILE] [--data-dir DIR] [--headless] [--fast]
+//   slots [--server URL] [--dev-server URL]... [--settings FILE] [--data-dir DIR] [--headless] [--fast]
 //         [--script FILE] [--screenshot-dir DIR] [--exit-after SECONDS] [--seed N]
-//         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off] [--help]
+//         [--window WIDTHxHEIGHT] [--push TITLE|BODY] [--development on|off]
+//         [--social-user N|ID] [--help]
 // Values follow their option as the next argument or after '='.
 struct CommandLine {
     std::optional<std::string> server;  // overrides the settings' serverUrl
+    // More addresses for the server switcher, after the settings' devServers.
+    std::vector<std::string> devServers;
     std::optional<std::filesystem::path> settings;
     std::optional<std::filesystem::path> dataDir;
     bool headless = false;
@@ -29,6 +32,8 @@ struct CommandLine {
     std::optional<std::string> push;
     // Development tools (the server switcher) on or off, whatever the build says.
     std::optional<bool> development;
+    // The local social network's test user who logs in, instead of the settings' socialUser.
+    std::optional<std::string> socialUser;
     bool help = false;
 
     // None, with a one-line reason, for an unknown option or a bad value.

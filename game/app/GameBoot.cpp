@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/economy/DialogStore.h"
@@ -16,11 +17,14 @@
 #include "game/foundation/LocalizationManager.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ProfileTemplates.h"
+#include "game/scenes/SamplePictures.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertCard.h"
 #include "game/services/GARequests.h"
 #include "game/services/PushStarter.h"
+#include "game/services/social/FacebookManager.h"
 #include "game/startup/BoxLoader.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
@@ -29,9 +33,14 @@
 #include "game/ui/ValidationPopup.h"
 #include "game/ui/options/OptionLinks.h"
 #include "game/ui/options/ServerChoices.h"
+#include "game/ui/profile/ProfileWindow.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/gallery/LocalGallery.h"
 #include "platform/push/LocalPushService.h"
+#include "platform/social/LocalSocial.h"
+#include "platform/social/LoginDialog.h"
+#include "platform/social/SocialTestUsers.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
@@ -50,6 +59,15 @@ std::string PlayedMachineId() {
     return info->slotData ? std::to_string(info->slotData->id) : std::string();
 }
 
+void ConfigureGallery(const std::string& galleryDir) {
+    platform::LocalGallery::Options options;
+    options.folder = [galleryDir]() -> std::filesystem::path {
+        return galleryDir.empty() ? SamplePictures::EnsureInDataFolder() : std::filesystem::path(galleryDir);
+    };
+    ProfileWindow::UseGallery(
+        std::make_shared<platform::LocalGallery>(std::move(options), &ProfileTemplates::PresentGallery));
+}
+
 void ConfigureAdverts(const Settings::Ads& ads) {
     platform::LocalAdNetwork::Options network;
     network.loadSeconds = ads.loadSeconds;
@@ -57,6 +75,20 @@ void ConfigureAdverts(const Settings::Ads& ads) {
     AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId, [network] {
                                return std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
                            }});
+}
+
+// The local social network, logging in as the settings' test user.
+void ConfigureSocial(const Settings& settings) {
+    std::optional<platform::SocialProfile> user = platform::SocialTestUsers::Find(settings.socialUser);
+    if (!user) {
+        engine::Log::Warning("Unknown social test user \"" + settings.socialUser + "\": the first one logs in");
+        user = platform::SocialTestUsers::All().front();
+    }
+    FacebookManager::Configure({settings.socialAppId, settings.socialShareLink, [user = *user, settings] {
+                                    return std::make_unique<platform::LocalSocial>(user, settings.socialTokenSecret,
+                                                                                   platform::LocalSocial::TimeSource(),
+                                                                                   &platform::LoginDialog::Present);
+                                }});
 }
 
 }  // namespace
@@ -87,8 +119,11 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);
     ConfigureAdverts(settings.ads);
+    ConfigureGallery(settings.galleryDir);
     PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);
+    ConfigureSocial(settings);
+    Player::SetSocialLogin(&FacebookManager::PlayerHook());
 
     GameScenes::Register(engine, {options.assetsDir, settings.languageId});
     engine.Scenes().LoadSceneAsync(StartSceneBuilder::NAME);
@@ -103,6 +138,9 @@ void GameBoot::Reset() {
     LocalizationManager::instance.Reset();
     Purchasing::UseStore(nullptr);
     AdsManager::Configure({});
+    ProfileWindow::UseGallery(nullptr);
     PushStarter::Configure(nullptr, {});
     PushStarter::Delete();
+    FacebookManager::Configure({});
+    Player::SetSocialLogin(nullptr);
 }

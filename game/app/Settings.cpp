@@ -9,23 +9,13 @@
 
 namespace {
 
-const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",
-                                                    "clientCredentials",
-                                                    "connectivityCheckUrl",
-                                                    "storePageUrl",
-                                                    "creditsUrl",
-                                                    "privacyPolicyUrl",
-                                                    "termsOfServiceUrl",
-                                                    "supportEmail",
-                                                    "socialAppId",
-                                                    "socialShareLink",
-                                                    "ads",
-                                                    "analytics",
-                                                    "pushAppId",
-                                                    "devServers",
-                                                    "storeReceiptSecret",
-                                                    "socialTokenSecret",
-                                                    "languageId"};
+const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",          "clientCredentials", "connectivityCheckUrl",
+                                                    "storePageUrl",       "creditsUrl",        "privacyPolicyUrl",
+                                                    "termsOfServiceUrl",  "supportEmail",      "socialAppId",
+                                                    "socialShareLink",    "socialUser",        "ads",
+                                                    "analytics",          "pushAppId",         "devServers",
+                                                    "storeReceiptSecret", "socialTokenSecret", "languageId",
+                                                    "galleryDir"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
                                                         "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
@@ -97,6 +87,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("supportEmail", supportEmail);
     json.Get("socialAppId", socialAppId);
     json.Get("socialShareLink", socialShareLink);
+    json.Get("socialUser", socialUser);
     json.Get("ads", ads);
     json.Get("analytics", analytics);
     json.Get("pushAppId", pushAppId);
@@ -104,6 +95,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("storeReceiptSecret", storeReceiptSecret);
     json.Get("socialTokenSecret", socialTokenSecret);
     json.Get("languageId", languageId);
+    json.Get("galleryDir", galleryDir);
 }
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::string* error) {

@@ -43,6 +43,9 @@ struct Settings {
     std::string supportEmail;
     std::string socialAppId;
     std::string socialShareLink;
+    // The local social network's test user who logs in: 1, 2, ... or a user id
+    // (platform::SocialTestUsers); --social-user overrides it. Default "1".
+    std::string socialUser = "1";
     Ads ads;
     Analytics analytics;
     std::string pushAppId;
@@ -50,6 +53,9 @@ struct Settings {
     std::string storeReceiptSecret;  // shared with the server's settings; default ""
     std::string socialTokenSecret;  // shared with the server's settings; default ""
     std::string languageId = "en";
+    // The folder the local gallery offers pictures from; default "": the game's
+    // own sample pictures, written into the data folder at the first pick.
+    std::string galleryDir;
 
     // None, with the reason in `error`, when the text is not a settings object.
     static std::optional<Settings> Parse(std::string_view text, std::string* error = nullptr);

@@ -19,8 +19,11 @@ public:
     // After a spin has finished: checks the latest spin result for a level-up.
     void CheckLevelUp();
     static void SetLevelUpReporter(LevelUpReporter reporter) { _levelUpReporter = std::move(reporter); }
+    // The social login every player made from now on starts (none: no social login).
+    static void SetSocialLogin(ISocialLogin* socialLogin) { _socialLogin = socialLogin; }
 
 protected:
+    void Awake() override { _model.SetSocialLogin(_socialLogin); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -28,6 +31,7 @@ private:
     void ReportLevelUps() const;
 
     static inline LevelUpReporter _levelUpReporter;
+    static inline ISocialLogin* _socialLogin = nullptr;
     PlayerModel _model;
     std::optional<engine::Event<>::Id> _levelUpSubscription;
 };

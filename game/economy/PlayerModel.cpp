@@ -1,6 +1,7 @@
 #include "game/economy/PlayerModel.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/ImageCodec.h"
 #include "game/foundation/GameEvents.h"
 
 void PlayerModel::SetPlayerData(BaseResponsePlayer data) {
@@ -41,4 +42,23 @@ std::vector<int> PlayerModel::GainedLevels() const {
     std::vector<int> levels;
     for (int gained = 1; gained <= newLevelsCount; ++gained) levels.push_back(levelBeforeSpin + gained);
     return levels;
+}
+
+std::shared_ptr<const engine::Sprite> PlayerModel::Avatar() {
+    if (_ava) return _ava;
+    const std::optional<std::string>& saved = _localPlayerStorage.LocalImage;
+    if (!saved || saved->empty()) return nullptr;
+    std::string error;
+    std::shared_ptr<engine::Sprite> picture = engine::ImageCodec::Decode(*saved, error);
+    if (!picture) {
+        engine::Log::Error("The saved avatar cannot be read: " + error);
+        return nullptr;
+    }
+    _ava = std::move(picture);
+    return _ava;
+}
+
+void PlayerModel::SetAvatar(std::shared_ptr<const engine::Sprite> avatar) {
+    _ava = std::move(avatar);
+    AvatarChanged.Invoke();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/render/Sprite.h"
 #include "game/economy/ISocialLogin.h"
 #include "game/economy/LocalPlayerStorage.h"
 #include "game/net/records/BaseResponsePlayer.h"
 #include "game/net/records/FB_UserData.h"
+#include "game/net/records/Friend.h"
 #include "game/net/records/PriceType.h"
 
 // The client's view of the player: the latest record from the server, the
-// current bet and level-up detection. It makes no money rules of its own:
+// current bet, the avatar, the social friends and level-up detection. It makes no money rules of its own:
 // it refuses negative balances and tells the interface to redraw.
 class PlayerModel {
 public:
@@ -49,6 +52,17 @@ public:
     void SetBet(int bet) { _bet = bet; }
     LocalPlayerStorage& LocalStorage() { return _localPlayerStorage; }
 
+    // The picture held, else the one saved in LocalStorage() (decoded once and
+    // kept), else null: the screens then show their default picture.
+    std::shared_ptr<const engine::Sprite> Avatar();
+    // Holds the picture and raises AvatarChanged.
+    void SetAvatar(std::shared_ptr<const engine::Sprite> avatar);
+    // Raised by SetAvatar; the lobby redraws its avatar on it.
+    engine::Event<> AvatarChanged;
+    // The social friends in the order the network gave them; empty until a
+    // social login fills it.
+    std::vector<Friend>& Friends() { return _friends; }
+
     // The level when the current spin started; set by the slot controller.
     int levelBeforeSpin = 0;
     // Levels gained by the last finished spin (0 or negative for none).
@@ -69,5 +83,7 @@ private:
     bool _hasData = false;
     int _bet = 0;
     LocalPlayerStorage _localPlayerStorage;
+    std::shared_ptr<const engine::Sprite> _ava;
+    std::vector<Friend> _friends;
     ISocialLogin* _socialLogin = nullptr;
 };

@@ -6,9 +6,13 @@
 
 // The game's own confirmation of a money purchase: the product and its price,
 // with ConfirmPurchase and CancelPurchase. Each answer is given once; the
-// dialog then removes itself.
+// dialog then removes itself. A confirmed purchase keeps the screen dimmed
+// until its reward (or its error) shows.
 class PurchaseDialog : public Popup {
 public:
+    // Longer than the store and the server take to answer a purchase.
+    static constexpr float REWARD_WAIT_SECONDS = 10;
+
     engine::Ref<engine::Text> productText;
     engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Button> confirmButton;
@@ -17,7 +21,7 @@ public:
     std::function<void()> onConfirm;
     std::function<void()> onCancel;
 
-    void ConfirmPurchase() { Answer(onConfirm); }
+    void ConfirmPurchase();
     void CancelPurchase() { Answer(onCancel); }
     bool Back() override {
         CancelPurchase();

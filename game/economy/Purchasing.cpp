@@ -12,6 +12,7 @@
 #include "game/net/records/RequestBodies.h"
 #include "game/services/GARequests.h"
 #include "game/ui/ToolBox.h"
+#include "game/ui/UIRoot.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ void Purchasing::ProcessPurchase(const platform::StoreProduct& product) {
 }
 
 void Purchasing::OnPurchaseFailed(const platform::StoreProduct& product, platform::PurchaseFailureReason reason) {
+    StopKeepingDimmed();
     engine::Log::Debug("OnPurchaseFailed: FAIL. Product: '" + product.id +
                        "', PurchaseFailureReason: " + std::string(platform::PurchaseFailureReasonName(reason)));
 }
@@ -209,7 +211,10 @@ bool Purchasing::Credit(const std::optional<std::string>& responseText) {
 }
 
 void Purchasing::OnGetItem(const std::optional<std::string>& responseText, const std::string& id, ItemType typeItem) {
-    if (!Credit(responseText)) return;
+    if (!Credit(responseText)) {
+        StopKeepingDimmed();
+        return;
+    }
     ShowReward(id);
     const ShopItemData* item = GetProductByID(id);
     if (typeItem == ItemType::Gems) {
@@ -222,6 +227,11 @@ void Purchasing::OnGetItem(const std::optional<std::string>& responseText, const
     GameEvents::UpdateShop();
     const platform::StoreProduct* storeItem = GetStoreItem(id);
     GARequests::Buy(id, item ? item->priceType : "", storeItem ? storeItem->localizedPrice : 0.0);
+}
+
+void Purchasing::StopKeepingDimmed() {
+    // No reward follows the confirmation: the screen brightens now.
+    if (auto* root = dynamic_cast<UIRoot*>(ToolBox::UI)) root->StopKeepingDimmed();
 }
 
 void Purchasing::ShowReward(const std::string& id) {

@@ -72,6 +72,7 @@ private:
     // Hands a purchase answer's player record to the player; false when there is none.
     static bool Credit(const std::optional<std::string>& responseText);
     void ShowReward(const std::string& id);
+    static void StopKeepingDimmed();
 
     static inline std::unique_ptr<platform::Store> _store;
     static inline std::string _productIdConsumable;

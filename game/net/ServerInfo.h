@@ -75,8 +75,11 @@ public:
     void SetLocalize(ServerSession::Localize localize) { _session->SetLocalize(std::move(localize)); }
 
     const std::string& ServerUrl() const { return _session->ServerUrl(); }
+    // What the token pair in use is kept under (EMBEDDED_TOKENS or ServerUrl).
+    const std::string& TokenAddress() const { return _session->TokenAddress(); }
     bool IsInit() const { return _session->IsInit(); }
     long LastResponse() const { return _session->LastResponse(); }
+    const std::string& LastErrorText() const { return _session->LastErrorText(); }
     const std::optional<std::string>& LastCurrentTimeResponse() const { return _session->LastCurrentTimeResponse(); }
     bool NewUserFirstGame() const { return _session->NewUserFirstGame(); }
     // True when the latest spin was refused for a short balance.

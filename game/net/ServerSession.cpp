@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/json/JsonDocument.h"
+#include "engine/json/JsonObjectView.h"
 #include "engine/log/Log.h"
 #include "game/foundation/GameEvents.h"
 #include "game/net/AuthenticationSchemes.h"
@@ -170,7 +172,7 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
     // Token answers are the tokens themselves: never written to the log.
     if (_services.requestLog) {
         _services.requestLog(data.request.url, data.loggedPostData.value_or(""),
-                             data.IsTokenRequest() ? std::string_view() : std::string_view(response.body),
+                             data.IsTokenRequest() ? std::string() : WebRequestData::LoggedAnswer(response.body),
                              response.error);
     }
     _lastCurrentTimeResponse = response.Header("X-response-time");
@@ -179,6 +181,7 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
     if (data.IsTokenRequest() && !data.isCredentialRequest) _tryRefreshToken = false;
 
     const bool succeeded = !response.HasTransportError() && response.status > 0 && response.status < 400;
+    _lastErrorText = succeeded ? std::string() : ErrorTextOf(response);
     if (succeeded || response.status == HTTPCode::HTTP_428) {
         if (data.callback) data.callback(response.body);
         return;
@@ -192,6 +195,21 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
         return;
     }
     OnFailure(data, response);
+}
+
+std::string ServerSession::ErrorTextOf(const engine::HttpResponse& response) {
+    if (response.HasTransportError()) return {};
+    const engine::JsonDocument document = engine::JsonDocument::Parse(response.body);
+    if (!document.Ok()) return {};
+    const std::optional<engine::JsonObjectView> body = document.Root().AsObject();
+    std::string text;
+    if (!body || !body->Get("error", text)) return {};
+    if (text.size() <= MAX_ERROR_TEXT) return text;
+    // Cut before a character, not through one.
+    std::size_t end = MAX_ERROR_TEXT;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
 }
 
 void ServerSession::OnUnauthorized(const WebRequestData& data) {

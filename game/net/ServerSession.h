@@ -35,6 +35,7 @@ public:
     static constexpr const char* NO_INTERNET = "Error, please check your internet connection";
     static constexpr const char* UNKNOWN_ERROR = "Unknown error, please try later";
     static constexpr const char* TEMP_UNAVAILABLE_KEY = "POPUP_TEMP_UNAVAILABLE";
+    static constexpr std::size_t MAX_ERROR_TEXT = 200;
 
     struct Services {
         IHttpTransport& transport;
@@ -88,6 +89,9 @@ public:
     bool NewUserFirstGame() const { return _newUserFirstGame; }
     void ClearNewUserFirstGame() { _newUserFirstGame = false; }
     long LastResponse() const { return _lastResponse; }
+    // The server's "error" member of the last answer that failed (cut to
+    // MAX_ERROR_TEXT bytes); empty after an answer that succeeded or said no reason.
+    const std::string& LastErrorText() const { return _lastErrorText; }
     const std::optional<std::string>& LastCurrentTimeResponse() const { return _lastCurrentTimeResponse; }
     const std::optional<TokenHolder>& Tokens() const { return _tokenHolder; }
     bool HasWaitingRequest() const { return _prevRequestData.has_value(); }
@@ -113,6 +117,7 @@ private:
     void OnFindConnection();
     void RenewTokens();
     void ShowError(const std::string& text, bool isSkip);
+    static std::string ErrorTextOf(const engine::HttpResponse& response);
 
     Services _services;
     std::string _serverUrl;
@@ -131,6 +136,7 @@ private:
     bool _newUserFirstGame = false;
     bool _credentialsRefused = false;
     long _lastResponse = 0;
+    std::string _lastErrorText;
     std::optional<std::string> _lastCurrentTimeResponse;
     std::optional<engine::Event<>::Id> _reconnectSubscription;
 

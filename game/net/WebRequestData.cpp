@@ -3,6 +3,7 @@
 namespace {
 
 constexpr const char* LOGGED_SECRET_MEMBER = "token";
+constexpr std::string_view SECRET_ANSWER_MEMBER = "\"fbToken\"";
 
 std::string OnOneLine(std::string text) {
     std::string line;
@@ -14,7 +15,50 @@ std::string OnOneLine(std::string text) {
     return line;
 }
 
+// Where the JSON string that starts at `quote` ends (one past its closing
+// quote), or npos when it does not end.
+std::size_t StringEnd(std::string_view text, std::size_t quote) {
+    for (std::size_t i = quote + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    return at;
+}
+
 }  // namespace
+
+std::string WebRequestData::LoggedAnswer(std::string_view body) {
+    std::string logged;
+    std::size_t from = 0;
+    for (std::size_t name = body.find(SECRET_ANSWER_MEMBER); name != std::string_view::npos;
+         name = body.find(SECRET_ANSWER_MEMBER, from)) {
+        std::size_t at = SkipSpace(body, name + SECRET_ANSWER_MEMBER.size());
+        if (at >= body.size() || body[at] != ':') {
+            logged.append(body.substr(from, at - from));
+            from = at;
+            continue;
+        }
+        at = SkipSpace(body, at + 1);
+        const std::size_t end = at < body.size() && body[at] == '"' ? StringEnd(body, at) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            logged.append(body.substr(from, at - from));
+            from = at;
+            continue;
+        }
+        logged.append(body.substr(from, at - from)).append("\"\"");
+        from = end;
+    }
+    logged.append(body.substr(from));
+    return logged;
+}
 
 WebRequestData WebRequestData::Get(std::string url, ResponseCallback callback) {
     WebRequestData data;

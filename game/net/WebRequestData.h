@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/json/JsonWriter.h"
 #include "engine/net/HttpRequest.h"
@@ -30,6 +31,9 @@ struct WebRequestData {
                                ResponseCallback callback);
     // A token request: a POST whose body is one zero byte.
     static WebRequestData TokenPost(std::string url, std::string authorization, ResponseCallback callback);
+    // An answer as the request log keeps it: the social access token that
+    // player records carry ("fbToken") emptied.
+    static std::string LoggedAnswer(std::string_view body);
 
     bool IsTokenRequest() const { return authorization.has_value(); }
 

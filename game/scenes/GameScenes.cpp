@@ -9,6 +9,7 @@
 #include "game/scenes/LobbyTemplates.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/SocialTemplates.h"
 #include "game/scenes/StartSceneBuilder.h"
 #include "game/scenes/UITemplates.h"
 #include "game/slots/themes/africa/AfricaScene.h"
@@ -18,6 +19,7 @@ void GameScenes::Register(engine::Engine& engine, const SceneOptions& options) {
     ServiceTemplates::Register(engine.GetResources());
     UITemplates::Register(engine.GetResources());
     LobbyTemplates::Register(engine.GetResources());
+    SocialTemplates::Register(engine.GetResources());
     AfricaScene::RegisterTemplates(engine.GetResources());
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(StartSceneBuilder::NAME,

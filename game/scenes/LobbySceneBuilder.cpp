@@ -12,14 +12,18 @@
 #include "game/scenes/LobbyArt.h"
 #include "game/scenes/MachineTitles.h"
 #include "game/scenes/OptionsTemplates.h"
+#include "game/scenes/ProfileTemplates.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SocialTemplates.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UIArt.h"
 #include "game/scenes/UITemplates.h"
+#include "game/services/social/FacebookLoginBtn.h"
 #include "game/startup/GameData.h"
 #include "game/ui/lobby/LobbyUI.h"
 #include "game/ui/lobby/SlotIconsSlider.h"
 #include "game/ui/lobby/SlotsButton.h"
+#include "game/ui/profile/ProfileWindow.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -92,10 +96,20 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     Strip(ui);
     TimedReward(ui);
     BottomBar(ui, lobby);
+    FacebookLoginBtn& login = SocialButtons(ui);
+    // Over the lobby's parts and under its windows.
+    FacebookRewardPopup& reward = SocialTemplates::BuildRewardPopup(ui);
+    lobby._facebookRewardPopup = reward;
+    login.facebookPopup = reward;
 
     lobby._optionWindow = OptionsTemplates::BuildOptionsWindow(ui);
-    lobby.profile = ComingSoonWindow(ui, "ProfileWindow", "Profile");
+    lobby.profile = ProfileTemplates::BuildProfileWindow(ui);
     lobby.shop = UITemplates::BuildShop(ui);
+}
+
+FacebookLoginBtn& LobbySceneBuilder::SocialButtons(GameObject& ui) {
+    GameObject& area = UIArt::Place(ui, "Social", {1, 0}, {250, 100}, {-155, TOP_BAR_HEIGHT + 70});
+    return SocialTemplates::BuildLoginButtons(area);
 }
 
 void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
@@ -253,20 +267,4 @@ void LobbySceneBuilder::BottomBar(GameObject& ui, LobbyUI& lobby) {
         UIArt::CandyButton(bar, "OpenShop", "SHOP", {0.5f, 0.5f}, {360, 150}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
     lobby.optionsBtn = UIArt::CandyButton(bar, "OpenOptions", "Options", {0.5f, 0.5f}, {280, 120}, Color::Rgb(0xFFB74D),
                                           Color::Rgb(0xE65100), {360, 0});
-}
-
-BaseWindow& LobbySceneBuilder::ComingSoonWindow(GameObject& parent, const std::string& name, const std::string& title) {
-    GameObject& window = UIArt::Fill(parent, name);
-    SceneKit::Picture(window, StartArt::Dimmer());
-    GameObject& panel = UIArt::Place(window, "Panel", {0.5f, 0.5f}, {860, 700});
-    UIArt::PanelImage(panel, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
-    GameObject& heading = UIArt::Place(panel, "Title", {0.5f, 0}, {760, 120}, {0, 110});
-    UIArt::Label(heading, "Text", title, 84, UIArt::GOLD);
-    GameObject& body = UIArt::Place(panel, "Body", {0.5f, 0.5f}, {760, 200});
-    UIArt::Label(body, "Text", "Coming soon", 56, Color::White());
-    BaseWindow& base = window.AddComponent<BaseWindow>();
-    base.closeButton = UIArt::CandyButton(panel, "Close" + name.substr(0, name.size() - std::string("Window").size()),
-                                          "Close", {0.5f, 1}, {360, 120}, UIArt::RED_TOP, UIArt::RED_BOTTOM, {0, -110});
-    window.SetActive(false);
-    return base;
 }

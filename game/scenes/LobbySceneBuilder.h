@@ -9,8 +9,6 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-class BaseWindow;
-
 // Builds the scene "Lobby": the balances, avatar and level bar along the top,
 // the paged strip of machine buttons in the middle, the timed reward and the
 // shop, friends and options buttons along the bottom, the windows and the
@@ -26,12 +24,12 @@ public:
     static void Build(engine::Scene& scene);
     // The button named "Open" + the machine's name, locked and opened by SlotsButton.
     static engine::GameObject& MachineCard(engine::GameObject& content, SlotsType type, float x);
-    // A window that says its screen is still to come, with its close button.
-    static BaseWindow& ComingSoonWindow(engine::GameObject& parent, const std::string& name, const std::string& title);
 
 private:
     static void TopBar(engine::GameObject& ui, class LobbyUI& lobby);
     static void Strip(engine::GameObject& ui);
     static void TimedReward(engine::GameObject& ui);
     static void BottomBar(engine::GameObject& ui, class LobbyUI& lobby);
+    // The social login and logout, under the top bar's right end.
+    static class FacebookLoginBtn& SocialButtons(engine::GameObject& ui);
 };

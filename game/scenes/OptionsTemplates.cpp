@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
+#include "game/net/ServerInfo.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartArt.h"
 #include "game/scenes/UIArt.h"
@@ -84,33 +86,51 @@ RateUsPopup& BuildRateUs(GameObject& window) {
     return popup;
 }
 
+// The switcher's message, over a dimmer that keeps the list behind from being pressed.
+void BuildServerMessage(GameObject& window, ViewServerSwither& switcher) {
+    GameObject& dimmer = UIArt::Fill(window, "ServerMessageDimmer");
+    SceneKit::Picture(dimmer, StartArt::Dimmer());
+    GameObject& box = UIArt::Place(dimmer, "ServerMessagePanel", {0.5f, 0.5f}, {900, 460});
+    UIArt::PanelImage(box, UIArt::BERRY_TOP, UIArt::NIGHT_BOTTOM);
+    // Wide enough for an address of a full IPv4 host, port and API path on one line.
+    switcher._messageText =
+        UIArt::Label(UIArt::Place(box, "ServerMessage", {0.5f, 0}, {840, 220}, {0, 160}), "Text", "", 38);
+    switcher._messageOk = UIArt::CandyButton(box, "ServerMessageOk", "OK", {0.5f, 1}, {300, 110}, UIArt::GREEN_TOP,
+                                             UIArt::GREEN_BOTTOM, {0, -90});
+    switcher._messagePanel = dimmer;
+    dimmer.SetActive(false);
+}
+
+// One button a server, the one in use green; the panel grows with the list.
 ViewServerSwither& BuildServerSwitcher(GameObject& parent) {
+    constexpr float FIRST_ROW = 380;
+    constexpr float ROW = 130;
+    constexpr float BELOW_ROWS = 200;
+    const std::vector<std::string>& addresses = ServerChoices::All();
+    const std::string& inUse = ServerInfo::Instance()->ServerUrl();
+
     GameObject& root = UIArt::Fill(parent, "ServerSwitcherWindow");
     SceneKit::Picture(root, StartArt::Dimmer());
-    GameObject& panel = UIArt::Place(root, "Panel", {0.5f, 0.5f}, {960, 1400});
+    const float height = FIRST_ROW + ROW * static_cast<float>(addresses.size()) + BELOW_ROWS;
+    GameObject& panel = UIArt::Place(root, "Panel", {0.5f, 0.5f}, {960, height});
     UIArt::PanelImage(panel, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
     UIArt::Label(UIArt::Place(panel, "Title", {0.5f, 0}, {860, 130}, {0, 100}), "Text", "Servers", 90, UIArt::GOLD);
+    UIArt::Label(UIArt::Place(panel, "Hint", {0.5f, 0}, {860, 110}, {0, 240}), "Text",
+                 "The green one is in use. Another starts the game again against it.", 38, UIArt::LILAC);
     root.SetActive(false);
     ViewServerSwither& switcher = root.AddComponent<ViewServerSwither>();
-    float y = 260;
-    int index = 0;
-    for (const std::string& address : ServerChoices::All()) {
-        engine::Button& button = UIArt::CandyButton(panel, "ChooseServer" + std::to_string(index++), "", {0.5f, 0},
-                                                    {860, 110}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM, {0, y});
-        UIArt::Label(button.Owner(), "Address", address, 34, Color::White());
+    float y = FIRST_ROW;
+    for (std::size_t index = 0; index < addresses.size(); ++index, y += ROW) {
+        const bool used = addresses[index] == inUse;
+        engine::Button& button = UIArt::CandyButton(panel, "ChooseServer" + std::to_string(index), "", {0.5f, 0},
+                                                    {860, 110}, used ? UIArt::GREEN_TOP : UIArt::BERRY_TOP,
+                                                    used ? UIArt::GREEN_BOTTOM : UIArt::BERRY_BOTTOM, {0, y});
+        UIArt::Label(button.Owner(), "Address", addresses[index], 34, Color::White());
         switcher._buttons.emplace_back(button);
-        y += 130;
     }
-    GameObject& message = UIArt::Place(panel, "Message", {0.5f, 1}, {860, 300}, {0, -330});
-    UIArt::PanelImage(message, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
-    switcher._messageText =
-        UIArt::Label(UIArt::Place(message, "Body", {0.5f, 0}, {800, 160}, {0, 90}), "Text", "", 40, Color::White());
-    switcher._messageOk = UIArt::CandyButton(message, "ServerMessageOk", "OK", {0.5f, 1}, {240, 90}, UIArt::GREEN_TOP,
-                                             UIArt::GREEN_BOTTOM, {0, -65});
-    switcher._messagePanel = message;
-    message.SetActive(false);
     switcher.closeButton = UIArt::CandyButton(panel, "CloseServerSwitcher", "Close", {0.5f, 1}, {360, 120},
-                                              UIArt::RED_TOP, UIArt::RED_BOTTOM, {0, -110});
+                                              UIArt::RED_TOP, UIArt::RED_BOTTOM, {0, -100});
+    BuildServerMessage(root, switcher);
     return switcher;
 }
 }  // namespace

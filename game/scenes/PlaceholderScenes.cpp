@@ -34,6 +34,17 @@ GameObject& Screen(engine::Scene& scene, const std::string& uiName, const std::s
     return ui;
 }
 
+// Outlined in the theme's dark colour: the light backdrops of some themes would swallow a plain gold text.
+engine::Text& HudLabel(GameObject& area, const std::string& name, engine::Rect box, Color color,
+                       const engine::Palette& palette) {
+    engine::Text& text = SceneKit::Label(SceneKit::Box(area, name, box), "", 60, color);
+    text.style.outlineWidth = 4;
+    text.style.outlineColor = palette.accentDark;
+    text.style.shadowColor = Color{0, 0, 0, 0.45f};
+    text.style.shadowOffset = {0, 4};
+    return text;
+}
+
 // The shop button, the UI root and its shop; last, so the shop is drawn above the screen.
 void FinishScreen(GameObject& ui, const engine::Palette& palette) {
     GameObject& area = *ui.FindChild(SceneKit::DESIGN_AREA);
@@ -41,10 +52,8 @@ void FinishScreen(GameObject& ui, const engine::Palette& palette) {
         SceneKit::PressButton(area, "OpenShop", {{240, 1680}, {600, 110}}, "", "Shop", palette.accent);
     shop.onClick.Subscribe([] { ToolBox::UI->OpenShop(static_cast<int>(ShopTab::Gems)); });
     PlaceholderUI& root = ui.AddComponent<PlaceholderUI>();
-    GameObject& balance = SceneKit::Box(area, "Balance", {{40, 60}, {600, 90}});
-    root.balanceValue = SceneKit::Label(balance, "", 60, UIArt::GOLD);
-    GameObject& level = SceneKit::Box(area, "Level", {{680, 60}, {360, 90}});
-    root.levelValue = SceneKit::Label(level, "", 60, engine::Color::White());
+    root.balanceValue = HudLabel(area, "Balance", {{40, 60}, {600, 90}}, UIArt::GOLD, palette);
+    root.levelValue = HudLabel(area, "Level", {{680, 60}, {360, 90}}, engine::Color::White(), palette);
     root.shop = UITemplates::BuildShop(ui);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/LocalizationUIText.h"
 #include "game/scenes/StartArt.h"
+#include "game/services/social/FacebookManager.h"
 #include "game/ui/widgets/ScreenShape.h"
 
 namespace {
@@ -24,6 +25,7 @@ engine::Color Lighter(engine::Color color, float by) { return engine::Color::Ler
 
 void SceneKit::SceneServices(engine::Scene& scene, bool withAudio) {
     scene.CreateObject("Purchasing").AddComponent<Purchasing>();
+    scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
     if (withAudio) scene.CreateObject("AudioManager").AddComponent<AudioManager>();
 }
 

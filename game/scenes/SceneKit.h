@@ -19,8 +19,8 @@ class Sprite;
 // their top-left corner inside the parent's rect, in canvas pixels.
 class SceneKit {
 public:
-    // The scene singletons a scene carries: the purchase controller and, when
-    // it plays music, the audio manager.
+    // The scene singletons a scene carries: the purchase controller, the
+    // social login manager and, when it plays music, the audio manager.
     static void SceneServices(engine::Scene& scene, bool withAudio);
     // A root object covering the whole canvas.
     static engine::GameObject& ScreenRoot(engine::Scene& scene, const std::string& name);

@@ -28,10 +28,12 @@ std::string ColorKey(Color color) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> UIArt::Panel(Color top, Color bottom, bool rim) {
-    const std::string key = "ui/panel/" + ColorKey(top) + "/" + ColorKey(bottom) + (rim ? "/rim" : "");
-    return engine::ArtCache::Get(key, [top, bottom, rim] {
+std::shared_ptr<engine::Sprite> UIArt::Panel(Color top, Color bottom, bool rim, Color backdrop) {
+    const std::string key = "ui/panel/" + ColorKey(top) + "/" + ColorKey(bottom) + (rim ? "/rim" : "") +
+        (backdrop.a > 0 ? "/on/" + ColorKey(backdrop) : "");
+    return engine::ArtCache::Get(key, [top, bottom, rim, backdrop] {
         Canvas canvas(PANEL_SIZE, PANEL_SIZE);
+        if (backdrop.a > 0) canvas.Clear(backdrop.WithAlpha(1));
         const Rect outer{{0, 0}, canvas.Size()};
         const Rect inner{{6, 6}, canvas.Size() - Vec2{12, 12}};
         if (rim) {
@@ -97,8 +99,8 @@ engine::GameObject& UIArt::Fill(engine::GameObject& parent, const std::string& n
     return child;
 }
 
-engine::Image& UIArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim) {
-    auto& image = object.AddComponent<engine::Image>(Panel(top, bottom, rim));
+engine::Image& UIArt::PanelImage(engine::GameObject& object, Color top, Color bottom, bool rim, Color backdrop) {
+    auto& image = object.AddComponent<engine::Image>(Panel(top, bottom, rim, backdrop));
     image.type = engine::Image::Type::Sliced;
     return image;
 }
@@ -121,6 +123,7 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     PanelImage(object, top, bottom);
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
+    button.highlightedScale = 1.03f;
     Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
     return button;
 }

@@ -30,7 +30,10 @@ public:
     static constexpr engine::Color MINT = engine::Color::Rgb(0x7CFFB2);
 
     // A rounded panel with a vertical gradient and a golden rim, nine-sliced.
-    static std::shared_ptr<engine::Sprite> Panel(engine::Color top, engine::Color bottom, bool rim = true);
+    // Given a backdrop, its corners are filled with that flat colour: on that
+    // colour it looks the same and, opaque, draws much faster.
+    static std::shared_ptr<engine::Sprite> Panel(engine::Color top, engine::Color bottom, bool rim = true,
+                                                 engine::Color backdrop = engine::Color::Clear());
     static std::shared_ptr<engine::Sprite> Gem();
     static std::shared_ptr<engine::Sprite> Coin();
 
@@ -43,7 +46,7 @@ public:
     // A child filling its parent with the given insets.
     static engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, float inset = 0);
     static engine::Image& PanelImage(engine::GameObject& object, engine::Color top, engine::Color bottom,
-                                     bool rim = true);
+                                     bool rim = true, engine::Color backdrop = engine::Color::Clear());
     static engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& value,
                                int fontSize, engine::Color color = engine::Color::White());
     // A pressable candy button named after its operation, with its caption.

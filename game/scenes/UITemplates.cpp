@@ -33,6 +33,8 @@ constexpr Vec2 TOP{0.5f, 0};
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Color DIM = Color::Black().WithAlpha(0.65f);
 constexpr int BULBS = 18;
+// How far towards gold the frame lights up as a popup opens.
+constexpr float OPEN_FLASH_HEIGHT = 0.4f;
 
 std::shared_ptr<engine::Sprite> Bulb() {
     return engine::ArtCache::Get("ui/bulb", [] {
@@ -79,7 +81,7 @@ GameObject& PopupFrame(GameObject& root, const std::string& title, Vec2 size) {
     // The opening: a golden flash of the frame while the popup shakes it.
     auto& animator = frame.AddComponent<engine::Animator>();
     animator.useUnscaledTime = true;
-    animator.Map(Popup::OPEN_TRIGGER, engine::Clip::Flash(UIArt::GOLD, 0.35f));
+    animator.Map(Popup::OPEN_TRIGGER, engine::Clip::Flash(UIArt::GOLD.WithAlpha(OPEN_FLASH_HEIGHT), 0.35f));
     BulbRow(frame, size.x, BULBS);
     GameObject& header = UIArt::Place(frame, "Title", TOP, {size.x - 60, 110}, {0, 110});
     UIArt::Label(header, "Text", title, 72, UIArt::GOLD);
@@ -329,6 +331,7 @@ void UITemplates::BuildOfferCell(GameObject& root) {
 
 void UITemplates::Register(engine::Resources& resources) {
     resources.Register(UIRoot::PLEASE_WAIT_PATH, BuildPleaseWait);
+    resources.Register(UIRoot::HAND_OVER_DIM_PATH, [](GameObject& root) { Dimmer(root); });
     PopupTemplates::Register<ErrorPopup>(resources, "Error", BuildError);
     PopupTemplates::Register<ValidationPopup>(resources, "Validation", BuildValidation);
     PopupTemplates::Register<RewardPopup>(resources, "Reward", BuildReward);

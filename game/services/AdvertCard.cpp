@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/UIArt.h"
 #include "game/services/AdsManager.h"
 
 using engine::Color;
@@ -21,11 +22,11 @@ void AdvertCard::Present(platform::LocalAdNetwork& network, platform::AdFormat f
     card.format = format;
 
     GameObject& panel = SceneKit::Box(area, "Panel", {{90, 460}, {900, 1000}});
-    SceneKit::Picture(panel, nullptr, Color::Rgb(0x2B3A67));
+    SceneKit::Picture(panel, UIArt::Panel(Color::Rgb(0x3B5BA5), Color::Rgb(0x1A2550)));
     const bool rewarded = format == platform::AdFormat::RewardedVideo;
     SceneKit::Label(SceneKit::Box(panel, "Kind", {{0, 80}, {900, 120}}), rewarded ? "REWARDED VIDEO" : "ADVERT", 80,
                     Color::Rgb(0xFFD34D), engine::FontFace::CondensedBold);
-    SceneKit::Label(SceneKit::Box(panel, "Pitch", {{60, 300}, {780, 200}}), "Your advert could be here!", 56);
+    SceneKit::Label(SceneKit::Box(panel, "Pitch", {{60, 300}, {780, 200}}), "Your advert\ncould be here!", 64);
     card.countdown = SceneKit::Label(SceneKit::Box(panel, "Countdown", {{0, 560}, {900, 160}}), "", 110,
                                      Color::Rgb(0x8FD3FF), engine::FontFace::CondensedBold);
     engine::Button& close =

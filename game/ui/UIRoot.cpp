@@ -20,6 +20,7 @@
 #include "game/ui/ShopTab.h"
 #include "game/ui/ToolBox.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/profile/ProfileWindow.h"
 
 void UIRoot::Awake() {
     PopupSetup();
@@ -76,11 +77,43 @@ void UIRoot::OnDestroy() {
 }
 
 void UIRoot::PopupSetup() {
-    const engine::Template* overlay = engine::Engine::Current().GetResources().Load(PLEASE_WAIT_PATH);
-    if (!overlay) return;
-    engine::GameObject& created = engine::Resources::Instantiate(*overlay, &Owner());
+    _pleaseWaitGO = BuildHidden(PLEASE_WAIT_PATH);
+    _handOverDim = BuildHidden(HAND_OVER_DIM_PATH);
+}
+
+engine::GameObject* UIRoot::BuildHidden(const char* path) {
+    const engine::Template* found = engine::Engine::Current().GetResources().Load(path);
+    if (!found) return nullptr;
+    engine::GameObject& created = engine::Resources::Instantiate(*found, &Owner());
     created.SetActive(false);
-    _pleaseWaitGO = created;
+    return &created;
+}
+
+void UIRoot::KeepDimmedUntilNextPopup(float seconds) {
+    if (!_handOverDim) return;
+    _handOverDim->SetAsLastSibling();
+    _handOverDim->SetActive(true);
+    _handOverSecondsLeft = seconds;
+}
+
+void UIRoot::StopKeepingDimmed() {
+    if (_handOverDim) _handOverDim->SetActive(false);
+}
+
+void UIRoot::LateUpdate() {
+    if (!KeepsDimmed()) return;
+    _handOverSecondsLeft -= engine::Time::UnscaledDeltaTime();
+    if (_handOverSecondsLeft <= 0 || ShowsADimmedLayer()) StopKeepingDimmed();
+}
+
+bool UIRoot::ShowsADimmedLayer() const {
+    if (_pleaseWaitGO && _pleaseWaitGO->ActiveSelf()) return true;
+    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+        const engine::GameObject& child = Owner().Child(i);
+        // A popup that closed this frame is still there until the frame ends.
+        if (child.ActiveSelf() && !child.IsDestroyRequested() && child.GetComponent<Popup>()) return true;
+    }
+    return false;
 }
 
 void UIRoot::OpenShop(int tabIndex) {
@@ -99,6 +132,7 @@ void UIRoot::OpenProfile(int tabIndex) {
         return;
     }
     profile->Open();
+    profile->OpenPanel(tabIndex);
     ReportScenePress("OpenProfile_" + std::string(ProfileTabName(static_cast<ProfileTab>(tabIndex))));
 }
 

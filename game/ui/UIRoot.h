@@ -18,6 +18,7 @@
 #include "game/ui/PopupQueue.h"
 
 class ErrorPopup;
+class ProfileWindow;
 class Shop;
 
 // What every scene's UI root does: it owns the scene's popups and windows,
@@ -27,11 +28,13 @@ class Shop;
 class UIRoot : public engine::Component, public IUI, public ISessionUI {
 public:
     static constexpr const char* PLEASE_WAIT_PATH = "UI/Popups/[Popup]PleaseWait";
+    // The dimming that stays up while one popup hands over to the next.
+    static constexpr const char* HAND_OVER_DIM_PATH = "UI/Popups/[Popup]HandOverDim";
     static constexpr const char* ERROR_HEADER = "Error";
 
     engine::Ref<Shop> shop;
     // The scene's profile window; OpenProfile opens it on a tab.
-    engine::Ref<BaseWindow> profile;
+    engine::Ref<ProfileWindow> profile;
     // True while no counting animation of the balance runs; the slot
     // controller writes balance changes at once only then.
     bool instaUpdateBallance = true;
@@ -52,6 +55,15 @@ public:
 
     engine::GameObject* PleaseWaitOverlay() const { return _pleaseWaitGO.Get(); }
 
+    // Keeps the screen dimmed, above everything shown now, until the next
+    // popup or the overlay shows (each brings its own dimming) or `seconds`
+    // of real time pass: a popup closing for another that is on its way (a
+    // purchase's confirmation for its reward) leaves no bright gap between.
+    void KeepDimmedUntilNextPopup(float seconds);
+    // Ends that early: nothing follows after all.
+    void StopKeepingDimmed();
+    bool KeepsDimmed() const { return _handOverDim && _handOverDim->ActiveSelf(); }
+
     // The session's messages.
     void ShowError(const std::string& text, bool isSkip) override;
     void CloseError() override;
@@ -70,16 +82,21 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     Popup* ShowPopupOfType(std::type_index type) override;
 
 private:
     void PopupSetup();
+    engine::GameObject* BuildHidden(const char* path);
+    bool ShowsADimmedLayer() const;
     engine::Routine ShowPleaseWait(float delay);
 
     PopupQueue _queuePopups;
     engine::Ref<engine::GameObject> _pleaseWaitGO;
     std::optional<engine::RoutineHandle> _pleaseWaitShow;
+    engine::Ref<engine::GameObject> _handOverDim;
+    float _handOverSecondsLeft = 0;
     engine::Ref<ErrorPopup> _errorPopup;
     std::optional<engine::Event<>::Id> _updateSubscription;
     std::optional<engine::Event<engine::Key>::Id> _backSubscription;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/signing/Signing.h"
+#include "platform/social/SocialPortrait.h"
 
 namespace platform {
 
@@ -15,25 +16,13 @@ int64_t SystemSeconds() {
         .count();
 }
 
-// A square of one colour derived from the user id, so friends look apart.
-SocialPicture PlainPicture(const std::string& userId, int size) {
-    const std::size_t hash = std::hash<std::string>{}(userId);
-    SocialPicture picture{size, size, {}};
-    picture.rgba.reserve(static_cast<std::size_t>(size * size * 4));
-    for (int i = 0; i < size * size; ++i) {
-        picture.rgba.insert(
-            picture.rgba.end(),
-            {static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8), static_cast<uint8_t>(hash >> 16), 255});
-    }
-    return picture;
-}
-
 }  // namespace
 
-LocalSocial::LocalSocial(SocialProfile profile, std::string tokenSecret, TimeSource now)
+LocalSocial::LocalSocial(SocialProfile profile, std::string tokenSecret, TimeSource now, LoginPresenter presenter)
     : _profile(std::move(profile)),
       _secret(std::move(tokenSecret)),
-      _now(now ? std::move(now) : TimeSource(SystemSeconds)) {}
+      _now(now ? std::move(now) : TimeSource(SystemSeconds)),
+      _presenter(std::move(presenter)) {}
 
 std::string LocalSocial::SignToken(const std::string& userId, int64_t issuedAt) const {
     const std::string time = std::to_string(issuedAt);
@@ -42,14 +31,18 @@ std::string LocalSocial::SignToken(const std::string& userId, int64_t issuedAt) 
 
 bool LocalSocial::IsOwnToken(const std::string& token) const {
     const std::size_t dot = token.find('.');
-    if (dot == std::string::npos) return false;
+    if (dot == std::string::npos || dot == 0 || dot > 18) return false;
     const std::string issuedAt = token.substr(0, dot);
-    return !issuedAt.empty() && issuedAt.find_first_not_of("0123456789") == std::string::npos &&
+    return issuedAt.find_first_not_of("0123456789") == std::string::npos &&
         token == SignToken(_profile.userId, std::stoll(issuedAt));
 }
 
-void LocalSocial::Init(const std::optional<std::string>& accessToken, std::function<void()> done) {
-    if (accessToken && IsOwnToken(*accessToken)) _token = *accessToken;
+void LocalSocial::Init(const std::string& appId, const std::optional<std::string>& accessToken,
+                       std::function<void()> done, VisibilityCallback visibility) {
+    _appId = appId;
+    _visibility = std::move(visibility);
+    // A resumed session gets a fresh token, as a network renews the one it kept.
+    if (accessToken && IsOwnToken(*accessToken)) _token = SignToken(_profile.userId, _now());
     _pending.emplace_back([this, done = std::move(done)] {
         _initialised = true;
         if (done) done();
@@ -57,13 +50,37 @@ void LocalSocial::Init(const std::optional<std::string>& accessToken, std::funct
 }
 
 void LocalSocial::Login(const std::vector<std::string>&, std::function<void(const SocialLoginResult&)> done) {
-    SocialLoginResult result;
+    if (_login) {
+        _pending.emplace_back([done = std::move(done)] { done({BUSY, false}); });
+        return;
+    }
     if (_cancelNextLogin) {
         _cancelNextLogin = false;
-        result.cancelled = true;
-    } else {
-        _token = SignToken(_profile.userId, _now());
+        Answer(std::move(done), LoginAnswer::Cancel);
+        return;
     }
+    if (!_presenter) {
+        Answer(std::move(done), LoginAnswer::Accept);
+        return;
+    }
+    _login = std::make_unique<std::function<void(const SocialLoginResult&)>>(std::move(done));
+    if (_visibility) _visibility(false);
+    _presenter(*this);
+}
+
+void LocalSocial::AnswerLogin(LoginAnswer answer) {
+    if (!_login) return;
+    std::function<void(const SocialLoginResult&)> done = std::move(*_login);
+    _login.reset();
+    if (_visibility) _visibility(true);
+    Answer(std::move(done), answer);
+}
+
+void LocalSocial::Answer(std::function<void(const SocialLoginResult&)> done, LoginAnswer answer) {
+    SocialLoginResult result;
+    if (answer == LoginAnswer::Accept) _token = SignToken(_profile.userId, _now());
+    if (answer == LoginAnswer::Refuse) result.error = PERMISSIONS_REFUSED;
+    result.cancelled = answer == LoginAnswer::Cancel;
     _pending.emplace_back([done = std::move(done), result] { done(result); });
 }
 
@@ -72,27 +89,34 @@ std::optional<SocialAccessToken> LocalSocial::AccessToken() const {
     return SocialAccessToken{_profile.userId, *_token};
 }
 
+std::string LocalSocial::RequestError() {
+    if (!_failNext.empty()) return std::exchange(_failNext, {});
+    return _token ? std::string() : NOT_LOGGED_IN;
+}
+
 void LocalSocial::GraphRequest(const std::string& path, GraphCallback done) {
     std::optional<std::string> answer;
-    std::string error;
-    if (!_token) {
-        error = "not logged in";
-    } else if (path.starts_with("/me/friends")) {
+    std::string error = RequestError();
+    if (error.empty() && path.starts_with("/me/friends")) {
         nlohmann::json friends = nlohmann::json::array();
         for (const SocialFriend& item : _profile.friends) friends.push_back({{"id", item.id}, {"name", item.name}});
         answer = nlohmann::json{{"data", friends}}.dump();
-    } else if (path.starts_with("/me")) {
-        answer = nlohmann::json{{"id", _profile.userId}, {"first_name", _profile.firstName}, {"email", _profile.email}}
-                     .dump();
-    } else {
+    } else if (error.empty() && path.starts_with("/me")) {
+        nlohmann::json me{{"id", _profile.userId}, {"first_name", _profile.firstName}};
+        // A user who shares no e-mail has none in the answer.
+        if (!_profile.email.empty()) me["email"] = _profile.email;
+        answer = me.dump();
+    } else if (error.empty()) {
         error = "unknown graph path";
     }
     _pending.emplace_back([done = std::move(done), answer, error] { done(answer, error); });
 }
 
 void LocalSocial::Picture(const std::string& userId, int size, std::function<void(const SocialPicture&)> done) {
-    const std::string id = userId == "me" ? _profile.userId : userId;
-    _pending.emplace_back([done = std::move(done), picture = PlainPicture(id, size)] { done(picture); });
+    SocialPicture picture;
+    picture.error = RequestError();
+    if (picture.error.empty()) picture = SocialPortrait::Picture(userId == "me" ? _profile.userId : userId, size);
+    _pending.emplace_back([done = std::move(done), picture = std::move(picture)] { done(picture); });
 }
 
 void LocalSocial::AppRequest(const std::string&, std::function<void(bool)> done) {

@@ -10,7 +10,7 @@ struct SocialFriend {
     std::string name;
 };
 
-// The user the local social stand-in logs in as.
+// A user of the social network.
 struct SocialProfile {
     std::string userId = "10000001";
     std::string firstName = "Alex";

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: slots-server admin set-balance PLAYER COINS | set-gems PLAYER GEMS | set-level PLAYER LEVEL | "
-    "set-experience PLAYER EXPERIENCE | set-timed-reward PLAYER SECONDS | show PLAYER | force PLAYER MACHINE FEATURE   "
+    "set-experience PLAYER EXPERIENCE | set-timed-reward PLAYER SECONDS | set-vip PLAYER on|off | show PLAYER | "
+    "force PLAYER MACHINE FEATURE   "
     "(each with --db FILE; PLAYER an "
     "account id or latest)";
 
@@ -25,6 +26,11 @@ int64_t ParseNumber(const std::string& text, const char* what) {
         throw AdminError(std::string(what) + " must be a whole number, not \"" + text + "\"");
     }
     return value;
+}
+
+bool ParseSwitch(const std::string& text) {
+    if (text != "on" && text != "off") throw AdminError("on or off, not \"" + text + "\"");
+    return text == "on";
 }
 
 struct AdminRequest {
@@ -55,7 +61,7 @@ void Run(const AdminRequest& request, std::ostream& out) {
     if (words.empty()) throw AdminError("no command");
     const std::string& command = words[0];
     if (command != "set-balance" && command != "set-gems" && command != "set-level" && command != "set-experience" &&
-        command != "set-timed-reward" && command != "show" && command != "force") {
+        command != "set-timed-reward" && command != "set-vip" && command != "show" && command != "force") {
         throw AdminError("unknown command \"" + command + "\"");
     }
     if (!std::filesystem::exists(request.dbPath)) throw AdminError("no database at " + request.dbPath);
@@ -73,6 +79,8 @@ void Run(const AdminRequest& request, std::ostream& out) {
         admin.SetExperience(player, ParseNumber(words[2], "EXPERIENCE"));
     else if (command == "set-timed-reward")
         admin.SetTimedReward(player, ParseNumber(words[2], "SECONDS"), static_cast<int64_t>(std::time(nullptr)));
+    else if (command == "set-vip")
+        admin.SetVip(player, ParseSwitch(words[2]));
     else if (command == "show")
         out << admin.Show(player) << "\n";
     else

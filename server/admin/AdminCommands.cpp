@@ -64,6 +64,10 @@ void AdminCommands::SetGems(int64_t accountId, int64_t gems) {
     ChangeAccount(_db, accountId, [&](Account& account) { account.gems = gems; });
 }
 
+void AdminCommands::SetVip(int64_t accountId, bool vip) {
+    ChangeAccount(_db, accountId, [&](Account& account) { account.vip = vip; });
+}
+
 void AdminCommands::SetLevel(int64_t accountId, int level) {
     if (level < 1 || level > LevelRule::MAX_LEVEL) {
         throw AdminError("LEVEL must be between 1 and " + std::to_string(LevelRule::MAX_LEVEL));
@@ -115,6 +119,7 @@ std::string AdminCommands::Show(int64_t accountId) {
                                 {"name", account.name},
                                 {"balance", account.balance},
                                 {"gems", account.gems},
+                                {"vip", account.vip},
                                 {"level", account.level},
                                 {"experience", account.experience},
                                 {"nextTimedReward", FormatUtc(account.nextReward)},

@@ -27,6 +27,7 @@ public:
     void SetLevel(int64_t accountId, int level);
     // Sets the experience and the level it makes.
     void SetExperience(int64_t accountId, int64_t experience);
+    void SetVip(int64_t accountId, bool vip);
     // Makes the account's timed reward due `seconds` after `now` (0: at once).
     void SetTimedReward(int64_t accountId, int64_t seconds, int64_t now);
     // The account's next standard spin on the machine of kind `machineType`

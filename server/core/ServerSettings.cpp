@@ -96,6 +96,8 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     Read(root, "timedRewardSeconds", settings.timedRewardSeconds);
     Read(root, "timedRewardCoinsPerLevel", settings.timedRewardCoinsPerLevel);
     Read(root, "socialLinkCoins", settings.socialLinkCoins);
+    Read(root, "socialTokenSeconds", settings.socialTokenSeconds);
+    if (settings.socialTokenSeconds < 1) throw SettingsError("settings: \"socialTokenSeconds\" must be at least 1");
     Read(root, "startingBalance", settings.startingBalance);
     Read(root, "startingGems", settings.startingGems);
     Read(root, "startingLevel", settings.startingLevel);

@@ -28,6 +28,7 @@ struct ServerSettings {
     int64_t timedRewardSeconds = 4 * 3600;
     int64_t timedRewardCoinsPerLevel = 50000;
     int64_t socialLinkCoins = 100000;  // granted once, when an account is first linked
+    int64_t socialTokenSeconds = 60 * 24 * 3600;  // how long a social token is good after it was issued
     int64_t startingBalance = 100000;
     int64_t startingGems = 10;
     int startingLevel = 1;

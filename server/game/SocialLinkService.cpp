@@ -23,10 +23,17 @@ SocialLinkService::SocialLinkService(Database& db, const ServerSettings& setting
       _clock(clock),
       _sessions(sessions),
       _records(settings),
-      _tokens(settings.socialTokenSecret) {}
+      _tokens(settings.socialTokenSecret, settings.socialTokenSeconds) {}
 
 void SocialLinkService::RequireValidToken(const std::string& userId, const std::string& token) const {
-    if (!_tokens.Verify(userId, token)) throw ApiError(400, "the social token is not valid");
+    switch (_tokens.Verify(userId, token, _clock.Now())) {
+        case SocialTokenVerifier::Verdict::Valid:
+            return;
+        case SocialTokenVerifier::Verdict::NotThisUsers:
+            throw ApiError(400, "the social token was not issued to this social user");
+        case SocialTokenVerifier::Verdict::Expired:
+            throw ApiError(400, "the social token has expired");
+    }
 }
 
 void SocialLinkService::LinkAndSave(Account& account, const std::string& userId, const std::string& token) {

@@ -4,6 +4,7 @@
 # server until it says where it listens.
 #   RunInstalled.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../support/slots-server.sh"
 build=$1
 source=$2
 work=$(mktemp -d)
@@ -26,18 +27,7 @@ cd "$work"
 
 # The server with its defaults: the shipped settings and models, the
 # database in the user's data folder.
-XDG_DATA_HOME=$work/xdg "$prefix/bin/slots-server" --port 0 >"$work/server.out" 2>"$work/server.err" &
-server=$!
-for _ in $(seq 200); do
-    grep -q . "$work/server.out" 2>/dev/null && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-done
-first=$(head -n 1 "$work/server.out")
-if [[ "$first" != "listening on 127.0.0.1:"* ]]; then
-    echo "slots-server said \"$first\"; its errors:" >&2
-    cat "$work/server.err" >&2
-    exit 1
-fi
+XDG_DATA_HOME=$work/xdg start_slots_server "$prefix/bin/slots-server" "$work" --port 0
+[[ "$listening" == "127.0.0.1:"* ]] || { echo "slots-server listens on $listening, not on loopback" >&2; exit 1; }
 test -f "$work/xdg/slots-server/slots-server.db" || { echo "no database in the user's data folder" >&2; exit 1; }
 "$prefix/bin/slots-server" --help | grep -q '^usage: slots-server'

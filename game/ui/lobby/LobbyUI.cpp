@@ -13,6 +13,7 @@
 #include "game/net/ServerInfo.h"
 #include "game/net/records/BaseResponsePlayer.h"
 #include "game/net/records/RecordReader.h"
+#include "game/services/social/FacebookManager.h"
 #include "game/ui/ProfileTab.h"
 #include "game/ui/ShopTab.h"
 
@@ -21,6 +22,7 @@ void LobbyUI::Start() {
     StartAnimation();
     BindButtons();
     OnUpdateData();
+    ShowFBReward();
     RefreshPlayer();
     // The offer shows what the assortment holds, so it waits for this scene's
     // copy, which the purchase controller stores right after its callback.
@@ -76,9 +78,42 @@ void LobbyUI::UpdateBalance() {
     }
 }
 
-// No social network is linked yet, so the avatar keeps its default picture.
+void LobbyUI::OnEnable() {
+    BaseUI<LobbyUI>::OnEnable();
+    if (Player* player = Player::Instance()) {
+        _avatarSource = engine::Ref<Player>(*player);
+        _avatarSubscription = player->Model().AvatarChanged.Subscribe([this] { RedrawAvatar(); });
+    }
+}
+
+void LobbyUI::OnDisable() {
+    if (_avatarSource && _avatarSubscription) _avatarSource->Model().AvatarChanged.Unsubscribe(*_avatarSubscription);
+    _avatarSubscription.reset();
+    BaseUI<LobbyUI>::OnDisable();
+}
+
+// Logged in, the social picture is asked for again: it may have changed.
 void LobbyUI::UpdateAvatar() {
-    if (_avatar && !_avatar->sprite) _avatar->sprite = _defaultSpriteAvatar;
+    FacebookManager* social = FacebookManager::Instance();
+    if (social && FacebookManager::IsLogin()) {
+        engine::Ref<LobbyUI> self(*this);
+        social->GetPicture("me", [self](const platform::SocialPicture& picture) {
+            if (self) FacebookManager::StoreProfilePicture(picture);
+        });
+    }
+    RedrawAvatar();
+}
+
+void LobbyUI::ShowFBReward() {
+    if (FacebookRewardPopup::IsShowInSession || !_facebookRewardPopup || FacebookManager::IsLogin()) return;
+    if (!Player::Instance()->Model().FB_Data().fbUserId.empty()) return;
+    _facebookRewardPopup->Show();
+}
+
+void LobbyUI::RedrawAvatar() {
+    if (!_avatar) return;
+    std::shared_ptr<const engine::Sprite> avatar = Player::Instance()->Model().Avatar();
+    _avatar->sprite = avatar ? std::move(avatar) : _defaultSpriteAvatar;
 }
 
 void LobbyUI::UpdateProgressBar() {

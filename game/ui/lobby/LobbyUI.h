@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/economy/Player.h"
+#include "game/services/social/FacebookRewardPopup.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/BaseWindow.h"
 
@@ -33,8 +37,12 @@ public:
 
     void UpdateBalance();
     void UpdateAvatar();
+    // Shows the player's avatar, or the default picture when there is none.
+    void RedrawAvatar();
     void UpdateProgressBar();
     void CheckShowFirstPurchase();
+    // The social login's reward invitation, once a run, to a player never linked.
+    void ShowFBReward();
     void StartAnimation();
     // Asks the server for the player record again: the balances, level and
     // timed reward may have changed since it was last read (an operator, another
@@ -43,6 +51,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdateData() override;
 
 private:
@@ -60,6 +70,10 @@ private:
     engine::Ref<engine::Image> _avatar;
     std::shared_ptr<const engine::Sprite> _defaultSpriteAvatar;
     engine::Ref<BaseWindow> _optionWindow;
+    engine::Ref<FacebookRewardPopup> _facebookRewardPopup;
     engine::Ref<engine::Slider> _sliderPB;
     engine::Ref<engine::Text> _textLevelPB;
+    // The player outlives the lobby, but a test may free it first.
+    engine::Ref<Player> _avatarSource;
+    std::optional<engine::Event<>::Id> _avatarSubscription;
 };

@@ -15,18 +15,20 @@ void SlotsButton::Start() {
     StartRoutine(CheckWhenSlotListReady());
 }
 
-// A new player record may bring a new level. (No social login exists yet to
-// re-evaluate the buttons on.)
+// A new player record may bring a new level; a social login may bring
+// another account's, with the slot list reloaded for it.
 void SlotsButton::OnEnable() {
     _recordChanged = GameEvents::OnUpdateUI.Subscribe([this] {
         const ServerInfo* server = ServerInfo::Instance();
         if (server && server->SlotsDataReady) CheckLock();
     });
+    _social.Subscribe([this] { CheckLock(); }, {});
 }
 
 void SlotsButton::OnDisable() {
     if (_recordChanged) GameEvents::OnUpdateUI.Unsubscribe(*_recordChanged);
     _recordChanged.reset();
+    _social.Unsubscribe();
 }
 
 engine::Routine SlotsButton::CheckWhenSlotListReady() {

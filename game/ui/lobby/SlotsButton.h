@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "game/net/records/SlotsType.h"
+#include "game/services/social/SocialSubscriptions.h"
 
 // One machine button of the lobby: locks itself by the player's level against
 // the slot list and opens the machine behind the loading screen when pressed.
@@ -41,4 +42,5 @@ private:
     engine::Ref<engine::Button> _button;
     std::optional<engine::Event<>::Id> _open;
     std::optional<engine::Event<>::Id> _recordChanged;
+    SocialSubscriptions _social;
 };

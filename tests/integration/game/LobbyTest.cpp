@@ -6,30 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/net/HttpClient.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/TestDriver.h"
-#include "engine/ui/EventSystem.h"
-#include "game/app/ClientPaths.h"
-#include "game/app/GameBoot.h"
-#include "game/app/Settings.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/Player.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/Logger.h"
 #include "game/foundation/Tarvo_Utility.h"
-#include "game/net/UtcTime.h"
 #include "game/startup/SceneController.h"
-#include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
-#include "server/GameServer.h"
 #include "server/admin/AdminCommands.h"
-#include "server/core/ManualClock.h"
 #include "server/storage/Database.h"
+#include "tests/integration/game/ClientInLobby.h"
 #include "tests/support/JsonLines.h"
-#include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
 using Tarvo_TimeReward::TimeReward;
@@ -42,65 +31,26 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return count;
 }
 
-// A player in the lobby of the whole client, against the reference server
-// in-process on a clock the test sets; the timed reward reads the same clock.
-class InTheLobby : public ::testing::Test {
+// A player in the lobby; the timed reward reads the server's clock.
+class InTheLobby : public ClientInLobby {
 protected:
     void SetUp() override {
-        const std::filesystem::path root = testsupport::SourceDir();
-        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
-        slotserver::ServerOptions options;
-        options.dbPath = folder / "server.db";
-        options.modelsDir = ClientPaths::Models(root);
-        options.logPath = folder / "server.log";
-        options.clock = &clock;
-        options.port = 0;
-        server.Start(testsupport::ShippedServerSettings(), options);
-        std::string error;
-        const std::optional<Settings> settings = Settings::Load(ClientPaths::ClientSettings(root), &error);
-        ASSERT_TRUE(settings) << error;
         TimeReward::Now = [this] { return static_cast<double>(clientSeconds); };
-        FirstPurchasePopup::IsShowInSession = true;  // the starter pack would cover the lobby
-        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api";
-        GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(root), 7});
-        ASSERT_TRUE(RunUntilScene(""));  // a new player lands in one of the machines in play
+        ClientInLobby::SetUp();
     }
     void TearDown() override {
         TimeReward::Now = nullptr;
-        FirstPurchasePopup::IsShowInSession = false;
-        GameBoot::Reset();
-        server.Stop();
+        ClientInLobby::TearDown();
     }
 
-    // Until `scene` (any scene after the start when empty) is up with its loading screen gone.
-    bool RunUntilScene(const std::string& scene) {
-        return driver.RunUntil(
-            [this, scene] {
-                const auto* controller = driver.GetEngine().Scenes().FindObjectOfType<SceneController>();
-                const std::string active = driver.GetEngine().Scenes().ActiveSceneName();
-                const bool there = scene.empty() ? !active.empty() && active != "StartScene" : active == scene;
-                return there && controller && !controller->IsLoading();
-            },
-            20);
-    }
     // Back to the lobby with the reward due `seconds` after the server's now.
     void EnterLobbyWithRewardIn(std::int64_t seconds) {
         slotserver::Database db(folder / "server.db");
         slotserver::AdminCommands admin(db);
         admin.SetTimedReward(admin.ResolvePlayer("latest"), seconds, clock.Now());
-        SceneController::Instance()->ReturnToLobby();
-        ASSERT_TRUE(RunUntilScene("Lobby"));
+        EnterLobby();
         reward = driver.GetEngine().Scenes().FindObjectOfType<TimeReward>();
         ASSERT_NE(reward, nullptr);
-        ASSERT_TRUE(driver.RunUntil([this] { return driver.GetEngine().Http().InFlight() == 0; }, 5));
-        driver.RunFrames(2);
-    }
-    void Click(const char* name) {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        ASSERT_TRUE(engine::EventSystem::ClickObject(*object));
-        driver.RunFrames(2);
     }
     const std::string& Countdown() const {
         return engine::GameObject::Find("TimedRewardTime")->GetComponent<engine::Text>()->text;
@@ -114,11 +64,7 @@ protected:
         return error && error->IsShow();
     }
 
-    testsupport::TempFolder folder;
-    slotserver::ManualClock clock{UtcTime::Now()};
     std::int64_t clientSeconds = clock.Now();
-    slotserver::GameServer server;
-    engine::TestDriver driver;
     TimeReward* reward = nullptr;
 };
 
@@ -198,6 +144,48 @@ TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
     EnterLobbyWithRewardIn(3600);
     driver.RunFor(1);
     EXPECT_EQ(Offer(), nullptr) << "once a run";
+}
+
+// The social invitation: at a lobby start, once a run, and the login button
+// it has behind it logs in, which closes it and puts the logout in its place.
+TEST_F(InTheLobby, TheSocialInvitationIsOfferedOnceARunAndClosesWhenTheLoginGoesThrough) {
+    FacebookRewardPopup::IsShowInSession = false;
+    EnterLobbyWithRewardIn(3600);
+    const auto invitationShown = [this] {
+        const auto* invitation = driver.GetEngine().Scenes().FindObjectOfType<FacebookRewardPopup>();
+        return invitation && invitation->IsShow();
+    };
+    ASSERT_TRUE(invitationShown());
+    const std::int64_t before = Balance();
+    Click(FacebookRewardPopup::LOGIN);
+    ASSERT_TRUE(driver.RunUntil([this] { return engine::GameObject::Find("ConfirmLogin") != nullptr; }, 5));
+    Click("ConfirmLogin");
+    ASSERT_TRUE(driver.RunUntil([&] { return !invitationShown(); }, 10));
+    EXPECT_GT(Balance(), before) << "the server's link reward";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("SocialLogout"), nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("SocialLogout")->GetComponent<engine::Button>()->interactable);
+
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(RunUntilScene("AFRICA"));
+    EnterLobbyWithRewardIn(3600);
+    driver.RunFor(1);
+    EXPECT_FALSE(invitationShown()) << "once a run";
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr) << "still logged in";
+}
+
+TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {
+    EnterLobbyWithRewardIn(3600);
+    const engine::GameObject* avatar = engine::GameObject::Find("OpenProfile");
+    ASSERT_NE(avatar, nullptr);
+    const auto* image = avatar->GetComponent<engine::Image>();
+    const std::shared_ptr<const engine::Sprite> standard = image->sprite;
+    ASSERT_TRUE(standard);
+    const std::shared_ptr<const engine::Sprite> chosen = engine::Sprite::SolidColor(8, 8, {0, 1, 0, 1});
+    Player::Instance()->Model().SetAvatar(chosen);
+    EXPECT_EQ(image->sprite, chosen);
+    Player::Instance()->Model().SetAvatar(nullptr);
+    EXPECT_EQ(image->sprite, standard);
 }
 
 }  // namespace

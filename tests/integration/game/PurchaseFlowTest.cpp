@@ -228,6 +228,8 @@ TEST_F(PurchaseFlow, CancellingOrAFailingStoreChangesNothing) {
     store->FailNextPurchase(platform::PurchaseFailureReason::PaymentDeclined);
     Buy();
     Dialog()->confirmButton->onClick.Invoke();
+    driver.RunFrames(3);
+    EXPECT_FALSE(InitUI::Instance()->KeepsDimmed()) << "no reward follows a declined payment";
     driver.RunFor(1);
     EXPECT_EQ(ServerGems(), startGems);
     EXPECT_EQ(shopUpdated, 0);

@@ -13,6 +13,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
+#include "game/app/BotScript.h"
+#include "game/app/BotScriptRunner.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/EmbeddedServer.h"
 #include "game/app/GameBoot.h"
@@ -28,6 +30,7 @@
 #include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/ValidationPopup.h"
+#include "game/ui/options/ServerChoices.h"
 #include "game/ui/options/ViewServerSwither.h"
 #include "server/GameServer.h"
 #include "server/core/ManualClock.h"
@@ -38,6 +41,15 @@
 namespace {
 
 using ::testing::ElementsAre;
+
+// The failure of a one-line bot script, or "" when it passes.
+std::string ScriptFailure(const std::string& line) {
+    BotScript::Error error;
+    std::optional<std::vector<BotCommand>> commands = BotScript::Parse(line, &error);
+    if (!commands) return "cannot parse: " + error.reason;
+    BotScriptRunner runner(std::move(*commands), {}, {});
+    return runner.Tick() == BotScriptRunner::State::Failed ? runner.Failure().reason : "";
+}
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t count = 0;
@@ -327,6 +339,11 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     switcher.Open();
     driver->RunFrames(1);
 
+    ServerChoices::Use({BaseUrl(), otherUrl});
+    EXPECT_EQ(ScriptFailure("expect-server 0"), "");
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "the game plays against " + BaseUrl() + ", not " + otherUrl);
+    EXPECT_EQ(ScriptFailure("expect-server 2"), "the server switcher offers 2 addresses, none numbered 2");
+
     switcher._buttons[0]->onClick.Invoke();
     driver->RunFrames(5);
     EXPECT_EQ(switcher._messageText->text, "Server: " + BaseUrl() + " is already selected!");
@@ -335,6 +352,8 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     switcher._buttons[1]->onClick.Invoke();
     ASSERT_TRUE(driver->RunUntil(
         [this] { return driver->GetEngine().Scenes().ActiveSceneName() == StartSceneBuilder::NAME; }, 10));
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "the game holds no tokens of " + otherUrl)
+        << "the switch forgets the first server's tokens before the other issues any";
     ASSERT_TRUE(driver->RunUntil(
         [this] {
             const auto* controller = driver->GetEngine().Scenes().FindObjectOfType<SceneController>();
@@ -349,6 +368,8 @@ TEST_F(StartUp, TheServerSwitcherRestartsTheStartUpAgainstTheChosenServerWithFre
     ASSERT_TRUE(after);
     EXPECT_EQ(after->AddressServer, otherUrl);
     EXPECT_NE(after->workToken.id, before->workToken.id);
+    EXPECT_EQ(ScriptFailure("expect-server 1"), "");
+    EXPECT_EQ(ScriptFailure("expect-server 0"), "the game plays against " + otherUrl + ", not " + BaseUrl());
     StopClient();
     other.Stop();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "platform/social/LocalSocial.h"
@@ -40,12 +41,70 @@ protected:
             {{"purchaseId", product.id}, {"receipt", product.receipt}, {"transactionID", product.transactionId}});
     }
 
-    std::string SocialToken(const std::string& userId) {
+    std::string SocialToken(const std::string& userId, int64_t issuedAt = 0, const std::string& secret = {}) {
         platform::SocialProfile profile;
         profile.userId = userId;
-        return platform::LocalSocial(profile, settings.socialTokenSecret).SignToken(userId, clock.Now());
+        return platform::LocalSocial(profile, secret.empty() ? settings.socialTokenSecret : secret)
+            .SignToken(userId, issuedAt == 0 ? clock.Now() : issuedAt);
     }
 };
+
+// A token the social network did not issue to the user it is sent for, or
+// one no longer good, is refused with the reason, and the account stays as it was.
+TEST_P(ShopAndSocial, SocialTokensThatAreForgedForeignOrOutOfDateAreRefusedWithTheReason) {
+    const int64_t now = START_TIME;
+    const int64_t life = settings.socialTokenSeconds;
+    const std::string notIssued = "not issued to this social user";
+    const std::string expired = "expired";
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& userId)> token;
+        std::string reason;  // empty: accepted
+    };
+    const auto changedLast = [](std::string token) {
+        token.back() = token.back() == '0' ? '1' : '0';
+        return token;
+    };
+    const std::vector<Case> cases = {
+        {"a good token", [&](const std::string& id) { return SocialToken(id, now); }, ""},
+        {"at the end of its life", [&](const std::string& id) { return SocialToken(id, now - life); }, ""},
+        {"another user's", [&](const std::string& id) { return SocialToken(id + "0", now); }, notIssued},
+        {"signed with another key", [&](const std::string& id) { return SocialToken(id, now, "another-key"); },
+         notIssued},
+        {"a changed signature", [&](const std::string& id) { return changedLast(SocialToken(id, now)); }, notIssued},
+        {"a changed issue time",
+         [&](const std::string& id) {
+             const std::string token = SocialToken(id, now);
+             return std::to_string(now + 1) + token.substr(token.find('.'));
+         },
+         notIssued},
+        {"no signature", [&](const std::string&) { return std::to_string(now); }, notIssued},
+        {"not a token", [](const std::string&) { return std::string("hello"); }, notIssued},
+        {"expired", [&](const std::string& id) { return SocialToken(id, now - life - 1); }, expired},
+        {"dated ahead of the clock", [&](const std::string& id) { return SocialToken(id, now + 3600); }, expired},
+    };
+    int user = 700;
+    for (const Case& c : cases) {
+        for (const char* path : {"/fbauth", "/fbauthdeside"}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + path);
+            const std::string userId = std::to_string(++user);
+            auto player = NewPlayer();
+            const httplib::Result answer =
+                player->Post(path, {{"userId", userId}, {"token", c.token(userId)}, {"choice", "0"}});
+            const json record = player->Player();
+            if (c.reason.empty()) {
+                EXPECT_EQ(answer->status, 200);
+                EXPECT_EQ(record["fbUserId"], userId);
+                continue;
+            }
+            EXPECT_EQ(answer->status, 400);
+            EXPECT_NE(json::parse(answer->body)["error"].get<std::string>().find(c.reason), std::string::npos)
+                << answer->body;
+            EXPECT_EQ(record["fbUserId"], "");
+            EXPECT_EQ(record["balance"], settings.startingBalance);
+        }
+    }
+}
 
 TEST_P(ShopAndSocial, TheAssortmentListsEveryTierOfTheShop) {
     auto player = NewPlayer();

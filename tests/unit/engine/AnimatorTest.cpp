@@ -77,11 +77,12 @@ TEST_F(AnimatorTest, FlashAndGlowDriveTheGraphicColourOnTheChosenTime) {
     Time::SetTimeScale(0);
     animator.SetTrigger("Hit");
     driver.RunFor(0.25 + 1.0 / 60);
-    EXPECT_NEAR(graphic.color.r, 1, 0.01);
-    EXPECT_FLOAT_EQ(graphic.color.a, 0.8f) << "a flash keeps the opacity";
+    EXPECT_NEAR(graphic.flash.a, 1, 0.01) << "the light laid over the graphic at its height";
+    EXPECT_EQ(graphic.color, (Color{0.5f, 0.5f, 0.5f, 0.8f})) << "a flash lightens, it does not tint";
 
-    animator.SetTrigger("Idle");  // replaces the flash, which gives its colour back
+    animator.SetTrigger("Idle");  // replaces the flash, which takes its light away
     driver.RunFor(1.0 + 1.0 / 60);
+    EXPECT_EQ(graphic.flash.a, 0);
     EXPECT_FLOAT_EQ(graphic.color.r, 0.5f);
     EXPECT_NEAR(graphic.color.a, 0.8f * 0.2f, 0.01);
 

@@ -4,6 +4,7 @@
 
 #include "UITestScene.h"
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "tests/support/VirtualDisplay.h"
@@ -33,6 +34,7 @@ void PushMouseButton(SDL_Window* window, Uint32 type, int x, int y) {
 }  // namespace
 
 // The window shows the canvas at half size: a window point is half the canvas point.
+// Only a real mouse hovers; a touch comes as a marked mouse and does not.
 TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowTheWindowKeepsAMinimumSizeAndClosingQuits) {
     auto display = VirtualDisplay::Start();
     if (!display) GTEST_SKIP() << "Xvfb is not available";
@@ -58,6 +60,29 @@ TEST(InputWindow, WindowMouseEventsReachTheCanvasPointsTheyShowTheWindowKeepsAMi
     PushMouseButton(window, SDL_MOUSEBUTTONUP, 500, 1050);
     ui.driver.RunFrames(1);
     EXPECT_EQ(clicks, 1);
+
+    Button& spin = *GameObject::Find("Spin")->GetComponent<Button>();
+    const auto motion = [&](Uint32 which) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(window);
+        event.motion.which = which;
+        event.motion.x = 250;
+        event.motion.y = 525;
+        SDL_PushEvent(&event);
+        ui.driver.RunFrames(1);
+    };
+    motion(SDL_TOUCH_MOUSEID);
+    EXPECT_FALSE(spin.IsHovered()) << "a finger does not hover";
+    motion(0);
+    EXPECT_TRUE(spin.IsHovered()) << "a mouse does";
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.windowID = SDL_GetWindowID(window);
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&leave);
+    ui.driver.RunFrames(1);
+    EXPECT_FALSE(spin.IsHovered()) << "the mouse left the window";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

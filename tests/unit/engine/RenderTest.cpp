@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/text/Text.h"
 #include "tests/support/TestFolders.h"
 
 using namespace engine;
@@ -148,6 +152,76 @@ TEST_F(RenderFixture, LaterSiblingsAndGreaterDepthDrawOnTop) {
     EXPECT_TRUE(IsRed(Draw(), 50, 50));
 }
 
+struct CoverCase {
+    const char* name;
+    std::function<void(GameObject& cover)> change;
+    bool hidesWhatIsUnder;
+};
+
+class Cover : public RenderFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+// Under a graphic that covers the whole canvas opaquely nothing is drawn, and
+// the picture is the same as when everything is.
+TEST_P(Cover, LeavesOutOnlyWhatItHidesWhole) {
+    AddImage("Under", RED.WithAlpha(0.9f), CANVAS);
+    GameObject& cover = AddImage("Cover", BLUE, CANVAS);
+    AddImage("Over", RED, {10, 10});
+    GetParam().change(cover);
+    const PixelBuffer pixels = Draw();
+    EXPECT_EQ(renderer->DrawCallCount(), GetParam().hidesWhatIsUnder ? 2u : 4u) << "the clear, the three";
+    EXPECT_TRUE(IsRed(pixels, 50, 50)) << "what comes after is drawn";
+    EXPECT_EQ(pixels.At(25, 25), GetParam().hidesWhatIsUnder ? 0xFF0000FFu : pixels.At(25, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, Cover,
+    ::testing::Values(
+        CoverCase{"FlatColour", [](GameObject&) {}, true},
+        CoverCase{"OpaqueSprite",
+                  [](GameObject& cover) { cover.GetComponent<Image>()->sprite = Sprite::SolidColor(4, 4, BLUE); },
+                  true},
+        CoverCase{"SeeThroughColour",
+                  [](GameObject& cover) { cover.GetComponent<Image>()->color = BLUE.WithAlpha(0.5f); }, false},
+        CoverCase{"SeeThroughSprite",
+                  [](GameObject& cover) {
+                      cover.GetComponent<Image>()->sprite = Sprite::SolidColor(4, 4, BLUE.WithAlpha(0.9f));
+                  },
+                  false},
+        CoverCase{"ShortOfAnEdge",
+                  [](GameObject& cover) {
+                      cover.transform.SetSize({CANVAS.x, CANVAS.y - 1});
+                  },
+                  false},
+        CoverCase{"Turned", [](GameObject& cover) { cover.transform.localRotation = 1; }, false},
+        CoverCase{"InsideAMask",
+                  [](GameObject& cover) {
+                      GameObject& mask = cover.GetScene().CreateObject("Mask");
+                      mask.AddComponent<Mask>();
+                      mask.transform.SetSize(CANVAS);
+                      mask.SetSiblingIndex(1);
+                      cover.SetParent(&mask);
+                  },
+                  false},
+        CoverCase{"PartlyFilled",
+                  [](GameObject& cover) {
+                      cover.GetComponent<Image>()->type = Image::Type::Filled;
+                      cover.GetComponent<Image>()->fillAmount = 0.5f;
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFixture, AnImageInsideALaterOpaqueRectIsLeftOutButNotATextOrOneReachingOut) {
+    AddImage("Inside", RED, {20, 20});
+    AddImage("ReachingOut", RED, {60, 20});
+    GameObject& label = AddImage("Label", Color::Clear(), {20, 20});
+    label.AddComponent<Text>("Hi", 12);
+    AddImage("Panel", BLUE, {40, 40});
+    const PixelBuffer pixels = Draw();
+    EXPECT_EQ(renderer->DrawCallCount(), 4u) << "the clear, the wide one, the label's text, the panel";
+    EXPECT_EQ(pixels.At(50, 50), 0xFF0000FFu);
+    EXPECT_TRUE(IsRed(pixels, 25, 50));
+}
+
 TEST_F(RenderFixture, AGraphicThatThrowsWhileDrawingLeavesTheRestOfTheFrameDrawn) {
     struct Broken : Graphic {
         void Draw(Renderer&) override { throw std::runtime_error("cannot draw"); }
@@ -222,6 +296,67 @@ TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {
     EXPECT_TRUE(image.HitTest({-10, 0}));
     EXPECT_FALSE(image.HitTest({10, 0}));
     EXPECT_FALSE(image.HitTest({-30, 0}));  // outside the rect
+}
+
+TEST_F(RenderFixture, AFlashLightsTheGraphicsShapeTowardsItsColourWhateverItsTexture) {
+    const Color purple = Color::Rgb(0x502080);
+    GameObject& textured = AddImage("Textured", Color::White(), {20, 20});
+    textured.transform.localPosition = {-20, 0};
+    textured.GetComponent<Image>()->sprite = Sprite::SolidColor(8, 8, purple);
+    GameObject& flat = AddImage("Flat", purple, {20, 20});
+    flat.transform.localPosition = {20, 0};
+    GameObject& turned = AddImage("Turned", purple, {20, 20});
+    turned.transform.localPosition = {0, 30};
+    turned.transform.localRotation = 30;
+    for (GameObject* object : {&textured, &flat, &turned})
+        object->GetComponent<Image>()->flash = Color::Rgb(0xFFC000).WithAlpha(0.5f);
+    const PixelBuffer pixels = Draw();
+    for (const auto& [x, y] : {std::pair{30, 50}, {70, 50}, {50, 80}}) {
+        const Color drawn = pixels.ColorAt(x, y);
+        EXPECT_NEAR(drawn.r, (purple.r + 1) / 2, 0.02) << x << "," << y;
+        EXPECT_NEAR(drawn.g, (purple.g + 0.75f) / 2, 0.02) << x << "," << y;
+        EXPECT_NEAR(drawn.b, purple.b / 2, 0.02) << x << "," << y;
+    }
+    EXPECT_TRUE(IsBlack(pixels, 50, 20)) << "only the graphic's own shape is lit";
+}
+
+TEST_F(RenderFixture, DrawingOnlyTheChangesShowsWhatDrawingTheWholeFrameWould) {
+    renderer = Renderer::CreateHeadless(CANVAS, {50, 80});  // scaled, with bars
+    renderer->drawsOnlyChanges = true;
+    renderer->clearColor = BLUE;
+    GameObject& window = AddImage("Window", Color::Rgb(0x204020), {60, 40});
+    window.AddComponent<Mask>();
+    GameObject& reel = AddImage("Reel", RED, {20, 100}, &window);
+    GameObject& turned = AddImage("Turned", Color::Rgb(0xFFFF00), {16, 16});
+    turned.transform.localPosition = {30, 35};
+    GameObject& far = AddImage("Far", Color::White(), {10, 10});
+    far.transform.localPosition = {-30, -40};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"the reel moves inside its mask", [&] { reel.transform.localPosition.y = 12; }},
+        {"a turn", [&] { turned.transform.localRotation = 30; }},
+        {"a flash", [&] { turned.GetComponent<Image>()->flash = Color::White().WithAlpha(0.5f); }},
+        {"off the canvas",
+         [&] {
+             far.transform.localPosition = {-200, 0};
+         }},
+        {"a tint under another", [&] { window.GetComponent<Image>()->color = Color::Rgb(0x808080); }},
+        {"the background", [&] { renderer->clearColor = Color::Rgb(0x400000); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        renderer->Render(driver.GetEngine().Scenes());
+        const PixelBuffer shown = renderer->Shown();
+        const PixelBuffer whole = renderer->Capture(driver.GetEngine().Scenes());
+        ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+        EXPECT_EQ(shown.pixels, whole.pixels) << what;
+    }
+    const std::uint64_t shownFrames = renderer->ShownFrameCount();
+    renderer->Render(driver.GetEngine().Scenes());
+    EXPECT_EQ(renderer->ShownFrameCount(), shownFrames) << "an unchanged frame is not drawn";
+    for (int frame = 1; frame < Renderer::REDRAW_FRAMES; ++frame) renderer->Render(driver.GetEngine().Scenes());
+    EXPECT_EQ(renderer->ShownFrameCount(), shownFrames + 1) << "but the whole frame is, now and then";
 }
 
 TEST_F(RenderFixture, AScreenshotIsAPngOfWhatWasDrawn) {

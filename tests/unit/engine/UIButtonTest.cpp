@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UITestScene.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -112,4 +113,43 @@ TEST_F(ButtonTest, TintsItsGraphicPerStateAndKeepsColourSetByOthers) {
     ui.driver.RunFrames(1);
     EXPECT_FLOAT_EQ(graphic.color.a, 0.5f);
     EXPECT_FLOAT_EQ(graphic.color.r, 1);
+}
+
+TEST_F(ButtonTest, AMouseOverItLightsAndGrowsItAFingerDoesNot) {
+    Graphic& graphic = *object.GetComponent<Graphic>();
+    button.highlightedScale = 1.05f;
+    const auto after = [this](const std::function<void()>& input) {
+        input();
+        ui.driver.RunFrames(1);
+    };
+    after([] { Input::InjectPointerMove({150, 150}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Normal) << "a finger's move";
+    after([] { Input::InjectHover({150, 150}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Highlighted);
+    EXPECT_EQ(graphic.flash, button.colors.highlightedLight);
+    EXPECT_FLOAT_EQ(object.transform.localScale.x, 1.05f);
+    after([] { Input::InjectPointerDown({150, 150}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Pressed);
+    EXPECT_EQ(graphic.flash, Color::Clear());
+    after([] { Input::InjectPointerUp({150, 150}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Highlighted) << "the mouse is still over it";
+    EXPECT_EQ(clicks, 1);
+
+    after([] { Input::InjectHover({50, 50}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+    EXPECT_EQ(graphic.flash, Color::Clear());
+    EXPECT_FLOAT_EQ(object.transform.localScale.x, 1);
+
+    GameObject& overlay = ui.Box("Overlay", {{0, 0}, {1080, 1920}});
+    after([] { Input::InjectHover({160, 160}); });
+    EXPECT_FALSE(button.IsHovered()) << "covered";
+    overlay.SetActive(false);
+    after([] { Input::InjectHover({150, 150}); });
+    after([] { Engine::Current().GetInput().Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerLeave, {})); });
+    EXPECT_FALSE(button.IsHovered()) << "the mouse left the window";
+    after([] { Input::InjectHover({150, 150}); });
+    button.interactable = false;
+    ui.driver.RunFrames(1);
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Disabled);
+    EXPECT_EQ(graphic.flash, Color::Clear());
 }

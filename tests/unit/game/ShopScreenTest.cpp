@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "game/economy/Player.h"
 #include "game/economy/ProductOffer.h"
 #include "game/economy/ProductReal.h"
+#include "game/economy/PurchaseDialog.h"
 #include "game/economy/Purchasing.h"
 #include "game/economy/RewardPopup.h"
 #include "game/economy/Shop.h"
@@ -289,6 +292,70 @@ TEST_P(ShopLayout, CellsFillThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UsualCounts, ShopLayout, ::testing::Values(3, 5, 8));
+
+TEST_F(ShopScreen, APopupsOpeningLightsItsFrameAndNeverDarkensIt) {
+    driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {540, 960}));
+    const auto brightness = [this] {
+        const engine::Color centre = driver.GetEngine().GetRenderer()->Capture().ColorAt(270, 480);
+        return centre.r + centre.g + centre.b;
+    };
+    ToolBox::UI->ShowPopup<RewardPopup>()->Show();
+    const float rest = brightness();
+    float brightest = rest;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.RunFrames(1);
+        const float now = brightness();
+        EXPECT_GE(now, rest - 0.02f) << "frame " << frame;
+        brightest = std::max(brightest, now);
+    }
+    EXPECT_GT(brightest, rest + 0.2f) << "the opening flashes";
+    EXPECT_NEAR(brightness(), rest, 0.02f) << "and comes back to rest";
+}
+
+// A white backdrop under the root's popups, and the brightness of its
+// corner, which no popup's frame covers, on a small headless target.
+class PopupDimming : public ShopScreen {
+protected:
+    void SetUp() override {
+        ShopScreen::SetUp();
+        GameObject& backdrop = ui->Owner().CreateChild("Backdrop");
+        backdrop.transform.Stretch();
+        backdrop.AddComponent<engine::Image>();
+        backdrop.SetAsFirstSibling();
+        driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {108, 192}));
+        PurchaseDialog* dialog = ToolBox::UI->ShowPopup<PurchaseDialog>();
+        dialog->Show();
+        driver.RunFrames(1);
+        dimmed = Corner();
+        ASSERT_LT(dimmed, 0.5f);
+        dialog->ConfirmPurchase();
+    }
+    float Corner() { return driver.GetEngine().GetRenderer()->Capture().ColorAt(2, 2).r; }
+
+    float dimmed = 1;
+};
+
+TEST_F(PopupDimming, AConfirmedPurchaseKeepsTheScreenDimmedOnceUntilItsRewardShows) {
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.RunFrames(1);
+        ASSERT_NEAR(Corner(), dimmed, 0.02f) << "frame " << frame << " after the confirmation";
+    }
+    ToolBox::UI->ShowPopup<RewardPopup>()->Show();
+    driver.RunFrames(1);
+    EXPECT_NEAR(Corner(), dimmed, 0.02f) << "the reward's own dimming, not two";
+    EXPECT_FALSE(ui->KeepsDimmed());
+}
+
+TEST_F(PopupDimming, WithoutARewardTheScreenBrightensWhenTheWaitIsOverOrWhenToldSo) {
+    driver.RunFor(PurchaseDialog::REWARD_WAIT_SECONDS + 0.1);
+    EXPECT_GT(Corner(), 0.98f);
+    ui->KeepDimmedUntilNextPopup(PurchaseDialog::REWARD_WAIT_SECONDS);
+    driver.RunFrames(1);
+    EXPECT_NEAR(Corner(), dimmed, 0.02f);
+    ui->StopKeepingDimmed();
+    driver.RunFrames(1);
+    EXPECT_GT(Corner(), 0.98f);
+}
 
 TEST_F(ShopScreen, TheShopAndItsPopupsLookAsTheirReferences) {
     auto renderer = engine::Renderer::CreateHeadless();

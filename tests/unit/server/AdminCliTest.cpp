@@ -48,7 +48,10 @@ TEST_F(AdminCliTest, CommandsChangeTheNamedOrLatestAccount) {
     EXPECT_EQ(Run({"set-gems", "1", "5"}), 0) << err.str();
     EXPECT_EQ(Run({"set-level", "1", "3"}), 0) << err.str();
     EXPECT_EQ(Run({"force", "latest", "AFRICA", "free-spins"}), 0) << err.str();
+    EXPECT_EQ(Run({"set-vip", "latest", "on"}), 0) << err.str();
     const nlohmann::json latest = Show("latest");
+    EXPECT_EQ(latest["vip"], true);
+    EXPECT_EQ(Show("1")["vip"], false);
     EXPECT_EQ(latest["id"], 2);
     EXPECT_EQ(latest["balance"], 777);
     EXPECT_EQ(latest["machines"]["AFRICA"]["forced"], "free-spins");
@@ -78,6 +81,7 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
         {"set-timed-reward", "1", "soon"},
         {"force", "1", "PINBALL", "bonus"},
         {"force", "1", "AFRICA", "jackpot"},
+        {"set-vip", "1", "yes"},
         {"show"},
     };
     for (const auto& args : cases) {
@@ -86,6 +90,7 @@ TEST_F(AdminCliTest, BadCommandsFailWithAReasonAndChangeNothing) {
     }
     EXPECT_EQ(Show("1")["balance"], settings.startingBalance);
     EXPECT_EQ(Show("1")["level"], 1);
+    EXPECT_EQ(Show("1")["vip"], false);
     EXPECT_TRUE(Show("1")["machines"].empty());
 }
 

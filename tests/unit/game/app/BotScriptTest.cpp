@@ -65,20 +65,21 @@ TEST_P(BotScriptBadLine, NamesTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BotScriptBadLine,
-    ::testing::Values(BadLine{"tap Accept", "unknown command 'tap'"}, BadLine{"click", "usage: click NAME"},
-                      BadLine{"click Accept now", "usage: click NAME"}, BadLine{"wait", "usage: wait SECONDS"},
-                      BadLine{"wait soon", "usage: wait SECONDS"}, BadLine{"wait -1", "usage: wait SECONDS"},
-                      BadLine{"wait 2s", "usage: wait SECONDS"}, BadLine{"wait-scene", "usage: wait-scene"},
-                      BadLine{"wait-object Accept later", "usage: wait-object"},
-                      BadLine{"wait-idle never", "usage: wait-idle"},
-                      BadLine{"expect-text Percent", "usage: expect-text"},
-                      BadLine{"expect-text Percent ([0-9]", "bad regular expression"},
-                      BadLine{"expect-text Coins 1{1,44444444444444444444}", "repeat count or back-reference above"},
-                      BadLine{"expect-text Coins [0-9]{1001}", "above 1000"},
-                      BadLine{"expect-text Coins (1)\\99999", "above 1000"},
-                      BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
-                      BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
-                      BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"}));
+    ::testing::Values(
+        BadLine{"tap Accept", "unknown command 'tap'"}, BadLine{"click", "usage: click NAME"},
+        BadLine{"click Accept now", "usage: click NAME"}, BadLine{"wait", "usage: wait SECONDS"},
+        BadLine{"wait soon", "usage: wait SECONDS"}, BadLine{"wait -1", "usage: wait SECONDS"},
+        BadLine{"wait 2s", "usage: wait SECONDS"}, BadLine{"wait-scene", "usage: wait-scene"},
+        BadLine{"wait-object Accept later", "usage: wait-object"}, BadLine{"wait-idle never", "usage: wait-idle"},
+        BadLine{"expect-text Percent", "usage: expect-text"},
+        BadLine{"expect-text Percent ([0-9]", "bad regular expression"},
+        BadLine{"expect-text Coins 1{1,44444444444444444444}", "repeat count or back-reference above"},
+        BadLine{"expect-text Coins [0-9]{1001}", "above 1000"}, BadLine{"expect-text Coins (1)\\99999", "above 1000"},
+        BadLine{"screenshot", "usage: screenshot FILE"}, BadLine{"drag SlotStrip", "usage: drag"},
+        BadLine{"drag SlotStrip -300", "usage: drag"}, BadLine{"drag SlotStrip left 0", "usage: drag"},
+        BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"},
+        BadLine{"expect-server", "usage: expect-server CHOICE"}, BadLine{"expect-server -1", "usage: expect-server"},
+        BadLine{"expect-server 1 2", "usage: expect-server"}, BadLine{"type NameField", "usage: type NAME TEXT"}));
 
 TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     BotScript::Error error;
@@ -101,6 +102,24 @@ TEST(BotScript, AnAdminCommandKeepsItsArgumentsForTheServer) {
     ASSERT_TRUE(commands) << error.reason;
     EXPECT_EQ((*commands)[0].kind, Kind::Admin);
     EXPECT_EQ((*commands)[0].text, "set-timed-reward latest 0");
+}
+
+TEST(BotScript, AnExpectServerCommandNamesTheSwitchersChoice) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("expect-server 0\nexpect-server 12", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    EXPECT_EQ((*commands)[0].kind, Kind::ExpectServer);
+    EXPECT_EQ((*commands)[0].choice, 0u);
+    EXPECT_EQ((*commands)[1].choice, 12u);
+}
+
+TEST(BotScript, TypeTakesTheRestOfTheLineAsTheTextNotAPattern) {
+    BotScript::Error error;
+    const auto commands = BotScript::Parse("type NameField Lucky (Lion", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    EXPECT_EQ(commands->front().kind, Kind::Type);
+    EXPECT_EQ(commands->front().name, "NameField");
+    EXPECT_EQ(commands->front().text, "Lucky (Lion");
 }
 
 TEST(BotScript, AMissingFileIsAnErrorWithoutALine) {

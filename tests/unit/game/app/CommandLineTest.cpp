@@ -9,9 +9,26 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     std::string error;
-    const auto line = CommandLine::Parse({"--server", "http://127.0.0.1:8080", "--settings=my.json", "--data-dir",
-                                          "/tmp/d", "--headless", "--fast", "--script", "a.bot", "--screenshot-dir",
-                                          "shots", "--exit-after", "2.5", "--seed=42", "--window", "1080x2340"},
+    const auto line = CommandLine::Parse({"--server",
+                                          "http://127.0.0.1:8080",
+                                          "--settings=my.json",
+                                          "--data-dir",
+                                          "/tmp/d",
+                                          "--headless",
+                                          "--fast",
+                                          "--script",
+                                          "a.bot",
+                                          "--screenshot-dir",
+                                          "shots",
+                                          "--exit-after",
+                                          "2.5",
+                                          "--seed=42",
+                                          "--window",
+                                          "1080x2340",
+                                          "--dev-server",
+                                          "http://127.0.0.1:9001",
+                                          "--dev-server=https://h/api",
+                                          "--social-user=2"},
                                          &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->server, "http://127.0.0.1:8080/slots-app/api");
@@ -24,6 +41,8 @@ TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     EXPECT_EQ(line->exitAfter, 2.5);
     EXPECT_EQ(line->seed, 42u);
     EXPECT_EQ(line->window, (engine::Vec2{1080, 2340}));
+    EXPECT_EQ(line->devServers, (std::vector<std::string>{"http://127.0.0.1:9001/slots-app/api", "https://h/api"}));
+    EXPECT_EQ(line->socialUser, "2");
     EXPECT_FALSE(line->help);
 }
 
@@ -46,18 +65,20 @@ TEST_P(CommandLineRefuses, WithAOneLineReason) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses,
-                         ::testing::Values(BadArguments{{"--windowed"}, "unknown option '--windowed'"},
-                                           BadArguments{{"--seed"}, "--seed needs a value"},
-                                           BadArguments{{"--seed", "-3"}, "bad value '-3' for --seed"},
-                                           BadArguments{{"--exit-after", "soon"}, "bad value 'soon' for --exit-after"},
-                                           BadArguments{{"--exit-after=-1"}, "bad value '-1' for --exit-after"},
-                                           BadArguments{{"--server", "ftp://host"},
-                                                        "bad value 'ftp://host' for --server"},
-                                           BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
-                                           BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"},
-                                           BadArguments{{"--window", "1080"}, "bad value '1080' for --window"},
-                                           BadArguments{{"--window=10x20"}, "bad value '10x20' for --window"},
-                                           BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--windowed"}, "unknown option '--windowed'"},
+                      BadArguments{{"--seed"}, "--seed needs a value"},
+                      BadArguments{{"--seed", "-3"}, "bad value '-3' for --seed"},
+                      BadArguments{{"--exit-after", "soon"}, "bad value 'soon' for --exit-after"},
+                      BadArguments{{"--exit-after=-1"}, "bad value '-1' for --exit-after"},
+                      BadArguments{{"--server", "ftp://host"}, "bad value 'ftp://host' for --server"},
+                      BadArguments{{"--dev-server", "127.0.0.1:9001"}, "bad value '127.0.0.1:9001' for --dev-server"},
+                      BadArguments{{"--data-dir="}, "bad value '' for --data-dir"},
+                      BadArguments{{"--fast=yes"}, "unknown option '--fast=yes'"},
+                      BadArguments{{"--window", "1080"}, "bad value '1080' for --window"},
+                      BadArguments{{"--window=10x20"}, "bad value '10x20' for --window"},
+                      BadArguments{{"--social-user="}, "bad value '' for --social-user"},
+                      BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"}));
 
 }  // namespace

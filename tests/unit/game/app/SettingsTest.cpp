@@ -29,16 +29,18 @@ TEST(Settings, AnEmptyObjectTakesEveryDefault) {
     EXPECT_EQ(settings->languageId, "en");
     EXPECT_EQ(settings->analytics.file, "analytics.jsonl");
     EXPECT_TRUE(settings->devServers.empty());
+    EXPECT_TRUE(settings->galleryDir.empty()) << "the sample pictures";
 }
 
 TEST(Settings, UnknownKeysAreLoggedOnceEachAndKnownOnesRead) {
     std::optional<Settings> settings;
     const auto warnings = WarningsWhile([&settings] {
         settings = Settings::Parse(R"({"serverUrl":"http://h/slots-app/api","colour":1,"colour":2,
-                                       "ads":{"appId":"a","size":3}})");
+                                       "ads":{"appId":"a","size":3},"galleryDir":"/pictures"})");
     });
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->serverUrl, "http://h/slots-app/api");
+    EXPECT_EQ(settings->galleryDir, "/pictures");
     EXPECT_EQ(settings->ads.appId, "a");
     EXPECT_EQ(warnings,
               (std::vector<std::string>{"settings: unknown key colour is ignored",

@@ -1,12 +1,15 @@
 #include "game/economy/PlayerModel.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
 #include "game/foundation/GameEvents.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -87,6 +90,43 @@ TEST(PlayerModel, ALinkedAccountStartsTheSocialLoginWithItsToken) {
     linked.fbToken = "tok";
     player.SetPlayerData(linked);
     EXPECT_EQ(social.initialisedWith, (std::vector<std::optional<std::string>>{"tok"}));
+}
+
+TEST(PlayerModel, TheSavedAvatarIsDecodedOnceAndKept) {
+    PlayerModel player;
+    EXPECT_FALSE(player.Avatar()) << "nothing held, nothing saved";
+    const std::shared_ptr<engine::Sprite> chosen = engine::Sprite::SolidColor(6, 4, {0.2f, 0.6f, 0.9f, 1});
+    player.LocalStorage().LocalImage = engine::ImageCodec::EncodePng(*chosen);
+    player.LocalStorage().SizeImage = {6, 4};
+
+    const std::shared_ptr<const engine::Sprite> avatar = player.Avatar();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->Width(), 6);
+    EXPECT_EQ(avatar->Height(), 4);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(avatar->Surface()->pixels)[0],
+              static_cast<const std::uint32_t*>(chosen->Surface()->pixels)[0]);
+    EXPECT_EQ(player.Avatar(), avatar) << "kept, not decoded again";
+}
+
+TEST(PlayerModel, ASavedAvatarThatCannotBeDecodedReadsAsNoneAndIsLogged) {
+    for (const std::string& saved : {std::string(), std::string("not a picture")}) {
+        PlayerModel player;
+        player.LocalStorage().LocalImage = saved;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(player.Avatar());
+        EXPECT_EQ(log.messages.size(), saved.empty() ? 0u : 1u) << "an empty picture is no picture, not a fault";
+    }
+}
+
+TEST(PlayerModel, WritingTheAvatarHoldsItAndRaisesAvatarChanged) {
+    PlayerModel player;
+    player.LocalStorage().LocalImage = "not a picture";
+    int changes = 0;
+    player.AvatarChanged.Subscribe([&changes] { ++changes; });
+    const std::shared_ptr<const engine::Sprite> picture = engine::Sprite::SolidColor(2, 2, {1, 0, 0, 1});
+    player.SetAvatar(picture);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(player.Avatar(), picture) << "the held picture wins over the saved bytes";
 }
 
 }  // namespace

@@ -394,19 +394,35 @@ TEST_F(Session, WithoutNetworkRequestsAreDroppedUntilItReturnsAndThenTheWaitingO
     EXPECT_EQ(transport.sent.size(), sentBefore + 2);
 }
 
+TEST(WebRequestData, TheLoggedAnswerEmptiesEverySocialTokenAndNothingElse) {
+    struct Case {
+        const char* body;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"fbToken":"a\"b","x":"fbToken"})", R"({"fbToken":"","x":"fbToken"})"},
+        {R"([{"fbToken": "1"},{"fbToken":"2"}])", R"([{"fbToken": ""},{"fbToken":""}])"},
+        {R"({"fbToken":null})", R"({"fbToken":null})"},
+        {R"({"fbToken":"unterminated)", R"({"fbToken":"unterminated)"},
+        {R"({"fbTokenX":"keep"})", R"({"fbTokenX":"keep"})"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebRequestData::LoggedAnswer(c.body), c.logged) << c.body;
+}
+
 TEST_F(Session, TheRequestLogLeavesOutTokenAnswersAndTokenMembers) {
     session.InitServer();
     transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-1"));
     session.POST(ServerAction::FB_AUTH, {{"userId", "42"}, {"token", "social-secret"}},
                  [](const std::optional<std::string>&) {});
     EXPECT_NE(transport.sent.back().request.body.find("social-secret"), std::string::npos);
-    transport.Answer(ServerAction::FB_AUTH, 200, "{\"name\":\"x\"}");
+    transport.Answer(ServerAction::FB_AUTH, 200, R"({"name":"x","fbToken" : "social-secret","level":3})");
 
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].url, std::string(SERVER) + "/auth/tokens");
     EXPECT_EQ(log[0].response, "");
     EXPECT_EQ(log[1].postData, R"({   "userId": "42",   "token": "" })");
-    EXPECT_EQ(log[1].response, "{\"name\":\"x\"}");
+    EXPECT_EQ(log[1].response, R"({"name":"x","fbToken" : "","level":3})");
     for (const LogEntry& entry : log) {
         EXPECT_EQ(entry.postData.find("social-secret"), std::string::npos);
         EXPECT_EQ(entry.response.find("work-1"), std::string::npos);
@@ -490,6 +506,26 @@ TEST_F(Session, AnOldScenesUIUnbindingLeavesTheNewOneBound) {
     transport.Answer(ServerAction::PLAYER_DATA, 500);
     transport.Answer(CHECK_URL, 200);
     EXPECT_EQ(newer.errors.size(), 1u);
+}
+
+TEST_F(Session, AFailedAnswerKeepsTheServersReasonUntilTheNextSuccess) {
+    StartInitialised();
+    struct Case {
+        int status;
+        std::string body;
+        std::string reason;
+    };
+    const std::string longReason = std::string(ServerSession::MAX_ERROR_TEXT - 1, 'x') + "\u00e9tage";
+    for (const Case& answer :
+         {Case{400, R"({"error": "the name is empty"})", "the name is empty"}, Case{400, "not json", ""},
+          Case{400, R"({"error": 7})", ""}, Case{500, R"({"error": "internal error"})", "internal error"},
+          Case{400, R"({"error": ")" + longReason + "\"}", std::string(ServerSession::MAX_ERROR_TEXT - 1, 'x')},
+          Case{200, "{}", ""}}) {
+        GetPlayer();
+        transport.Answer(ServerAction::PLAYER_DATA, answer.status, answer.body);
+        transport.Answer(CHECK_URL, 200);
+        EXPECT_EQ(session.LastErrorText(), answer.reason) << answer.body;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "game/services/social/FacebookShareButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/services/social/FacebookManager.h"
+
+void FacebookShareButton::Start() {
+    auto* button = Owner().GetComponent<engine::Button>();
+    if (!button) return;
+    button->onClick.Subscribe([] {
+        FacebookManager* manager = FacebookManager::Instance();
+        if (manager && FacebookManager::IsLogin()) manager->Share();
+    });
+}
