@@ -3,6 +3,8 @@
 // The client as a player meets it, for the benchmarks of its screens: the
 // real clock, the embedded server, a brand-new player's data folder with the
 // terms accepted, headless at 1080 x 1920; the starter pack kept away.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -78,5 +82,47 @@ private:
     std::unique_ptr<ClientApp> _app;
     bool _ready = false;
 };
+
+// One run per iteration, its seconds (below 0: it failed) taken as the
+// iteration's manual time.
+template <typename Run>
+void TimeEachRun(benchmark::State& state, bool ready, const char* failure, Run run) {
+    if (!ready) return state.SkipWithError(failure);
+    for (auto _ : state) {
+        const double seconds = run();
+        if (seconds < 0) return state.SkipWithError(failure);
+        state.SetIterationTime(seconds);
+    }
+}
+
+// Frames of the engine, each after `move`: the engine's update alone, as the
+// engine draws nothing.
+template <typename Move>
+void StepFrames(benchmark::State& state, engine::Engine& engine, Move move) {
+    for (auto _ : state) {
+        move();
+        engine.Step();
+    }
+    state.counters["running_components"] = static_cast<double>(engine.Components().RunningCount());
+}
+
+// The same frames drawn by a headless software renderer at 1080 x 1920, only
+// the drawing timed; the renderer is handed back for a last look.
+template <typename Move>
+std::unique_ptr<engine::Renderer> RenderFrames(benchmark::State& state, engine::Engine& engine, Move move,
+                                               engine::Color clearColor) {
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless();
+    renderer->clearColor = clearColor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        move();
+        engine.Step();
+        state.ResumeTiming();
+        renderer->Render(engine.Scenes());
+    }
+    state.counters["draw_calls_per_frame"] =
+        static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
+    return renderer;
+}
 
 }  // namespace bench

@@ -63,18 +63,7 @@ private:
 
 void BM_ReturnToLobbyToInteractive(benchmark::State& state) {
     Game& game = Game::Get();
-    if (!game.Ready()) {
-        state.SkipWithError("the game did not reach the lobby");
-        return;
-    }
-    for (auto _ : state) {
-        const double seconds = game.ReturnToLobby();
-        if (seconds < 0) {
-            state.SkipWithError("the lobby did not open");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
+    bench::TimeEachRun(state, game.Ready(), "the lobby did not open", [&game] { return game.ReturnToLobby(); });
     state.counters["cold_ms"] = game.ColdReturn() * 1e3;
 }
 BENCHMARK(BM_ReturnToLobbyToInteractive)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -121,11 +110,7 @@ void BM_LobbyUpdateWithTheStripMoving(benchmark::State& state) {
     engine::Engine* engine = OpenLobby(state);
     if (!engine) return;
     GlidingStrip strip(*engine);
-    for (auto _ : state) {
-        strip.KeepMoving();
-        engine->Step();
-    }
-    state.counters["running_components"] = static_cast<double>(engine->Components().RunningCount());
+    bench::StepFrames(state, *engine, [&strip] { strip.KeepMoving(); });
 }
 BENCHMARK(BM_LobbyUpdateWithTheStripMoving)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -133,11 +118,24 @@ void BM_LobbyRenderAt1080x1920(benchmark::State& state) {
     engine::Engine* engine = OpenLobby(state);
     if (!engine) return;
     GlidingStrip strip(*engine);
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless();
-    renderer->clearColor = engine::Color::Clear();  // the lobby's background covers the canvas
+    // The lobby's background covers the canvas.
+    bench::RenderFrames(
+        state, *engine, [&strip] { strip.KeepMoving(); }, engine::Color::Clear());
+}
+BENCHMARK(BM_LobbyRenderAt1080x1920)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The lobby at rest, drawn at the default window's size on a software target,
+// as a window without a GPU draws it: every frame whole (0), or only what
+// changed (1: the timed reward's sunshine turning and its gift shaking).
+void BM_IdleLobbyRenderAt540x960(benchmark::State& state) {
+    engine::Engine* engine = OpenLobby(state);
+    if (!engine) return;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(engine->CanvasSize(), {540, 960});
+    renderer->clearColor = engine::Color::Clear();
+    renderer->drawsOnlyChanges = state.range(0) != 0;
+    renderer->Render(engine->Scenes());
     for (auto _ : state) {
         state.PauseTiming();
-        strip.KeepMoving();
         engine->Step();
         state.ResumeTiming();
         renderer->Render(engine->Scenes());
@@ -145,7 +143,7 @@ void BM_LobbyRenderAt1080x1920(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] =
         static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LobbyRenderAt1080x1920)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IdleLobbyRenderAt540x960)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "game/startup/SceneController.h"
 #include "game/ui/ProfileTab.h"
 #include "game/ui/lobby/LobbyUI.h"
+#include "game/ui/profile/FriendProfile.h"
 #include "game/ui/profile/ProfileWindow.h"
 #include "tests/support/TestFolders.h"
 
@@ -79,18 +80,7 @@ private:
 
 void BM_ProfileOpenToRefreshed(benchmark::State& state) {
     Game& game = Game::Get();
-    if (!game.Ready()) {
-        state.SkipWithError("the profile did not open");
-        return;
-    }
-    for (auto _ : state) {
-        const double seconds = game.OpenProfile();
-        if (seconds < 0) {
-            state.SkipWithError("the profile did not open");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
+    bench::TimeEachRun(state, game.Ready(), "the profile did not open", [&game] { return game.OpenProfile(); });
     state.counters["cold_ms"] = game.ColdOpen() * 1e3;
 }
 BENCHMARK(BM_ProfileOpenToRefreshed)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -104,6 +94,7 @@ public:
         _scroll = view ? view->GetComponent<engine::ScrollView>() : nullptr;
     }
     bool Ready() const { return _scroll != nullptr; }
+    void Stop() { _scroll->StopMovement(); }
     void KeepMoving() {
         if (_scroll->ContentPosition().y < -ROW_STRIDE * (FRIENDS - 50)) _scroll->SetContentPosition({0, 0});
         _scroll->SetVelocity({0, -3000});
@@ -132,11 +123,7 @@ void BM_FriendsScrollUpdate(benchmark::State& state) {
     if (!engine) return;
     ScrollingFriends list;
     if (!list.Ready()) return state.SkipWithError("no friends list");
-    for (auto _ : state) {
-        list.KeepMoving();
-        engine->Step();
-    }
-    state.counters["running_components"] = static_cast<double>(engine->Components().RunningCount());
+    bench::StepFrames(state, *engine, [&list] { list.KeepMoving(); });
 }
 BENCHMARK(BM_FriendsScrollUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -145,16 +132,15 @@ void BM_FriendsScrollRenderAt1080x1920(benchmark::State& state) {
     if (!engine) return;
     ScrollingFriends list;
     if (!list.Ready()) return state.SkipWithError("no friends list");
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.KeepMoving();
-        engine->Step();
-        state.ResumeTiming();
-        renderer->Render(engine->Scenes());
-    }
-    state.counters["draw_calls_per_frame"] =
-        static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
+    const std::unique_ptr<engine::Renderer> renderer = bench::RenderFrames(
+        state, *engine, [&list] { list.KeepMoving(); }, engine::Color::Black());
+    // For the eye: the list where it stopped, with a friend's menu open.
+    list.Stop();
+    const engine::GameObject& rows = *engine::GameObject::Find("OnlineFriends");
+    std::size_t shown = 0;
+    while (shown < rows.ChildCount() && !rows.Child(shown).ActiveSelf()) ++shown;
+    if (shown + 2 < rows.ChildCount()) rows.Child(shown + 2).GetComponent<FriendProfile>()->OpenSubMenu();
+    engine->Step();
     renderer->Screenshot(engine->Scenes(), (testsupport::ArtifactFolder() / "profile_friends.png").string());
 }
 BENCHMARK(BM_FriendsScrollRenderAt1080x1920)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -117,7 +117,7 @@ BENCHMARK(BareCommits)->UseRealTime()->Iterations(BARE_COMMITS)->Repetitions(REP
 void DirectSpins(benchmark::State& state) {
     const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
     slotserver::Database db(BenchDir().File("direct.db"));
-    const auto catalog = slotserver::math::MachineCatalog::Load(testsupport::SourceDir() / "assets" / "models");
+    const slotserver::math::PendingCatalog catalog(testsupport::SourceDir() / "assets" / "models");
     slotserver::math::Random random(1);
     slotserver::SpinService spins(db, settings, slotserver::SystemClock::Instance(), catalog, random);
     // A fresh account every 500 spins, long before its starting coins run out.

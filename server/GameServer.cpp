@@ -11,7 +11,7 @@
 #include "server/game/SocialLinkService.h"
 #include "server/game/SpinService.h"
 #include "server/http/HttpServer.h"
-#include "server/math/MachineCatalog.h"
+#include "server/math/PendingCatalog.h"
 #include "server/storage/Database.h"
 
 namespace slotserver {
@@ -29,6 +29,7 @@ StorageSettings SqliteFile(const std::filesystem::path& file) {
 struct GameServer::Parts {
     Parts(const ServerSettings& serverSettings, const ServerOptions& options)
         : settings(serverSettings),
+          catalog(options.modelsDir),
           clock(options.clock ? *options.clock : SystemClock::Instance()),
           log(options.logPath),
           db(options.dbPath.empty() ? settings.storage : SqliteFile(options.dbPath)),
@@ -37,7 +38,6 @@ struct GameServer::Parts {
           players(db, settings, clock),
           shop(db, settings, clock),
           social(db, settings, clock, sessions),
-          catalog(math::MachineCatalog::Load(options.modelsDir)),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
           // A database other processes share is a server reached over a socket,
@@ -46,6 +46,8 @@ struct GameServer::Parts {
           http(api, options.http) {}
 
     const ServerSettings settings;
+    // First, so that the machines are made while the rest opens and serves.
+    math::PendingCatalog catalog;
     const Clock& clock;
     AccessLog log;
     Database db;
@@ -54,7 +56,6 @@ struct GameServer::Parts {
     PlayerService players;
     ShopService shop;
     SocialLinkService social;
-    math::MachineCatalog catalog;
     math::Random random;
     SpinService spins;
     HttpApi api;
@@ -66,12 +67,28 @@ GameServer::GameServer() = default;
 GameServer::~GameServer() { Stop(); }
 
 void GameServer::Start(const ServerSettings& settings, const ServerOptions& options) {
+    Listen(settings, options);
+    AwaitMachines();
+}
+
+void GameServer::Listen(const ServerSettings& settings, const ServerOptions& options) {
     if (_parts) throw std::runtime_error("the server is already running");
     auto parts = std::make_unique<Parts>(settings, options);
     _port = parts->http.Bind(options.bindAddress, options.port);
     _bindAddress = options.bindAddress;
     parts->http.Start();
     _parts = std::move(parts);
+}
+
+void GameServer::AwaitMachines() {
+    if (!_parts) throw std::runtime_error("the server is not running");
+    try {
+        _parts->catalog.Get();
+    } catch (...) {
+        Stop();
+        _port = 0;  // nothing serves, as when Listen itself fails
+        throw;
+    }
 }
 
 int GameServer::Port() const { return _port; }

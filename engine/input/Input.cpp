@@ -119,6 +119,7 @@ void Input::DispatchFrame(InputHandler& handler) {
         // A failing click handler loses its own event, not the rest of the frame's.
         Guarded("Input", [&] { handler.Handle(event); });
     }
+    Guarded("Input", [&] { handler.EndOfEvents(); });
 }
 
 void Input::PollWindowEvents() {

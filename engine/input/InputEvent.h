@@ -34,6 +34,8 @@ class InputHandler {
 public:
     virtual ~InputHandler() = default;
     virtual void Handle(const InputEvent& event) = 0;
+    // After the frame's last event.
+    virtual void EndOfEvents() {}
 };
 
 }  // namespace engine

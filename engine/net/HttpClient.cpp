@@ -73,6 +73,7 @@ public:
     std::uint64_t Start(HttpRequest request, HttpClient::Callback callback);
     void Poll();
     bool WaitForActivity(std::chrono::milliseconds max);
+    void MoveOnUntil(std::chrono::steady_clock::time_point deadline);
     void Cancel(std::uint64_t id);
     bool IsPending(std::uint64_t id) const;
     std::size_t InFlight() const;
@@ -258,6 +259,16 @@ bool HttpTransfers::WaitForActivity(std::chrono::milliseconds max) {
     return active > 0;
 }
 
+void HttpTransfers::MoveOnUntil(std::chrono::steady_clock::time_point deadline) {
+    while (!_running.empty()) {
+        CollectFinished();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (_running.empty() || left.count() <= 0) return;
+        int active = 0;
+        curl_multi_poll(_multi, nullptr, 0, static_cast<int>(left.count()), &active);
+    }
+}
+
 HttpTransfer* HttpTransfers::Find(std::uint64_t id) const {
     if (const auto found = _running.find(id); found != _running.end()) return found->second.get();
     for (const auto* list : {&_finished, &_completing}) {
@@ -331,6 +342,8 @@ void HttpClient::Poll() {
 std::size_t HttpClient::InFlight() const { return _transfers->InFlight(); }
 
 bool HttpClient::WaitForActivity(std::chrono::milliseconds max) { return _transfers->WaitForActivity(max); }
+
+void HttpClient::MoveOnUntil(std::chrono::steady_clock::time_point deadline) { _transfers->MoveOnUntil(deadline); }
 
 void HttpClient::CancelAll() { _transfers->DropAll(); }
 

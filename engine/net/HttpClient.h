@@ -42,6 +42,12 @@ public:
     // once when nothing is in flight. True when there was activity.
     bool WaitForActivity(std::chrono::milliseconds max);
 
+    // Moves transfers on until `deadline` or until none is running, without
+    // calling back: what a frame sent goes out while the program waits for
+    // the next frame, and its answer is called back by that frame's Poll
+    // instead of the one after.
+    void MoveOnUntil(std::chrono::steady_clock::time_point deadline);
+
     void CancelAll();
 
 private:

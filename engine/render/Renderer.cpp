@@ -171,21 +171,21 @@ std::optional<Rect> Renderer::ChangedArea(SceneManager& scenes) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     const Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    const Rect whole{{0, 0}, _canvas};
     const bool sameLayout = output == _shownOutput && _parts.size() == _shownParts.size();
-    const bool whole = !sameLayout || ++_framesSinceWhole >= REDRAW_FRAMES || !KeepsPixelsBetweenFrames();
-    std::optional<Rect> changed;
-    if (sameLayout) {
-        for (std::size_t i = 0; i < _parts.size(); ++i) {
-            if (_parts[i] == _shownParts[i]) continue;
-            for (const Rect& bounds : {_parts[i].bounds, _shownParts[i].bounds})
-                changed = changed ? Union(*changed, bounds) : bounds;
-        }
+    std::optional<Rect> changed = sameLayout ? std::nullopt : std::optional(whole);
+    for (std::size_t i = 0; sameLayout && i < _parts.size(); ++i) {
+        if (_parts[i] == _shownParts[i]) continue;
+        for (const Rect& bounds : {_parts[i].bounds, _shownParts[i].bounds})
+            changed = changed ? Union(*changed, bounds) : bounds;
     }
     _shownOutput = output;
     std::swap(_parts, _shownParts);
-    if (whole && (changed || !sameLayout || _framesSinceWhole >= REDRAW_FRAMES)) {
+    const bool due = ++_framesSinceWhole >= REDRAW_FRAMES;
+    if (!changed && !due) return std::nullopt;
+    if (due || !sameLayout || !KeepsPixelsBetweenFrames()) {
         _framesSinceWhole = 0;
-        return Rect{{0, 0}, _canvas};
+        return whole;
     }
     return changed;
 }
@@ -541,6 +541,9 @@ PixelBuffer Renderer::Capture() {
 
 PixelBuffer Renderer::Capture(SceneManager& scenes) {
     Draw(scenes);
+    // The target now holds this frame, not the one the fingerprints compare
+    // with: the next frame is drawn whole.
+    _shownParts.clear();
     return Shown();
 }
 

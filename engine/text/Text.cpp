@@ -15,6 +15,22 @@ Text::Key Text::CurrentKey() const { return {text, style, color.WithAlpha(1), Ow
 
 Vec2 Text::PreferredSize() const { return TextRasteriser::Measure(text, style, OwnerTransform().Size().x); }
 
+TextStyle Text::LaidOutStyle(const Key& key) const {
+    TextStyle laidOut = key.style;
+    if (bestFit) laidOut.fontSize = FittedSize(key);
+    return laidOut;
+}
+
+Vec2 Text::LaidOutSize() const {
+    const Key key = CurrentKey();
+    return TextRasteriser::Measure(key.text, LaidOutStyle(key), key.width);
+}
+
+int Text::LineCount() const {
+    const Key key = CurrentKey();
+    return TextRasteriser::LineCount(key.text, LaidOutStyle(key), key.width);
+}
+
 int Text::FittedSize(const Key& key) const {
     const Vec2 room = OwnerTransform().Size();
     TextStyle fitted = key.style;
@@ -31,7 +47,7 @@ void Text::Refresh() {
     if (_hasKey && key == _key) return;
     _key = key;
     _hasKey = true;
-    if (bestFit) key.style.fontSize = FittedSize(key);
+    key.style = LaidOutStyle(key);
     SurfaceHandle pixels = TextRasteriser::Rasterise(key.text, key.style, key.rgb, key.width);
     _sprite = pixels ? std::make_shared<Sprite>(std::move(pixels)) : nullptr;
     ++_rasterisations;

@@ -28,6 +28,10 @@ public:
 
     // The block's size at the current style and rect width.
     Vec2 PreferredSize() const;
+    // The block's size as drawn: at the fitted font size when it best-fits.
+    Vec2 LaidOutSize() const;
+    // The lines it is drawn in.
+    int LineCount() const;
     // How many times this text was set into pixels.
     std::uint64_t RasterisationCount() const { return _rasterisations; }
 
@@ -43,6 +47,7 @@ private:
     };
 
     Key CurrentKey() const;
+    TextStyle LaidOutStyle(const Key& key) const;
     int FittedSize(const Key& key) const;
     void Refresh();
 

@@ -97,6 +97,12 @@ Vec2 TextRasteriser::Measure(std::string_view text, const TextStyle& style, floa
     return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
+int TextRasteriser::LineCount(std::string_view text, const TextStyle& style, float wrapWidth) {
+    TTF_Font* font = FontLibrary::Get(style.face, style.fontSize);
+    if (!font || text.empty()) return 0;
+    return static_cast<int>(LayOut(font, text, style, wrapWidth).lines.size());
+}
+
 SurfaceHandle TextRasteriser::Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth) {
     TTF_Font* font = FontLibrary::Get(style.face, style.fontSize);
     if (!font || text.empty()) return nullptr;

@@ -20,6 +20,8 @@ public:
     static std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, float wrapWidth);
     // Size of the block in pixels, decorations included; zero when the font is missing.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth);
+    // The lines the text is set in.
+    static int LineCount(std::string_view text, const TextStyle& style, float wrapWidth);
     // A new ARGB surface with the text in `fill`, or nullptr for empty text
     // or a missing font.
     static SurfaceHandle Rasterise(std::string_view text, const TextStyle& style, Color fill, float wrapWidth);

@@ -94,12 +94,10 @@ void EventSystem::Handle(const InputEvent& event) {
             break;
         case InputEvent::Kind::PointerMove:
             PointerMove(event.position);
-            if (event.hovers) {
-                Graphic* hit = Raycast(event.position);
-                HoverOver(HandlerObjectAbove<IPointerEnterHandler>(hit ? &hit->Owner() : nullptr));
-            }
+            if (event.hovers) _hoverAt = event.position;
             break;
         case InputEvent::Kind::PointerLeave:
+            _hoverAt.reset();
             HoverOver(nullptr);
             break;
         case InputEvent::Kind::PointerUp:
@@ -110,6 +108,13 @@ void EventSystem::Handle(const InputEvent& event) {
             RouteText(event);
             break;
     }
+}
+
+void EventSystem::EndOfEvents() {
+    if (!_hoverAt) return;
+    Graphic* hit = Raycast(*_hoverAt);
+    _hoverAt.reset();
+    HoverOver(HandlerObjectAbove<IPointerEnterHandler>(hit ? &hit->Owner() : nullptr));
 }
 
 void EventSystem::HoverOver(GameObject* hovered) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/input/InputEvent.h"
@@ -35,6 +37,8 @@ public:
     static bool ScreenCentre(const GameObject& object, Vec2& centre);
 
     void Handle(const InputEvent& event) override;
+    // Hit-tests where a mouse hovers once a frame, however many moves it made.
+    void EndOfEvents() override;
 
     // Keys that no selected object took (Escape is the platform's back button).
     Event<Key> onUnhandledKey;
@@ -66,6 +70,7 @@ private:
     bool _pressed = false;
     Ref<GameObject> _selected;
     Ref<GameObject> _hovered;
+    std::optional<Vec2> _hoverAt;  // the frame's last hovering move
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Text.h"
@@ -32,6 +33,18 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name,
         if (engine::GameObject* found = FindIn(object.Child(i), name, accept)) return found;
     }
     return nullptr;
+}
+
+// A press at the object's centre reaches it (or one of its children): no
+// window or popup lies over it there.
+bool TakesPressAtCentre(const engine::GameObject& object) {
+    engine::Vec2 centre;
+    if (!engine::EventSystem::ScreenCentre(object, centre)) return false;
+    const engine::Graphic* hit = engine::EventSystem::Current().Raycast(centre);
+    for (const engine::GameObject* at = hit ? &hit->Owner() : nullptr; at; at = at->Parent()) {
+        if (at == &object) return true;
+    }
+    return false;
 }
 
 std::string Seconds(double seconds) {
@@ -126,11 +139,18 @@ BotScriptRunner::Step BotScriptRunner::WaitFor(bool reached, const BotCommand& c
     return Step::Failed;
 }
 
+// Of buttons that share a name (a window's over the lobby's), the one a press
+// reaches; when none is reached, the first, so that what covers it takes the press.
 engine::GameObject* BotScriptRunner::FindButton(const std::string& name) {
-    return FindActive(name, [](engine::GameObject& candidate) {
+    const auto interactable = [](engine::GameObject& candidate) {
         const engine::Button* button = candidate.GetComponent<engine::Button>();
         return button && button->IsInteractable();
-    });
+    };
+    if (engine::GameObject* reached = FindActive(name, [&](engine::GameObject& candidate) {
+            return interactable(candidate) && TakesPressAtCentre(candidate);
+        }))
+        return reached;
+    return FindActive(name, interactable);
 }
 
 BotScriptRunner::Step BotScriptRunner::Click(const BotCommand& command, std::string* reason) {

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -74,9 +75,14 @@ void ClientApp::WaitForNextFrame() {
     }
     _nextFrame +=
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    // The frame's requests go out now rather than at the next frame's poll,
+    // so that an answer the server gives at once is in by then; after a slow
+    // frame they are at least sent.
     if (_nextFrame > now) {
+        _engine->Http().MoveOnUntil(_nextFrame);
         std::this_thread::sleep_until(_nextFrame);
     } else {
+        _engine->Http().MoveOnUntil(now);
         _nextFrame = now;  // a slow frame does not make the next ones rush
     }
 }
@@ -229,15 +235,18 @@ void ClientApp::DeliverStartingPush() const {
 }
 
 bool ClientApp::AdoptEmbeddedServer() {
-    if (!_server || !_serverUrl.empty()) return true;
+    if (!_server) return true;
+    const bool adopted = !_serverUrl.empty();
     ServerInfo& info = *ServerInfo::Instance();
     // On the virtual clock the server is taken up only in the frame after the
-    // session first asked for it, waiting if need be, so that a run's frames
-    // do not depend on how soon the server was up.
-    if (_commandLine.fast && !info.WaitsForAddress()) return true;
-    const std::optional<bool> started = _server->BackgroundStart(_commandLine.fast, &_failure);
+    // session first asked for it, waiting for the whole start if need be, so
+    // that a run's frames do not depend on how soon the server was up.
+    if (!adopted && _commandLine.fast && !info.WaitsForAddress()) return true;
+    // Its machines are still being made when it begins to listen, and may yet fail.
+    const std::optional<bool> started = _server->BackgroundStart(!adopted && _commandLine.fast, &_failure);
     if (!started) return true;  // still starting
     if (!*started) return false;
+    if (adopted) return true;
     _serverUrl = _server->BaseUrl();
     ServerChoices::Add(_serverUrl);
     info.SetAddress(_serverUrl, _boot.settings.ConnectivityCheckUrlFor(_serverUrl));

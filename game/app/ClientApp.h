@@ -41,6 +41,7 @@ public:
     // On the real clock frames are paced at 60 a second; a window's vsync
     // usually does that already and the wait is then nothing. The frames
     // before the start scene is on screen show nothing and are not paced.
+    // The network moves on during the wait.
     void WaitForNextFrame();
     engine::Engine& GetEngine() { return *_engine; }
 
@@ -50,7 +51,8 @@ private:
     bool LoadScript();
     bool ChooseServer();
     bool MakeEngine();
-    // Gives the session the embedded server's address once it serves; false when it cannot.
+    // Gives the session the embedded server's address once it listens; false
+    // when it cannot serve, also when its machines fail afterwards.
     bool AdoptEmbeddedServer();
     void DeliverStartingPush() const;
     std::optional<int> ExitCodeAfterFrame();

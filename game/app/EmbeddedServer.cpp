@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -12,7 +13,24 @@
 #include "game/app/Settings.h"
 #include "server/admin/AdminCli.h"
 
+namespace {
+// One half of the background start; false, with the reason in `error`, when it cannot serve.
+bool RunStep(std::string* error, const std::function<bool()>& run) {
+    try {
+        if (run()) return true;
+        if (error->empty()) *error = "the embedded server cannot start";
+    } catch (const std::exception& failure) {
+        *error = std::string("the embedded server cannot start: ") + failure.what();
+    }
+    return false;
+}
+}  // namespace
+
 bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error) {
+    return Listen(files, seed, error) && AwaitMachines(error);
+}
+
+bool EmbeddedServer::Listen(const Files& files, std::optional<std::uint64_t> seed, std::string* error) {
     slotserver::ServerSettings settings;
     try {
         settings = slotserver::ServerSettings::Load(files.settings);
@@ -35,8 +53,8 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     if (const std::optional<int> last = LastPort(files.dataFolder)) {
         options.port = *last;
         try {
-            _server.Start(settings, options);
-            _running = true;
+            _server.Listen(settings, options);
+            Listening();
             return true;
         } catch (const std::exception& failure) {
             engine::Log::Warning("The embedded server cannot have port " + std::to_string(*last) + " again (" +
@@ -45,14 +63,31 @@ bool EmbeddedServer::Start(const Files& files, std::optional<std::uint64_t> seed
     }
     options.port = 0;
     try {
-        _server.Start(settings, options);
+        _server.Listen(settings, options);
     } catch (const std::exception& failure) {
         *error = std::string("the embedded server cannot start: ") + failure.what();
         return false;
     }
-    _running = true;
+    Listening();
     KeepPort(files.dataFolder, _server.Port());
     return true;
+}
+
+void EmbeddedServer::Listening() {
+    // Kept apart from the server: the background start may stop it while the client reads the address.
+    _baseUrl = "http://" + _server.BindAddress() + ":" + std::to_string(_server.Port()) + Settings::API_PATH;
+    _running = true;
+}
+
+bool EmbeddedServer::AwaitMachines(std::string* error) {
+    try {
+        _server.AwaitMachines();
+        return true;
+    } catch (const std::exception& failure) {
+        _running = false;
+        *error = std::string("the embedded server cannot start: ") + failure.what();
+        return false;
+    }
 }
 
 EmbeddedServer::~EmbeddedServer() {
@@ -61,23 +96,31 @@ EmbeddedServer::~EmbeddedServer() {
 }
 
 void EmbeddedServer::StartInBackground(Files files, std::optional<std::uint64_t> seed) {
-    _starting = std::async(std::launch::async, [this, files = std::move(files), seed] {
-        std::string error;
-        try {
-            if (!Start(files, seed, &error) && error.empty()) error = "the embedded server cannot start";
-        } catch (const std::exception& failure) {
-            error = std::string("the embedded server cannot start: ") + failure.what();
-        }
-        return error;
-    });
+    std::promise<std::string> listening;
+    _listening = listening.get_future().share();
+    _starting = std::async(std::launch::async,
+                           [this, files = std::move(files), seed, listening = std::move(listening)]() mutable {
+                               std::string error;
+                               const bool listens = RunStep(&error, [&] { return Listen(files, seed, &error); });
+                               listening.set_value(error);
+                               if (listens) RunStep(&error, [&] { return AwaitMachines(&error); });
+                               return error;
+                           });
 }
 
 std::optional<bool> EmbeddedServer::BackgroundStart(bool wait, std::string* error) {
-    if (!_starting.valid()) return _running;
-    if (!wait && _starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    const std::string failure = _starting.get();
-    if (!failure.empty() && error) *error = failure;
-    return failure.empty();
+    if (_starting.valid()) {
+        if (wait) _starting.wait();
+        if (IsReady(_starting)) {
+            _failure = _starting.get();
+        } else if (!IsReady(_listening)) {
+            return std::nullopt;
+        } else if (!_listening.get().empty()) {
+            _failure = _starting.get();  // a start that cannot listen ends there
+        }
+    }
+    if (!_failure.empty() && error) *error = _failure;
+    return _failure.empty();
 }
 
 void EmbeddedServer::Stop() {
@@ -86,9 +129,7 @@ void EmbeddedServer::Stop() {
     _running = false;
 }
 
-std::string EmbeddedServer::BaseUrl() const {
-    return "http://" + _server.BindAddress() + ":" + std::to_string(_server.Port()) + Settings::API_PATH;
-}
+std::string EmbeddedServer::BaseUrl() const { return _baseUrl; }
 
 bool EmbeddedServer::MakePrivate(const std::filesystem::path& file, std::string* error) {
     std::error_code code;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -33,11 +35,14 @@ public:
 
     // False, with a one-line reason, when it cannot serve.
     bool Start(const Files& files, std::optional<std::uint64_t> seed, std::string* error);
-    // Start on a thread of its own: opening the database and reading the
-    // machine models take longer than the client needs for its first frames.
+    // Start on a thread of its own: opening the database and making the
+    // machines take longer than the client needs for its first frames.
     void StartInBackground(Files files, std::optional<std::uint64_t> seed);
-    // How the background start ended: serving, or false with the reason.
-    // None while it still runs, unless `wait` waits for it.
+    // How the background start stands: true once the server takes requests
+    // (its machines may still be in the making: what needs them waits), false
+    // with the reason when it cannot serve, none while it cannot listen yet.
+    // `wait` waits for the whole start, the machines included. The machines
+    // can fail after the server listens: ask again, false stays false.
     std::optional<bool> BackgroundStart(bool wait, std::string* error);
     void Stop();
     bool IsRunning() const { return _running; }
@@ -49,6 +54,14 @@ public:
     bool Admin(const std::vector<std::string>& args, std::string* reason) const;
 
 private:
+    // The two halves of Start; each false with a one-line reason.
+    bool Listen(const Files& files, std::optional<std::uint64_t> seed, std::string* error);
+    bool AwaitMachines(std::string* error);
+    void Listening();
+    template <typename Future>
+    static bool IsReady(const Future& future) {
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     // Creates the file 0600 when missing, else takes others' access away.
     static bool MakePrivate(const std::filesystem::path& file, std::string* error);
     static std::optional<int> LastPort(const std::filesystem::path& dataFolder);
@@ -56,6 +69,9 @@ private:
 
     slotserver::GameServer _server;
     std::filesystem::path _database;
-    bool _running = false;
-    std::future<std::string> _starting;  // the background start's failure; empty once serving
+    std::atomic<bool> _running = false;
+    std::string _baseUrl;  // set before the background start says it listens
+    std::shared_future<std::string> _listening;  // the background start's failure to listen; empty once it listens
+    std::future<std::string> _starting;  // the background start's failure; empty once serving with its machines
+    std::string _failure;  // how the background start ended
 };

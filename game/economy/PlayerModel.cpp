@@ -62,3 +62,8 @@ void PlayerModel::SetAvatar(std::shared_ptr<const engine::Sprite> avatar) {
     _ava = std::move(avatar);
     AvatarChanged.Invoke();
 }
+
+void PlayerModel::ClearLocalAvatar() {
+    _localPlayerStorage = {};
+    SetAvatar(nullptr);
+}

@@ -57,6 +57,9 @@ public:
     std::shared_ptr<const engine::Sprite> Avatar();
     // Holds the picture and raises AvatarChanged.
     void SetAvatar(std::shared_ptr<const engine::Sprite> avatar);
+    // Forgets the picture saved on this device and the one held (a brand-new
+    // player starts without the last account's picture), raising AvatarChanged.
+    void ClearLocalAvatar();
     // Raised by SetAvatar; the lobby redraws its avatar on it.
     engine::Event<> AvatarChanged;
     // The social friends in the order the network gave them; empty until a

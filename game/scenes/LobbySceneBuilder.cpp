@@ -59,20 +59,8 @@ engine::Button& CurrencyPill(GameObject& bar, const std::string& name, const std
     UIArt::Icon(pill, "Icon", std::move(icon), {0, 0.5f}, {76, 76}, {48, 0});
     GameObject& number = UIArt::Region(pill, textName, {0, 0}, {1, 1});
     number.transform.Stretch(88, 0, 18, 0);
-    value = UIArt::Label(number, "Value", "0", 42, UIArt::GOLD);
+    value = UIArt::OneLine(UIArt::Label(number, "Value", "0", 42, UIArt::GOLD));
     return button;
-}
-
-engine::Slider& LevelBar(GameObject& parent) {
-    GameObject& track = UIArt::Place(parent, "LevelBar", {0, 0.5f}, {220, 34}, {290, 36});
-    SceneKit::Picture(track, StartArt::BarTrack());
-    engine::Slider& slider = track.AddComponent<engine::Slider>();
-    slider.interactable = false;
-    GameObject& fill = UIArt::Region(track, "Fill", {0, 0}, {1, 1});
-    fill.transform.Stretch(5, 5, 5, 5);
-    SceneKit::Picture(fill, StartArt::BarFill(Color::Rgb(0x7CFFB2), Color::Rgb(0x1C8C2E)));
-    slider.fillRect = fill;
-    return slider;
 }
 
 GameObject& Shaded(GameObject& parent, const std::string& name) {
@@ -103,7 +91,9 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     login.facebookPopup = reward;
 
     lobby._optionWindow = OptionsTemplates::BuildOptionsWindow(ui);
-    lobby.profile = ProfileTemplates::BuildProfileWindow(ui);
+    ProfileWindow& profile = ProfileTemplates::BuildProfileWindow(ui);
+    lobby.profile = profile;
+    if (profile.socialButtons) SocialTemplates::BuildProfileRow(*profile.socialButtons, profile.Owner());
     lobby.shop = UITemplates::BuildShop(ui);
 }
 
@@ -127,10 +117,10 @@ void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     lobby.profileBtn = profile;
 
     GameObject& level = UIArt::Place(bar, "Level", {0, 0.5f}, {220, 60}, {290, -26});
-    engine::Text& levelText = UIArt::Label(level, "Value", "1 level", 42, Color::White());
+    engine::Text& levelText = UIArt::OneLine(UIArt::Label(level, "Value", "1 level", 42, Color::White()));
     levelText.style.horizontal = engine::HorizontalAlign::Left;
     lobby._textLevelPB = levelText;
-    lobby._sliderPB = LevelBar(bar);
+    lobby._sliderPB = UIArt::LevelBar(UIArt::Place(bar, "LevelBar", {0, 0.5f}, {220, 34}, {290, 36}));
 
     lobby._currencyButtonCoins =
         CurrencyPill(bar, "OpenShop", "Balance", UIArt::Coin(), {1, 0.5f}, {380, 96}, {-475, 0}, lobby.balanceValue);

@@ -30,12 +30,14 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 TOP{0.5f, 0};
-constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr Vec2 LEFT{0, 0.5f};
-constexpr Vec2 FRAME_SIZE{1000, 1840};
-constexpr Vec2 LIST_SIZE{940, 900};
-constexpr Vec2 LIST_CENTRE{0, 1350};
+constexpr Vec2 TOP = UIArt::TOP_MIDDLE;
+constexpr Vec2 CENTRE = UIArt::MIDDLE;
+constexpr Vec2 LEFT = UIArt::LEFT_MIDDLE;
+constexpr float FRAME_WIDTH = 1000;
+// The frame keeps this much of the canvas around it (the canvas is at least
+// the design area's 1920 tall).
+constexpr float FRAME_MARGIN = 40;
+constexpr float LIST_TOP = 900;
 constexpr Vec2 ROW_SIZE{880, 130};
 constexpr float ROW_GAP = 14;
 constexpr Color INK = Color::Rgb(0x24093F);
@@ -54,9 +56,7 @@ engine::Text& LeftLabel(GameObject& parent, const std::string& name, const std::
                         Color color = Color::White()) {
     engine::Text& text = UIArt::Label(parent, name, value, fontSize, color);
     text.style.horizontal = engine::HorizontalAlign::Left;
-    text.style.wrap = false;
-    text.bestFit = true;
-    return text;
+    return UIArt::OneLine(text);
 }
 
 engine::Text& Balance(GameObject& card, const std::string& name, std::shared_ptr<engine::Sprite> icon, float x) {
@@ -68,16 +68,11 @@ engine::Text& Balance(GameObject& card, const std::string& name, std::shared_ptr
     return LeftLabel(amount, "Text", "0", 46, UIArt::GOLD);
 }
 
-engine::Slider& LevelBar(GameObject& card) {
-    GameObject& track = UIArt::Place(card, "ProfileLevelBar", {0, 0}, {570, 40}, {635, 285});
-    SceneKit::Picture(track, StartArt::BarTrack());
-    engine::Slider& slider = track.AddComponent<engine::Slider>();
-    slider.interactable = false;
-    GameObject& fill = UIArt::Region(track, "Fill", {0, 0}, {1, 1});
-    fill.transform.Stretch(5, 5, 5, 5);
-    SceneKit::Picture(fill, StartArt::BarFill(UIArt::MINT, UIArt::GREEN_BOTTOM));
-    slider.fillRect = fill;
-    return slider;
+// The part of the frame under the tabs where the tabs' panels lie, one over the other.
+GameObject& ListArea(GameObject& frame, const std::string& name) {
+    GameObject& area = UIArt::Fill(frame, name);
+    area.transform.Stretch(FRAME_MARGIN - 10, LIST_TOP, FRAME_MARGIN - 10, FRAME_MARGIN);
+    return area;
 }
 
 // A masked, vertically scrolling list filling a tab panel; its content grows
@@ -155,10 +150,23 @@ engine::Button& PictureTile(GameObject& grid, std::size_t index, const platform:
     caption.transform.pivot = {0.5f, 1};
     caption.transform.sizeDelta = {-30, 64};
     caption.transform.localPosition.y = -8;
-    engine::Text& text = UIArt::Label(caption, "Text", offer.name, 28, UIArt::LILAC);
-    text.style.wrap = false;
-    text.bestFit = true;
+    UIArt::OneLine(UIArt::Label(caption, "Text", offer.name, 28, UIArt::LILAC));
     return button;
+}
+
+FriendProfile::Menu FriendMenu(GameObject& row) {
+    GameObject& menu = UIArt::Place(row, "FriendMenu", {1, 0.5f}, {470, 116}, {-245, 0});
+    UIArt::PanelImage(menu, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
+    FriendProfile::Menu parts;
+    parts.viewFriendProfileButton = SmallButton(menu, "ViewFriendProfile", "VIEW", {170, 84}, {-365, 0},
+                                                Color::Rgb(0x4FC3F7), Color::Rgb(0x0277BD));
+    parts.sendGiftButton =
+        SmallButton(menu, "SendGift", "GIFT", {170, 84}, {-185, 0}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
+    parts.closeMenudButton =
+        SmallButton(menu, "CloseFriendMenu", "X", {84, 84}, {-55, 0}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
+    parts.subMenu = menu;
+    menu.SetActive(false);
+    return parts;
 }
 
 }  // namespace
@@ -167,8 +175,9 @@ ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     GameObject& root = UIArt::Fill(parent, "ProfileWindow");
     // Opaque over the whole canvas: nothing of the scene beneath is drawn while it is open.
     SceneKit::Picture(root, nullptr, BACKDROP);
-    GameObject& area = SceneKit::DesignArea(root);
-    GameObject& frame = UIArt::Place(area, "ProfileFrame", CENTRE, FRAME_SIZE);
+    // As tall as the canvas allows: a taller screen shows more of the lists.
+    const float height = engine::Engine::Current().CanvasSize().y - 2 * FRAME_MARGIN;
+    GameObject& frame = UIArt::Place(root, "ProfileFrame", CENTRE, {FRAME_WIDTH, height});
     UIArt::PanelImage(frame, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM, true, BACKDROP);
     auto& window = root.AddComponent<ProfileWindow>();
     UIArt::Label(UIArt::Place(frame, "Title", TOP, {700, 130}, {0, 90}), "Text", "PROFILE", 100, UIArt::GOLD);
@@ -181,7 +190,7 @@ ProfileWindow& ProfileTemplates::BuildProfileWindow(GameObject& parent) {
     // Chosen last, the panel drawn on top goes last: the others, then the dimming panel, then it.
     GiftsPanel(frame, window);
     FriendsPanel(frame, window);
-    GameObject& dark = UIArt::Place(frame, "DarkPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& dark = ListArea(frame, "DarkPanel");
     SceneKit::Picture(dark, nullptr, INK);
     window.darkPanel = dark;
     window._friendTemplate = &ProfileTemplates::BuildFriend;
@@ -219,7 +228,7 @@ void ProfileTemplates::PlayerCard(GameObject& frame, ProfileWindow& window) {
     vip.SetActive(false);
     GameObject& level = UIArt::Place(card, "ProfileLevel", {0, 0}, {570, 64}, {635, 190});
     window._levelText = LeftLabel(level, "Text", "Level 1", 48);
-    window._levelBar = LevelBar(card);
+    window._levelBar = UIArt::LevelBar(UIArt::Place(card, "ProfileLevelBar", {0, 0}, {570, 40}, {635, 285}));
 
     window.balanceCoins = Balance(card, "ProfileCoins", UIArt::Coin(), 487);
     window.balanceGems = Balance(card, "ProfileGems", UIArt::Gem(), 783);
@@ -247,7 +256,7 @@ void ProfileTemplates::Tabs(GameObject& frame, ProfileWindow& window) {
 }
 
 void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
-    GameObject& panel = UIArt::Place(frame, "GiftsPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& panel = ListArea(frame, "GiftsPanel");
     SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& content = ScrollList(panel);
     auto& group = content.AddComponent<VerticalLayoutGroup>();
@@ -261,7 +270,7 @@ void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
 }
 
 void ProfileTemplates::FriendsPanel(GameObject& frame, ProfileWindow& window) {
-    GameObject& panel = UIArt::Place(frame, "FriendsPanel", TOP, LIST_SIZE, LIST_CENTRE);
+    GameObject& panel = ListArea(frame, "FriendsPanel");
     SceneKit::Picture(panel, nullptr, LIST_INK);
     GameObject& none = UIArt::Place(panel, "NoFriends", CENTRE, {800, 240});
     UIArt::Label(none, "Text", "Your friends will show here\nonce you log in with Facebook", 44, UIArt::LILAC);
@@ -323,21 +332,12 @@ FriendProfile& ProfileTemplates::BuildFriend(GameObject& parent) {
     GameObject& frame = UIArt::Place(row, "Picture", LEFT, {104, 104}, {70, 0});
     // Seen until the friend's own picture arrives.
     SceneKit::Picture(frame, LobbyArt::DefaultAvatar()).raycastTarget = false;
-    parts.image = SceneKit::Picture(UIArt::Fill(frame, "Avatar", 4), nullptr);
+    parts.image = SceneKit::Picture(UIArt::Fill(frame, "Avatar"), nullptr);
     parts.image->raycastTarget = false;
     GameObject& name = UIArt::Place(row, "Name", LEFT, {560, 80}, {420, 0});
     parts.name = LeftLabel(name, "Text", "", 46);
 
-    GameObject& menu = UIArt::Place(row, "FriendMenu", {1, 0.5f}, {470, 116}, {-245, 0});
-    UIArt::PanelImage(menu, UIArt::NIGHT_TOP, UIArt::NIGHT_BOTTOM);
-    parts.viewFriendProfileButton = SmallButton(menu, "ViewFriendProfile", "VIEW", {170, 84}, {-365, 0},
-                                                Color::Rgb(0x4FC3F7), Color::Rgb(0x0277BD));
-    parts.sendGiftButton =
-        SmallButton(menu, "SendGift", "GIFT", {170, 84}, {-185, 0}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
-    parts.closeMenudButton =
-        SmallButton(menu, "CloseFriendMenu", "X", {84, 84}, {-55, 0}, UIArt::RED_TOP, UIArt::RED_BOTTOM);
-    parts.subMenu = menu;
-    menu.SetActive(false);
+    parts.buildMenu = &FriendMenu;
     return row.AddComponent<FriendProfile>(std::move(parts));
 }
 

@@ -10,7 +10,9 @@
 #include "game/services/social/FacebookLoginBtn.h"
 #include "game/services/social/FacebookLogout.h"
 #include "game/services/social/FacebookMergePopup.h"
+#include "game/services/social/FacebookRequestButton.h"
 #include "game/services/social/FacebookRewardPopup.h"
+#include "game/services/social/FacebookShareButton.h"
 #include "game/ui/PopupTemplates.h"
 
 using engine::Color;
@@ -23,7 +25,7 @@ constexpr Vec2 TOP{0.5f, 0};
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Color SOCIAL_TOP = Color::Rgb(0x4C8DFF);
 constexpr Color SOCIAL_BOTTOM = Color::Rgb(0x1549B8);
-constexpr Vec2 MERGE_SIZE{980, 1360};
+constexpr Vec2 MERGE_SIZE{980, 1280};
 constexpr Vec2 SIDE_SIZE{430, 740};
 
 GameObject& Frame(GameObject& root, Vec2 size, const std::string& title, int titleSize) {
@@ -82,15 +84,14 @@ void SocialTemplates::Register(engine::Resources& resources) {
 }
 
 void SocialTemplates::BuildMerge(GameObject& root) {
-    GameObject& frame = Frame(root, MERGE_SIZE, "TWO ACCOUNTS FOUND", 66);
+    GameObject& frame = Frame(root, MERGE_SIZE, "TWO GAMES FOUND", 64);
     engine::Text& question = Line(frame, "Question", {880, 150}, {0, 250}, 42, Color::White());
     question.text = "Your social account already has a game of its own. Which progress do you keep?";
     const SideTexts social =
         Side(frame, "Social", "SOCIAL", -235, SOCIAL_TOP, SOCIAL_BOTTOM, FacebookMergePopup::KEEP_SOCIAL);
     const SideTexts local = Side(frame, "Device", "THIS DEVICE", 235, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM,
                                  FacebookMergePopup::KEEP_LOCAL);
-    local.date->text = "on this device";
-    Line(frame, "Warning", {880, 90}, {0, 1200}, 36, UIArt::LILAC).text = "The other progress cannot be restored.";
+    Line(frame, "Warning", {880, 90}, {0, 1170}, 36, UIArt::LILAC).text = "The other progress cannot be restored.";
 
     auto& popup = root.AddComponent<FacebookMergePopup>();
     popup.TargetOpenAnimation = frame;
@@ -129,4 +130,17 @@ FacebookLoginBtn& SocialTemplates::BuildLoginButtons(GameObject& area) {
     engine::Button& login = UIArt::CandyButton(area, FacebookLoginBtn::NAME, "Log in", CENTRE, area.transform.sizeDelta,
                                                SOCIAL_TOP, SOCIAL_BOTTOM);
     return login.Owner().AddComponent<FacebookLoginBtn>();
+}
+
+void SocialTemplates::BuildProfileRow(GameObject& row, GameObject& window) {
+    constexpr Vec2 BUTTON{280, 100};
+    FacebookLoginBtn& login = BuildLoginButtons(UIArt::Place(row, "Login", CENTRE, BUTTON, {-310, 0}));
+    UIArt::CandyButton(row, FacebookRequestButton::NAME, "Invite", CENTRE, BUTTON, UIArt::GREEN_TOP,
+                       UIArt::GREEN_BOTTOM)
+        .Owner()
+        .AddComponent<FacebookRequestButton>();
+    UIArt::CandyButton(row, FacebookShareButton::NAME, "Share", CENTRE, BUTTON, SOCIAL_TOP, SOCIAL_BOTTOM, {310, 0})
+        .Owner()
+        .AddComponent<FacebookShareButton>();
+    login.facebookPopup = BuildRewardPopup(window);
 }

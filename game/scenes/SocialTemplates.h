@@ -20,6 +20,11 @@ public:
     // the reward invitation it offers.
     static FacebookLoginBtn& BuildLoginButtons(engine::GameObject& area);
 
+    // The profile window's row of social buttons: the login and logout, an
+    // app request (`SocialRequest`) and a share (`SocialShare`), with a reward
+    // invitation of its own over the window (`window`, its root).
+    static void BuildProfileRow(engine::GameObject& row, engine::GameObject& window);
+
 private:
     static void BuildMerge(engine::GameObject& root);
 };

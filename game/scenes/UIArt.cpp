@@ -6,6 +6,8 @@
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
 #include "engine/render/Image.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StartArt.h"
 
 using engine::Canvas;
 using engine::Color;
@@ -109,6 +111,9 @@ engine::Text& UIArt::Label(engine::GameObject& parent, const std::string& name, 
                            Color color) {
     engine::GameObject& object = Fill(parent, name);
     auto& text = object.AddComponent<engine::Text>(value, fontSize);
+    // A longer text than the layout was drawn for (a balance in the billions,
+    // a level in the hundreds) takes a smaller font rather than spilling out.
+    text.bestFit = true;
     text.color = color;
     text.raycastTarget = false;
     text.style.face = engine::FontFace::SansBold;
@@ -124,7 +129,7 @@ engine::Button& UIArt::CandyButton(engine::GameObject& parent, const std::string
     auto& button = object.AddComponent<engine::Button>();
     button.pressedScale = 0.95f;
     button.highlightedScale = 1.03f;
-    Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f));
+    OneLine(Label(object, "Caption", caption, static_cast<int>(size.y * 0.42f)));
     return button;
 }
 
@@ -144,6 +149,23 @@ engine::GameObject& UIArt::RegionIcon(engine::GameObject& parent, const std::str
     image.preserveAspect = true;
     image.raycastTarget = false;
     return object;
+}
+
+engine::Slider& UIArt::LevelBar(engine::GameObject& track) {
+    SceneKit::Picture(track, StartArt::BarTrack());
+    engine::Slider& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::GameObject& fill = Region(track, "Fill", {0, 0}, {1, 1});
+    fill.transform.Stretch(5, 5, 5, 5);
+    SceneKit::Picture(fill, StartArt::BarFill(MINT, GREEN_BOTTOM));
+    slider.fillRect = fill;
+    return slider;
+}
+
+engine::Text& UIArt::OneLine(engine::Text& text) {
+    text.bestFit = true;
+    text.style.wrap = false;
+    return text;
 }
 
 void UIArt::Strike(engine::Text& text, float width) {

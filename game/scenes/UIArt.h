@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 // The casino look of the UI shell's screens, drawn by the art kit once and
 // cached: glossy rounded panels with a golden rim, candy buttons, gem and
@@ -28,6 +29,10 @@ public:
     static constexpr engine::Color RED_BOTTOM = engine::Color::Rgb(0xB3192B);
     static constexpr engine::Color LILAC = engine::Color::Rgb(0xC9B6E4);
     static constexpr engine::Color MINT = engine::Color::Rgb(0x7CFFB2);
+    // Anchors of a parent's rect.
+    static constexpr engine::Vec2 TOP_MIDDLE{0.5f, 0};
+    static constexpr engine::Vec2 MIDDLE{0.5f, 0.5f};
+    static constexpr engine::Vec2 LEFT_MIDDLE{0, 0.5f};
 
     // A rounded panel with a vertical gradient and a golden rim, nine-sliced.
     // Given a backdrop, its corners are filled with that flat colour: on that
@@ -60,6 +65,12 @@ public:
     static engine::GameObject& RegionIcon(engine::GameObject& parent, const std::string& name,
                                           std::shared_ptr<engine::Sprite> sprite, engine::Vec2 anchorMin,
                                           engine::Vec2 anchorMax);
+    // A level bar on `track` (a placed object): the start screen's track with a
+    // green fill, not pressable.
+    static engine::Slider& LevelBar(engine::GameObject& track);
     // A red line across a text: the price or amount it used to be.
     static void Strike(engine::Text& text, float width);
+    // Keeps a label on its one line (a number, a title, a caption): a longer
+    // text takes a smaller font instead of breaking at its spaces.
+    static engine::Text& OneLine(engine::Text& text);
 };

@@ -84,7 +84,7 @@ GameObject& PopupFrame(GameObject& root, const std::string& title, Vec2 size) {
     animator.Map(Popup::OPEN_TRIGGER, engine::Clip::Flash(UIArt::GOLD.WithAlpha(OPEN_FLASH_HEIGHT), 0.35f));
     BulbRow(frame, size.x, BULBS);
     GameObject& header = UIArt::Place(frame, "Title", TOP, {size.x - 60, 110}, {0, 110});
-    UIArt::Label(header, "Text", title, 72, UIArt::GOLD);
+    UIArt::OneLine(UIArt::Label(header, "Text", title, 72, UIArt::GOLD));
     return frame;
 }
 
@@ -136,7 +136,7 @@ GameObject& CurrencySection(GameObject& frame, const std::string& name, std::sha
     GameObject& section = UIArt::Place(frame, name, TOP, {700, 150}, {0, offset});
     UIArt::Icon(section, "Icon", std::move(icon), {0.2f, 0.5f}, {130, 130});
     GameObject& count = UIArt::Place(section, "Count", {0.62f, 0.5f}, {460, 140});
-    quantity = UIArt::Label(count, "Text", "", 96, UIArt::GOLD);
+    quantity = UIArt::OneLine(UIArt::Label(count, "Text", "", 96, UIArt::GOLD));
     section.SetActive(false);
     return section;
 }
@@ -192,11 +192,7 @@ void BuildCell(GameObject& root, ProductBase& cell, std::shared_ptr<engine::Spri
     GameObject& bonus = UIArt::Region(root, "BonusCount", {0.22f, 0.25f}, {0.62f, 0.95f});
     cell.bonusCurrencyCount = UIArt::Label(bonus, "Text", "", 84, UIArt::MINT);
     cell.bonusCurrencyCount->Owner().SetActive(false);
-    // An amount stays on one line ("2 500 000" would break at its spaces): the font shrinks instead.
-    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) {
-        text->bestFit = true;
-        text->style.wrap = false;
-    }
+    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) UIArt::OneLine(*text);
     engine::Button& button =
         UIArt::CandyButton(root, buy, "", {1, 0.5f}, {300, 110}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM, {-180, 0});
     cell.buyButton = button;
@@ -206,8 +202,11 @@ void BuildCell(GameObject& root, ProductBase& cell, std::shared_ptr<engine::Spri
 void BuildHardCell(GameObject& root) {
     auto& cell = root.AddComponent<ProductHard>();
     BuildCell(root, cell, UIArt::Coin(), "TryBuy");
-    // The price is in gems: a gem before the number.
-    UIArt::Icon(cell.buyButton->Owner(), "Gem", UIArt::Gem(), {0, 0.5f}, {70, 70}, {50, 0});
+    // The price is in gems: a gem before the number, which is centred in the
+    // room right of the gem so that "1 000" keeps clear of it.
+    GameObject& button = cell.buyButton->Owner();
+    UIArt::Icon(button, "Gem", UIArt::Gem(), {0, 0.5f}, {70, 70}, {50, 0});
+    button.FindChild("Caption")->transform.Stretch(95, 0, 15, 0);
 }
 
 constexpr Vec2 PANEL_SIZE{1000, 1370};
@@ -228,9 +227,7 @@ engine::Text& BalancePill(GameObject& bar, const std::string& name, std::shared_
     UIArt::Icon(pill, "Icon", std::move(icon), {0, 0.5f}, {96, 96}, {30, 0});
     GameObject& amount = UIArt::Fill(pill, "Amount");
     amount.transform.Stretch(90, 0, 24, 0);
-    engine::Text& text = UIArt::Label(amount, "Text", "", 56, Color::White());
-    text.bestFit = true;
-    return text;
+    return UIArt::OneLine(UIArt::Label(amount, "Text", "", 56, Color::White()));
 }
 
 void BuildBalanceBar(GameObject& body) {
@@ -313,16 +310,11 @@ void UITemplates::BuildOfferCell(GameObject& root) {
     GameObject& coins = UIArt::Region(root, "Coins", {0.26f, 0.60f}, {0.70f, 0.84f});
     cell.bonusCurrencyCount = UIArt::Label(coins, "Text", "", 64, UIArt::MINT);
     cell.bonusCurrencyCount->style.horizontal = engine::HorizontalAlign::Left;
-    cell.bonusCurrencyCount->style.wrap = false;
     // The coin goes with the coins text, so it hides with it.
     GameObject& coinsText = cell.bonusCurrencyCount->Owner();
     coinsText.transform.Stretch(90, 0, 0, 0);
     UIArt::Icon(coinsText, "Coin", UIArt::Coin(), {0, 0.5f}, {76, 76}, {-50, 0});
-    // An amount stays on one line ("2 500 000" would break at its spaces): the font shrinks instead.
-    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) {
-        text->bestFit = true;
-        text->style.wrap = false;
-    }
+    for (engine::Text* text : {cell.currencyCount.Get(), cell.bonusCurrencyCount.Get()}) UIArt::OneLine(*text);
     engine::Button& button =
         UIArt::CandyButton(root, "BuyOffer", "", {0.81f, 0.56f}, {300, 140}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
     cell.buyButton = button;

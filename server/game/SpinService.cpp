@@ -37,14 +37,15 @@ std::string WithPlayerFields(std::string result, const Account& account, std::op
 }  // namespace
 
 SpinService::SpinService(Database& db, const ServerSettings& settings, const Clock& clock,
-                         const math::MachineCatalog& catalog, math::Random& random)
+                         const math::PendingCatalog& catalog, math::Random& random)
     : _db(db), _settings(settings), _clock(clock), _catalog(catalog), _random(random) {}
 
 std::string SpinService::SlotList() const {
+    const math::MachineCatalog& catalog = _catalog.Get();
     nlohmann::json slots = nlohmann::json::array();
     for (const MachineEntry& entry : _settings.machines) {
         slots.push_back({{"id", entry.id},
-                         {"active", _catalog.Find(entry.type) != nullptr},
+                         {"active", catalog.Find(entry.type) != nullptr},
                          {"type", entry.type},
                          {"name", entry.name},
                          {"requiredLevel", entry.requiredLevel}});
@@ -55,7 +56,7 @@ std::string SpinService::SlotList() const {
 SpinService::ActiveMachine SpinService::Require(int slotId) const {
     const MachineEntry* entry = _settings.FindMachine(slotId);
     if (!entry) throw ApiError(404, "no such machine");
-    const math::Machine* machine = _catalog.Find(entry->type);
+    const math::Machine* machine = _catalog.Get().Find(entry->type);
     if (!machine) throw ApiError(404, "the machine is not active");
     return {*entry, *machine};
 }

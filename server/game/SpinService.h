@@ -8,7 +8,7 @@
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/AccountLocks.h"
-#include "server/math/MachineCatalog.h"
+#include "server/math/PendingCatalog.h"
 #include "server/math/Random.h"
 #include "server/storage/Account.h"
 #include "server/storage/MachineState.h"
@@ -39,7 +39,9 @@ public:
     // How many times a spin is computed again before it gives up.
     static constexpr int STALE_ATTEMPTS = 100;
 
-    SpinService(Database& db, const ServerSettings& settings, const Clock& clock, const math::MachineCatalog& catalog,
+    // What needs a machine waits until the catalogue is made; a catalogue
+    // that could not be made fails it (an internal error to the client).
+    SpinService(Database& db, const ServerSettings& settings, const Clock& clock, const math::PendingCatalog& catalog,
                 math::Random& random);
 
     std::string SlotList() const;
@@ -73,7 +75,7 @@ private:
     Database& _db;
     const ServerSettings& _settings;
     const Clock& _clock;
-    const math::MachineCatalog& _catalog;
+    const math::PendingCatalog& _catalog;
     math::Random& _random;
     std::mutex _randomMutex;  // guards _random, which seeds every spin's own generator
     AccountLocks _accountLocks;

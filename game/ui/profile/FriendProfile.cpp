@@ -2,10 +2,16 @@
 
 void FriendProfile::Awake() {
     Bind(_parts.friendButton, &FriendProfile::OpenSubMenu);
-    Bind(_parts.closeMenudButton, &FriendProfile::CloseSubMenu);
+    BindMenu();
+}
+
+void FriendProfile::BindMenu() {
+    if (_menuBound || !_parts.menu.subMenu) return;
+    _menuBound = true;
+    Bind(_parts.menu.closeMenudButton, &FriendProfile::CloseSubMenu);
     // Viewing a friend and sending a gift are not offered yet.
-    Bind(_parts.viewFriendProfileButton, &FriendProfile::Nothing);
-    Bind(_parts.sendGiftButton, &FriendProfile::Nothing);
+    Bind(_parts.menu.viewFriendProfileButton, &FriendProfile::Nothing);
+    Bind(_parts.menu.sendGiftButton, &FriendProfile::Nothing);
 }
 
 void FriendProfile::OnDestroy() {
@@ -32,11 +38,15 @@ void FriendProfile::SetAvatar(std::shared_ptr<const engine::Sprite> sprite) {
 
 void FriendProfile::OpenSubMenu() {
     if (_activeSubMenu) _activeSubMenu->SetActive(false);
-    if (!_parts.subMenu) return;
-    _parts.subMenu->SetActive(true);
-    _activeSubMenu = _parts.subMenu;
+    if (!_parts.menu.subMenu && _parts.buildMenu) {
+        _parts.menu = _parts.buildMenu(Owner());
+        BindMenu();
+    }
+    if (!_parts.menu.subMenu) return;
+    _parts.menu.subMenu->SetActive(true);
+    _activeSubMenu = _parts.menu.subMenu;
 }
 
 void FriendProfile::CloseSubMenu() {
-    if (_parts.subMenu) _parts.subMenu->SetActive(false);
+    if (_parts.menu.subMenu) _parts.menu.subMenu->SetActive(false);
 }

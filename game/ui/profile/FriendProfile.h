@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,15 +20,22 @@
 // time in the whole program.
 class FriendProfile : public engine::Component {
 public:
-    // Every part may be missing from a layout; a missing button binds nothing.
-    struct Parts {
-        engine::Ref<engine::Button> friendButton;
+    // The small menu and its buttons; every part may be missing from a layout,
+    // and a missing button binds nothing.
+    struct Menu {
+        engine::Ref<engine::GameObject> subMenu;
         engine::Ref<engine::Button> viewFriendProfileButton;
         engine::Ref<engine::Button> sendGiftButton;
         engine::Ref<engine::Button> closeMenudButton;
-        engine::Ref<engine::GameObject> subMenu;
+    };
+    // Makes the menu under the entry: a long list makes each menu only when it is first opened.
+    using MenuBuilder = std::function<Menu(engine::GameObject& entry)>;
+    struct Parts {
+        engine::Ref<engine::Button> friendButton;
         engine::Ref<engine::Image> image;
         engine::Ref<engine::Text> name;
+        Menu menu;
+        MenuBuilder buildMenu;
     };
 
     explicit FriendProfile(Parts parts) : _parts(std::move(parts)) {}
@@ -47,9 +55,11 @@ protected:
 
 private:
     void Bind(engine::Ref<engine::Button>& button, void (FriendProfile::*action)());
+    void BindMenu();
     void Nothing() {}
 
     static inline engine::Ref<engine::GameObject> _activeSubMenu;
     Parts _parts;
+    bool _menuBound = false;
     std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> _bindings;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ConstructionScope.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +17,7 @@
 #include "game/services/GARequests.h"
 #include "game/ui/ProfileTab.h"
 #include "game/ui/profile/FriendProfile.h"
+#include "game/ui/widgets/VisibleRows.h"
 
 namespace {
 const char* PermissionName(platform::GalleryPermission permission) {
@@ -50,8 +52,14 @@ void ProfileWindow::FillFriends() {
     const std::vector<Friend>& friends = Player::Instance()->Model().Friends();
     if (noFriendsNote) noFriendsNote->SetActive(friends.empty());
     if (!onlineFriendsContent || !_friendTemplate) return;
+    engine::GameObject& list = onlineFriendsContent->Owner();
+    // A list that shows only the rows in view makes them come to life as they
+    // are shown, not all at once here.
+    const bool shownInView = list.GetComponent<VisibleRows>() != nullptr;
+    const engine::ConstructionScope building;
     for (const Friend& known : friends) {
-        FriendProfile& entry = _friendTemplate(onlineFriendsContent->Owner());
+        FriendProfile& entry = _friendTemplate(list);
+        if (shownInView) entry.Owner().SetActive(false);
         entry.SetName(known.Name);
         entry.SetAvatar(known.Avatar);
     }

@@ -221,4 +221,43 @@ TEST(HttpClientLoopback, CancelledRequestNeverCallsBack) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+// Between frames the program moves transfers on: an answer that came in
+// meanwhile waits for the next Poll, which calls it back at once.
+TEST(HttpClientLoopback, MovingOnTakesTheAnswerInAndLeavesTheCallbackToPoll) {
+    LoopbackServer server([](httplib::Server& routes) {
+        routes.Get("/fast", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("fast", "text/plain");
+        });
+    });
+    HttpClient client;
+    std::optional<std::string> body;
+    client.Send({HttpMethod::Get, server.Url("/fast"), {}, {}, 5s},
+                [&body](const HttpResponse& response) { body = response.body; });
+
+    client.MoveOnUntil(std::chrono::steady_clock::now() + 10s);  // ends with the transfer
+
+    EXPECT_FALSE(body);
+    EXPECT_EQ(client.InFlight(), 1u);
+    client.Poll();
+    EXPECT_EQ(body, "fast");
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST(HttpClientLoopback, MovingOnEndsAtItsDeadlineWithTheAnswerStillToCome) {
+    Gate gate;
+    LoopbackServer server([&](httplib::Server& routes) { AddSlowRoute(routes, gate); });
+    HttpClient client;
+    bool called = false;
+    auto slow = client.Send({HttpMethod::Get, server.Url("/slow"), {}, {}, 5s},
+                            [&called](const HttpResponse&) { called = true; });
+
+    client.MoveOnUntil(std::chrono::steady_clock::now() + 20ms);
+
+    EXPECT_TRUE(slow.IsPending());
+    gate.Open();
+    client.MoveOnUntil(std::chrono::steady_clock::now() + 10s);
+    client.Poll();
+    EXPECT_TRUE(called);
+}
+
 }  // namespace

@@ -71,6 +71,10 @@ protected:
     std::size_t Requests(const std::string& path) const {
         return Count(testsupport::ReadAll(Logger::PATH_REQUEST_LOG()), path);
     }
+    // How often the analytics service was told the design event `id`.
+    std::size_t Reported(const std::string& id) const {
+        return Count(testsupport::ReadAll(engine::DataFolder::File("analytics.jsonl")), "\"" + id + "\"");
+    }
     PlayerModel& Model() { return Player::Instance()->Model(); }
     void Rename(const std::string& name) {
         Click("Rename");
@@ -131,7 +135,9 @@ TEST_F(Profile, ARenamePressedTwiceSendsOneRequestAndShowsTheNameTheServerStored
     EXPECT_EQ(Model().Name(), "Lucky Lion");
     EXPECT_EQ(Shown("PlayerName"), "Lucky Lion");
     EXPECT_EQ(engine::GameObject::Find("RenameDialog"), nullptr) << "closed";
+    EXPECT_EQ(Reported("User:SetName"), 1u);
     Click("CloseProfile");
+    EXPECT_EQ(Reported("Interact:ProfileSelect:CloseProfile"), 1u);
     OpenProfile();
     EXPECT_EQ(Shown("PlayerName"), "Lucky Lion") << "read back from the server";
 }
@@ -145,6 +151,7 @@ TEST_F(Profile, ARefusedNameKeepsTheOldOneAndTheDialogSaysWhy) {
     driver.RunFrames(2);
     EXPECT_EQ(Model().Name(), old);
     EXPECT_EQ(Shown("PlayerName"), old);
+    EXPECT_EQ(Reported("User:SetName"), 0u);
     EXPECT_EQ(Shown("RenameProblem"),
               std::string(ProfileWindow::NAME_REFUSED) + "the name starts or ends with a space");
     EXPECT_FALSE(Window()->IsNameChanging()) << "the player may try another name";
@@ -164,6 +171,7 @@ TEST_F(Profile, APickedPictureBecomesTheAvatarEverywhereAndIsSavedSoThatItReadsB
     EXPECT_EQ(avatar->Height(), 230);
     EXPECT_EQ(engine::GameObject::Find("Avatar")->GetComponent<engine::Image>()->sprite, avatar);
     EXPECT_EQ(engine::GameObject::Find("OpenProfile")->GetComponent<engine::Image>()->sprite, avatar) << "the lobby's";
+    EXPECT_EQ(Reported("User:SetPicture"), 1u);
 
     const LocalPlayerStorage saved = Model().LocalStorage();
     EXPECT_EQ(saved.SizeImage.width, 384);
@@ -186,6 +194,7 @@ TEST_F(Profile, AnUnreadablePictureIsRefusedWithAMessageAndCancellingChangesNoth
     EXPECT_EQ(Model().Avatar(), before);
     EXPECT_FALSE(Model().LocalStorage().LocalImage);
     EXPECT_EQ(Shown("PictureProblem"), ProfileWindow::PICTURE_UNREADABLE);
+    EXPECT_EQ(Reported("User:SetPicture"), 0u);
     ASSERT_FALSE(log.messages.empty());
     EXPECT_NE(log.messages.back().find("Couldn't load texture from " + (folder / "pictures" / "b-broken.png").string()),
               std::string::npos)

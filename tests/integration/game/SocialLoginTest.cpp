@@ -18,18 +18,21 @@
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SocialTemplates.h"
 #include "game/scenes/UITemplates.h"
+#include "game/services/GARequests.h"
 #include "game/services/social/FacebookManager.h"
 #include "game/services/social/FacebookMergePopup.h"
 #include "game/services/social/FacebookRewardPopup.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/InitUI.h"
 #include "game/ui/SessionUIBridge.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/social/LocalSocial.h"
 #include "platform/social/SocialTestUsers.h"
 #include "server/GameServer.h"
 #include "server/admin/AdminCommands.h"
 #include "server/storage/Database.h"
 #include "tests/integration/server/ApiClient.h"
+#include "tests/support/JsonLines.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
@@ -56,6 +59,7 @@ protected:
         ServerInfo::Configure({origin + "/slots-app/api", settings.clientCredentials, origin + "/isalive"});
         UseSocialSecret(settings.socialTokenSecret);
         Player::SetSocialLogin(&FacebookManager::PlayerHook());
+        GARequests::Start(std::make_shared<platform::LocalAnalytics>(dir.File("analytics.jsonl")));
 
         UITemplates::Register(driver.GetEngine().GetResources());
         SocialTemplates::Register(driver.GetEngine().GetResources());
@@ -83,6 +87,7 @@ protected:
         if (manager) manager->OnFBLogin.Unsubscribe(logins);
         FacebookManager::Configure({});
         Player::SetSocialLogin(nullptr);
+        GARequests::Stop();
     }
 
     // The library for the run, signing with `secret`; its dialog is answered with `answer`.
@@ -142,6 +147,15 @@ protected:
             [&answer](const std::optional<std::string>& text) { answer = text.value_or("{}"); });
         EXPECT_TRUE(driver.RunUntil([&answer] { return answer.has_value(); }, 5));
         return nlohmann::json::parse(answer.value_or("{}"));
+    }
+
+    // The analytics design events reported so far, in order.
+    std::vector<std::string> DesignEvents() const {
+        std::vector<std::string> ids;
+        for (const auto& line : testsupport::ReadJsonLines(dir.File("analytics.jsonl"))) {
+            if (line["kind"] == "design") ids.push_back(line["id"]);
+        }
+        return ids;
     }
 
     FacebookMergePopup* MergePopup() { return driver.GetEngine().Scenes().FindObjectOfType<FacebookMergePopup>(); }
@@ -298,6 +312,9 @@ TEST_P(MergeChoice, KeepsExactlyTheChosenSide) {
     EXPECT_EQ(player.Level(), level);
     EXPECT_EQ(player.Balance(), coins);
     EXPECT_EQ(player.CristalBalance(), gems);
+    const std::string choice = social ? "Interact:ProfileSelect:ToFBAcc" : "Interact:ProfileSelect:ToLocalAcc";
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Alert:SocialConect", "Alert:ProfileSelect", choice, "Social:Connect:Enable"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, MergeChoice, ::testing::Values(SideData::FbSide, SideData::LocalSide),

@@ -203,20 +203,42 @@ TEST_F(StartUp, APlayerOfTheEmbeddedServerKeepsTheAccountWhenItGetsAnotherPort) 
     EXPECT_EQ(Count(RequestLog(), "/auth/tokens"), 1u) << "the same player, not a new one";
 }
 
+// The whole start, waited for: serving with its machines, or the reason it
+// cannot (settings it cannot read stop it before it listens, a broken model
+// after); asked again, the answer stays.
 TEST(EmbeddedServerStart, InTheBackgroundItEndsServingOrWithTheReasonItCannot) {
-    testsupport::TempFolder data;
     const std::filesystem::path root = testsupport::SourceDir();
-    EmbeddedServer broken;
-    broken.StartInBackground({data.Path() / "missing.json", ClientPaths::Models(root), data.Path()}, 1);
-    std::string error;
-    EXPECT_EQ(broken.BackgroundStart(true, &error), std::optional<bool>(false));
-    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
-
-    EmbeddedServer server;
-    server.StartInBackground({ClientPaths::ServerSettings(root), ClientPaths::Models(root), data.Path()}, 1);
-    EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(true)) << error;
-    EXPECT_TRUE(server.IsRunning());
-    EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(true));
+    struct Case {
+        const char* what;
+        bool brokenModel;
+        bool missingSettings;
+        const char* reason;  // empty when it serves
+    };
+    const Case cases[] = {
+        {"shipped files", false, false, ""},
+        {"missing settings", false, true, "missing.json"},
+        {"a broken model", true, false, "africa.json: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder data;
+        std::filesystem::path models = ClientPaths::Models(root);
+        if (c.brokenModel) {
+            models = data.Path() / "models";
+            std::filesystem::create_directory(models);
+            std::ofstream(models / "africa.json") << R"({"type": "AFRICA", "rows": []})";
+        }
+        const std::filesystem::path settings =
+            c.missingSettings ? data.Path() / "missing.json" : ClientPaths::ServerSettings(root);
+        EmbeddedServer server;
+        server.StartInBackground({settings, models, data.Path()}, 1);
+        const bool serves = std::string(c.reason).empty();
+        std::string error;
+        EXPECT_EQ(server.BackgroundStart(true, &error), std::optional<bool>(serves)) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(server.IsRunning(), serves);
+        EXPECT_EQ(server.BackgroundStart(false, &error), std::optional<bool>(serves));
+    }
 }
 
 TEST(EmbeddedServerStart, ItsDatabaseAndLogAreThePlayersAlone) {

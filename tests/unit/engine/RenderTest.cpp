@@ -323,6 +323,7 @@ TEST_F(RenderFixture, AFlashLightsTheGraphicsShapeTowardsItsColourWhateverItsTex
 TEST_F(RenderFixture, DrawingOnlyTheChangesShowsWhatDrawingTheWholeFrameWould) {
     renderer = Renderer::CreateHeadless(CANVAS, {50, 80});  // scaled, with bars
     renderer->drawsOnlyChanges = true;
+    const std::unique_ptr<Renderer> reference = Renderer::CreateHeadless(CANVAS, {50, 80});  // draws whole frames
     renderer->clearColor = BLUE;
     GameObject& window = AddImage("Window", Color::Rgb(0x204020), {60, 40});
     window.AddComponent<Mask>();
@@ -343,12 +344,19 @@ TEST_F(RenderFixture, DrawingOnlyTheChangesShowsWhatDrawingTheWholeFrameWould) {
          }},
         {"a tint under another", [&] { window.GetComponent<Image>()->color = Color::Rgb(0x808080); }},
         {"the background", [&] { renderer->clearColor = Color::Rgb(0x400000); }},
+        {"back after a screenshot of a passing change",
+         [&] {
+             reel.transform.localPosition.y = 40;
+             renderer->Capture(driver.GetEngine().Scenes());
+             reel.transform.localPosition.y = 12;
+         }},
     };
     for (const auto& [what, change] : steps) {
         change();
         renderer->Render(driver.GetEngine().Scenes());
         const PixelBuffer shown = renderer->Shown();
-        const PixelBuffer whole = renderer->Capture(driver.GetEngine().Scenes());
+        reference->clearColor = renderer->clearColor;
+        const PixelBuffer whole = reference->Capture(driver.GetEngine().Scenes());
         ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
         EXPECT_EQ(shown.pixels, whole.pixels) << what;
     }

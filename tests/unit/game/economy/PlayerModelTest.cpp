@@ -127,6 +127,11 @@ TEST(PlayerModel, WritingTheAvatarHoldsItAndRaisesAvatarChanged) {
     player.SetAvatar(picture);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(player.Avatar(), picture) << "the held picture wins over the saved bytes";
+
+    player.ClearLocalAvatar();
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(player.Avatar()) << "neither the held picture nor the saved one is left";
+    EXPECT_FALSE(player.LocalStorage().LocalImage);
 }
 
 }  // namespace
