@@ -113,7 +113,6 @@ void EventSystem::Handle(const InputEvent& event) {
 void EventSystem::EndOfEvents() {
     if (!_hoverAt) return;
     Graphic* hit = Raycast(*_hoverAt);
-    _hoverAt.reset();
     HoverOver(HandlerObjectAbove<IPointerEnterHandler>(hit ? &hit->Owner() : nullptr));
 }
 

@@ -37,7 +37,8 @@ public:
     static bool ScreenCentre(const GameObject& object, Vec2& centre);
 
     void Handle(const InputEvent& event) override;
-    // Hit-tests where a mouse hovers once a frame, however many moves it made.
+    // Hit-tests where a mouse rests or last moved, once a frame while it is in
+    // the window: what opens over it or slides under it is hovered too.
     void EndOfEvents() override;
 
     // Keys that no selected object took (Escape is the platform's back button).
@@ -70,7 +71,7 @@ private:
     bool _pressed = false;
     Ref<GameObject> _selected;
     Ref<GameObject> _hovered;
-    std::optional<Vec2> _hoverAt;  // the frame's last hovering move
+    std::optional<Vec2> _hoverAt;  // where a mouse in the window points
 };
 
 }  // namespace engine

@@ -75,12 +75,14 @@ void ClientApp::WaitForNextFrame() {
     }
     _nextFrame +=
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    // The frame's requests go out now rather than at the next frame's poll,
+    // so that an answer the server gives at once is in by then; after a slow
+    // frame they are at least sent.
     if (_nextFrame > now) {
-        // The frame's requests go out now rather than at the next frame's
-        // poll, so that an answer the server gives at once is in by then.
         _engine->Http().MoveOnUntil(_nextFrame);
         std::this_thread::sleep_until(_nextFrame);
     } else {
+        _engine->Http().MoveOnUntil(now);
         _nextFrame = now;  // a slow frame does not make the next ones rush
     }
 }

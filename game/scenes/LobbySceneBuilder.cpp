@@ -112,6 +112,7 @@ void LobbySceneBuilder::TopBar(GameObject& ui, LobbyUI& lobby) {
     GameObject& avatar = UIArt::Place(bar, "OpenProfile", {0, 0.5f}, {150, 150}, {95, 0});
     lobby._defaultSpriteAvatar = LobbyArt::DefaultAvatar();
     lobby._avatar = avatar.AddComponent<engine::Image>();
+    lobby._avatar->preserveAspect = true;  // a picture from the gallery may be of any shape
     engine::Button& profile = avatar.AddComponent<engine::Button>();
     profile.pressedScale = 0.95f;
     lobby.profileBtn = profile;

@@ -207,9 +207,12 @@ void ProfileTemplates::PlayerCard(GameObject& frame, ProfileWindow& window) {
     UIArt::PanelImage(avatar, UIArt::GOLD, UIArt::GOLD_DARK);
     window._avatarButton = avatar.AddComponent<engine::Button>();
     window._avatarButton->pressedScale = 0.96f;
+    // Behind a picture that is not square.
+    SceneKit::Picture(UIArt::Fill(avatar, "Backing", 14), nullptr, INK).raycastTarget = false;
     GameObject& picture = UIArt::Fill(avatar, "Avatar", 14);
     window._avatar = SceneKit::Picture(picture, LobbyArt::DefaultAvatar());
     window._avatar->raycastTarget = false;
+    window._avatar->preserveAspect = true;
     GameObject& change = UIArt::Place(avatar, "Change", {0.5f, 1}, {200, 56}, {0, -10});
     UIArt::PanelImage(change, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     UIArt::Label(change, "Text", "CHANGE", 30);

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
 #include "game/foundation/AudioManager.h"
@@ -79,17 +80,15 @@ void BoxLoader::OnDestroy() {
 
 void BoxLoader::Start() {
     if (Terms::IsAcceptedTerms()) {
-        // Building a service object (the loading screen's art) takes several
-        // frames' time: the start scene's first frame is drawn before it.
-        Init(!_asyncLoadingSteps.empty());
+        Init();
         return;
     }
     SetShown(_progressRoot.Get(), false);
     if (_termsWindow) _termsWindow->Owner().SetActive(true);
-    _termsSubscription = Terms::OnAcceptedTerms.Subscribe([this] { Init(false); });
+    _termsSubscription = Terms::OnAcceptedTerms.Subscribe([this] { Init(); });
 }
 
-void BoxLoader::Init(bool firstServiceNextFrame) {
+void BoxLoader::Init() {
     if (_termsSubscription) Terms::OnAcceptedTerms.Unsubscribe(*_termsSubscription);
     _termsSubscription.reset();
     if (_termsWindow) _termsWindow->Owner().SetActive(false);
@@ -97,23 +96,15 @@ void BoxLoader::Init(bool firstServiceNextFrame) {
     GARequests::Start(_analytics);
     SetShown(windowSwitcherServer.Get(), false);
     engine::GameObject::DontDestroyOnLoad(Owner());
-    if (firstServiceNextFrame) {
-        StartRoutine(CreateFirstServiceNextFrame());
-    } else {
-        CreateNextService();
-    }
-    SetProgressBar(AT_INIT.Draw());
-}
-
-engine::Routine BoxLoader::CreateFirstServiceNextFrame() {
-    co_await engine::NextFrame();
     CreateNextService();
+    SetProgressBar(AT_INIT.Draw());
 }
 
 void BoxLoader::CreateNextService() {
     if (_asyncLoadingStep < _asyncLoadingSteps.size()) {
         engine::Engine::Current().GetResources().Instantiate(_asyncLoadingSteps[_asyncLoadingStep], &Owner());
         _asyncLoadingStepReady = true;
+        _asyncLoadingStepFrame = engine::Time::FrameCount();
     } else {
         WaitForSession();
     }
@@ -121,7 +112,8 @@ void BoxLoader::CreateNextService() {
 }
 
 void BoxLoader::Update() {
-    if (!_asyncLoadingStepReady) return;
+    // One a frame: the one made at Init from Start waits for the next frame's Update.
+    if (!_asyncLoadingStepReady || engine::Time::FrameCount() == _asyncLoadingStepFrame) return;
     _asyncLoadingStepReady = false;
     CreateNextService();
 }

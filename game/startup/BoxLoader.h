@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,8 +59,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Init(bool firstServiceNextFrame);
-    engine::Routine CreateFirstServiceNextFrame();
+    void Init();
     void CreateNextService();
     void WaitForSession();
     engine::Routine CheckServer();
@@ -83,6 +83,7 @@ private:
 
     std::size_t _asyncLoadingStep = 0;
     bool _asyncLoadingStepReady = false;
+    std::uint64_t _asyncLoadingStepFrame = 0;  // the frame the last service object was made in
     std::optional<engine::RoutineHandle> _checkServerCoroutine;
 
     std::optional<engine::Event<>::Id> _termsSubscription;

@@ -140,11 +140,13 @@ TEST_F(ButtonTest, AMouseOverItLightsAndGrowsItAFingerDoesNot) {
     EXPECT_EQ(graphic.flash, Color::Clear());
     EXPECT_FLOAT_EQ(object.transform.localScale.x, 1);
 
-    GameObject& overlay = ui.Box("Overlay", {{0, 0}, {1080, 1920}});
     after([] { Input::InjectHover({160, 160}); });
-    EXPECT_FALSE(button.IsHovered()) << "covered";
+    GameObject& overlay = ui.Box("Overlay", {{0, 0}, {1080, 1920}});
+    ui.driver.RunFrames(1);
+    EXPECT_FALSE(button.IsHovered()) << "covered by what opened under the resting mouse";
     overlay.SetActive(false);
-    after([] { Input::InjectHover({150, 150}); });
+    ui.driver.RunFrames(1);
+    EXPECT_TRUE(button.IsHovered()) << "uncovered";
     after([] { Engine::Current().GetInput().Enqueue(InputEvent::Pointer(InputEvent::Kind::PointerLeave, {})); });
     EXPECT_FALSE(button.IsHovered()) << "the mouse left the window";
     after([] { Input::InjectHover({150, 150}); });

@@ -104,9 +104,6 @@ TEST_F(Loader, WithTheTermsAcceptedTheWindowNeverShowsAndTheBarShowsFromTheFirst
     EXPECT_TRUE(progressRoot->ActiveSelf());
     EXPECT_GE(bar->fillAmount, 0.1f);
     EXPECT_EQ(&loader->Owner().GetScene(), &driver.GetEngine().Scenes().PersistentScene());
-    // The scene's first frame is drawn before the first (slow) service object is built.
-    EXPECT_EQ(ServicesCreated(), 0u);
-    driver.RunFrames(1);
     EXPECT_EQ(ServicesCreated(), 1u);
     driver.RunFrames(1);
     EXPECT_EQ(ServicesCreated(), 2u);
