@@ -141,6 +141,8 @@ BENCHMARK(DirectSpins)->UseRealTime()->Iterations(DIRECT_SPINS)->Repetitions(REP
 class BenchServer {
 public:
     BenchServer() : _settings(testsupport::ShippedServerSettings()) {
+        // New players may play every machine, so that they can be spread over all of them.
+        for (slotserver::MachineEntry& machine : _settings.machines) machine.requiredLevel = 1;
         slotserver::ServerOptions options;
         options.dbPath = BenchDir().File("server.db");
         options.modelsDir = testsupport::SourceDir() / "assets" / "models";
@@ -181,15 +183,19 @@ public:
     }
 
     int Port() const { return _server.Port(); }
+    // The machine the player of `thread` plays when the players take every machine in turn.
+    int MachineFor(int thread) const {
+        return _settings.machines[static_cast<std::size_t>(thread) % _settings.machines.size()].id;
+    }
 
 private:
     slotserver::ServerSettings _settings;
     slotserver::GameServer _server;
 };
 
-// One player spinning for the whole run on its own keep-alive connection;
-// the milliseconds each spin took.
-std::vector<double> SpinAsPlayer(benchmark::State& state, int port) {
+// One player spinning on machine `slotId` for the whole run on its own
+// keep-alive connection; the milliseconds each spin took.
+std::vector<double> SpinAsPlayer(benchmark::State& state, int port, int slotId = 0) {
     std::string bearer;
     auto client = BenchServer::NewPlayerOn(port, bearer);
     if (!client) {
@@ -197,7 +203,7 @@ std::vector<double> SpinAsPlayer(benchmark::State& state, int port) {
         return {};
     }
     const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
-    const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"0\"\n}";
+    const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"" + std::to_string(slotId) + "\"\n}";
     std::vector<double> millis;
     millis.reserve(SPINS_PER_PLAYER);
     for (auto _ : state) {
@@ -221,6 +227,19 @@ void HttpSpins(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// The same players each on a machine of its own, the five in turn; the goal
+// is a rate within 10 % of HttpSpins, where every player plays the first.
+void HttpSpinsAllMachines(benchmark::State& state) {
+    SpinAsPlayer(state, BenchServer::Instance().Port(), BenchServer::Instance().MachineFor(state.thread_index()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HttpSpinsAllMachines)
     ->Threads(PLAYERS)
     ->UseRealTime()
     ->Iterations(SPINS_PER_PLAYER)
@@ -419,7 +438,7 @@ BENCHMARK(IsAliveWithHeldConnections)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
 
-// The 16 players' spins while the held connections are open; the goal is a
+// The players' spins while the held connections are open; the goal is a
 // rate within 10 % of HttpSpins.
 std::unique_ptr<HeldConnections> heldDuringSpins;
 
@@ -646,6 +665,12 @@ public:
                         _rates["HttpSpins"] / _rates["BareCommits"], RATIO_GOAL);
             std::printf("HTTP spin latency: median %.2f ms, p99 %.2f ms (goal <= %.0f ms)\n",
                         Latencies::OfSpins().Percentile(0.5), Latencies::OfSpins().Percentile(0.99), P99_GOAL_MS);
+        }
+        if (_rates.contains("HttpSpins") && _rates.contains("HttpSpinsAllMachines")) {
+            std::printf("medians: HTTP spins/s with the %d players over all five machines %.0f, all on one %.0f, "
+                        "ratio %.2f (goal >= 0.90)\n",
+                        PLAYERS, _rates["HttpSpinsAllMachines"], _rates["HttpSpins"],
+                        _rates["HttpSpinsAllMachines"] / _rates["HttpSpins"]);
         }
         if (!_processRates.empty()) {
             std::printf("medians: spins/s over server processes (%d players):", PLAYERS);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -76,32 +77,57 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-SimulationStats RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed) {
-    std::vector<SimulationStats> parts(static_cast<size_t>(options.threads));
+// One worker's figures on cache lines of its own, so that no two threads
+// write the same line, and the processor time it took.
+struct alignas(64) WorkerPart {
+    SimulationStats stats;
+    double cpuSeconds = 0;
+};
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct SimulationRun {
+    SimulationStats stats;
+    double cpuSeconds = 0;  // summed over the threads
+};
+
+// Each thread plays its share with a generator of its own, seeded from `seed`
+// and its index, and adds to its own figures only; they are merged at the end.
+SimulationRun RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed) {
+    std::vector<WorkerPart> parts(static_cast<size_t>(options.threads));
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t) {
         const uint64_t share =
             options.spins / options.threads + (static_cast<uint64_t>(t) < options.spins % options.threads ? 1 : 0);
         workers.emplace_back([&machine, &parts, share, bet, seed, t] {
+            WorkerPart& part = parts[static_cast<size_t>(t)];
+            const double started = ThreadCpuSeconds();
             Random random(seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(t + 1));
-            machine.Simulate(share, bet, random, parts[static_cast<size_t>(t)]);
+            machine.Simulate(share, bet, random, part.stats);
+            part.cpuSeconds = ThreadCpuSeconds() - started;
         });
     }
     for (auto& worker : workers) {
         worker.join();
     }
-    SimulationStats total;
+    SimulationRun run;
     for (const auto& part : parts) {
-        total.Merge(part);
+        run.stats.Merge(part.stats);
+        run.cpuSeconds += part.cpuSeconds;
     }
-    return total;
+    return run;
 }
 
 double OneIn(uint64_t events, uint64_t rounds) {
     return events == 0 ? 0.0 : static_cast<double>(rounds) / static_cast<double>(events);
 }
 
-void PrintSimulation(const Machine& machine, const SimulationStats& stats, double seconds, int threads) {
+void PrintSimulation(const Machine& machine, const SimulationRun& run, double seconds, int threads) {
+    const SimulationStats& stats = run.stats;
     const auto rounds = static_cast<double>(stats.rounds);
     const double mean = stats.sumRoundWin / rounds;
     const double variance = std::max(0.0, stats.sumRoundWinSquared / rounds - mean * mean);
@@ -119,6 +145,10 @@ void PrintSimulation(const Machine& machine, const SimulationStats& stats, doubl
     std::printf("time                %.3f s on %d threads: %.2f M paid spins/s per thread, %.2f M spins/s per thread\n",
                 seconds, threads, rounds / seconds / threads / 1e6,
                 static_cast<double>(allSpins) / seconds / threads / 1e6);
+    // Processor time leaves out the time the threads waited for a core, which
+    // on a shared machine tells the program's speed apart from the load.
+    std::printf("processor time      %.3f s in all: %.2f M spins/s per processor second\n", run.cpuSeconds,
+                static_cast<double>(allSpins) / run.cpuSeconds / 1e6);
     std::printf("RTP                 %.4f %%  (95 %% interval %.4f .. %.4f %%)\n", 100 * mean, 100 * (mean - halfWidth),
                 100 * (mean + halfWidth));
     std::printf("  base game         %.4f %%\n", share(WinSource::Base));
@@ -222,9 +252,9 @@ int main(int argc, char** argv) {
         const uint64_t seed = options->seed ? *options->seed : Random::FromEntropy().Next();
         std::printf("bet                 %d, seed %llu\n", bet, static_cast<unsigned long long>(seed));
         const auto started = std::chrono::steady_clock::now();
-        const SimulationStats stats = RunSimulation(*machine, *options, bet, seed);
+        const SimulationRun run = RunSimulation(*machine, *options, bet, seed);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        PrintSimulation(*machine, stats, seconds, options->threads);
+        PrintSimulation(*machine, run, seconds, options->threads);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "slots-rtp: " << error.what() << "\n";

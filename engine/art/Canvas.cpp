@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/art/RowBands.h"
 #include "engine/log/Log.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -49,19 +48,10 @@ SurfaceHandle RenderGlyphs(TTF_Font* font, std::string_view text) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : _width(std::max(1, width)),
-      _height(std::max(1, height)),
-      _pixels(std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(_width) * _height)) {
-    // A full-screen canvas is tens of megabytes: its first touch is shared out too.
-    Clear(Color::Clear());
-}
+    : _width(std::max(1, width)), _height(std::max(1, height)), _pixels(static_cast<std::size_t>(_width) * _height) {}
 
 void Canvas::Clear(Color color) {
-    const Pixel cleared{color.r * color.a, color.g * color.a, color.b * color.a, color.a};
-    RowBands::Run(0, _height, _width, [&](int first, int end) {
-        std::fill(&_pixels[static_cast<std::size_t>(first) * _width], &_pixels[static_cast<std::size_t>(end) * _width],
-                  cleared);
-    });
+    for (Pixel& pixel : _pixels) pixel = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
 }
 
 void Canvas::Blend(int x, int y, Color color, float coverage) {
@@ -85,10 +75,7 @@ void Canvas::Fill(const Path& path, const Paint& paint) {
     const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
     const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(maxY)));
     if (x0 > x1 || y0 > y1) return;
-    RowBands::Run(y0, y1 + 1, x1 - x0 + 1, [&](int first, int end) { FillRows(path, paint, x0, x1, first, end); });
-}
 
-void Canvas::FillRows(const Path& path, const Paint& paint, int x0, int x1, int first, int end) {
     std::vector<float> cover(static_cast<std::size_t>(x1 - x0 + 2));
     std::vector<Crossing> crossings;
     const auto addSpan = [&](float a, float b, float weight) {
@@ -104,7 +91,7 @@ void Canvas::FillRows(const Path& path, const Paint& paint, int x0, int x1, int 
         for (int i = ia + 1; i < ib; ++i) cover[i - x0] += weight;
         if (ib <= x1) cover[ib - x0] += (b - static_cast<float>(ib)) * weight;
     };
-    for (int y = first; y < end; ++y) {
+    for (int y = y0; y <= y1; ++y) {
         std::fill(cover.begin(), cover.end(), 0.0f);
         for (int s = 0; s < SUB_ROWS; ++s) {
             const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / SUB_ROWS;
@@ -193,17 +180,13 @@ std::shared_ptr<Sprite> Canvas::ToSprite(SliceBorder border) const {
         return std::make_shared<Sprite>(nullptr);
     }
     const auto byte = [](float c) { return static_cast<std::uint32_t>(Color::ToByte(c)); };
-    SDL_Surface* target = surface.get();
-    RowBands::Run(0, _height, _width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
-            for (int x = 0; x < _width; ++x) {
-                const Color c = At(x, y);
-                row[x] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-            }
+    for (int y = 0; y < _height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < _width; ++x) {
+            const Color c = At(x, y);
+            row[x] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
         }
-    });
+    }
     return std::make_shared<Sprite>(std::move(surface), border);
 }
 

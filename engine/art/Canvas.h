@@ -39,18 +39,15 @@ public:
 private:
     // Premultiplied: source-over is then src + dst * (1 - src alpha).
     struct Pixel {
-        float r, g, b, a;
+        float r = 0, g = 0, b = 0, a = 0;
     };
 
     void Blend(int x, int y, Color color, float coverage);
-    // Fill's rows [first, end) between the columns x0 and x1; rows are
-    // independent, so large fills run in bands side by side.
-    void FillRows(const Path& path, const Paint& paint, int x0, int x1, int first, int end);
     void StampSurface(struct SDL_Surface* glyphs, int left, int top, const Paint& paint, Color tint, bool usePaint);
 
     int _width;
     int _height;
-    std::unique_ptr<Pixel[]> _pixels;
+    std::vector<Pixel> _pixels;
 };
 
 }  // namespace engine

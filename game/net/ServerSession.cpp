@@ -255,7 +255,8 @@ void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResp
 
     std::weak_ptr<ServerSession*> session = _lifeline;
     ResponseCallback callback = data.callback;
-    _services.connection.CheckOnceConnect([session, text, badRequest, callback](bool hasConnection) {
+    const Failure failure{response.status, _lastErrorText};
+    _services.connection.CheckOnceConnect([session, text, badRequest, callback, failure](bool hasConnection) {
         const std::shared_ptr<ServerSession*> alive = session.lock();
         if (!alive) return;
         ServerSession& self = **alive;
@@ -271,6 +272,9 @@ void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResp
             }
             self._services.connection.CheckingConnection(self._services.connection.DEFAULT_DESTINATION_HOST);
         }
+        // Other answers may have come meanwhile: the caller is told of its own.
+        self._lastResponse = failure.status;
+        self._lastErrorText = failure.errorText;
         if (callback) callback(std::nullopt);
     });
 }

@@ -90,7 +90,9 @@ public:
     void ClearNewUserFirstGame() { _newUserFirstGame = false; }
     long LastResponse() const { return _lastResponse; }
     // The server's "error" member of the last answer that failed (cut to
-    // MAX_ERROR_TEXT bytes); empty after an answer that succeeded or said no reason.
+    // MAX_ERROR_TEXT bytes); empty after an answer that succeeded or said no
+    // reason. While a failed request's callback runs, this and LastResponse()
+    // are that request's.
     const std::string& LastErrorText() const { return _lastErrorText; }
     const std::optional<std::string>& LastCurrentTimeResponse() const { return _lastCurrentTimeResponse; }
     const std::optional<TokenHolder>& Tokens() const { return _tokenHolder; }
@@ -137,6 +139,10 @@ private:
     bool _credentialsRefused = false;
     long _lastResponse = 0;
     std::string _lastErrorText;
+    struct Failure {
+        long status = 0;
+        std::string errorText;
+    };
     std::optional<std::string> _lastCurrentTimeResponse;
     std::optional<engine::Event<>::Id> _reconnectSubscription;
 

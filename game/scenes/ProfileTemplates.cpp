@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Mask.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -347,12 +348,15 @@ FriendProfile& ProfileTemplates::BuildFriend(GameObject& parent) {
 void ProfileTemplates::PresentGallery(const std::string& title,
                                       const std::vector<platform::LocalGallery::Offer>& offers,
                                       platform::LocalGallery::Chosen chosen) {
+    // Over the profile window that asked, so that closing the window takes the chooser along.
+    const ProfileWindow* window = engine::Engine::Current().Scenes().FindObjectOfType<ProfileWindow>();
     auto* ui = dynamic_cast<UIRoot*>(ToolBox::UI);
-    if (!ui) {
+    GameObject* parent = window && window->IsShow() ? &window->Owner() : ui ? &ui->Owner() : nullptr;
+    if (!parent) {
         if (chosen) chosen(std::nullopt);
         return;
     }
-    GameObject& root = UIArt::Fill(ui->Owner(), GalleryChooser::NAME);
+    GameObject& root = UIArt::Fill(*parent, GalleryChooser::NAME);
     SceneKit::Picture(root, StartArt::Dimmer());
     auto& chooser = root.AddComponent<GalleryChooser>(std::move(chosen));
     GameObject& panel = UIArt::Place(SceneKit::DesignArea(root), "Panel", CENTRE, {960, 1500});

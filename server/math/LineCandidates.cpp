@@ -76,64 +76,6 @@ LineCandidates::Starts LineCandidates::StartsOf(int reel, const uint8_t* column)
     return starts;
 }
 
-template <int DEPTH>
-uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
-                                 const Starts& starts) const {
-    std::array<const uint64_t*, DEPTH> byPosition{};
-#pragma GCC unroll 6
-    for (int position = 0; position < DEPTH; ++position) {
-        byPosition[position] = reelMasks[first + step * position];
-    }
-    const auto runFrom = [&](int slot) {
-        const auto& beyond = _beyondShortest[static_cast<size_t>(slot)];
-        uint64_t run = byPosition[0][slot];
-#pragma GCC unroll 6
-        for (int position = 1; position < DEPTH; ++position) {
-            run &= byPosition[position][slot] | beyond[position];
-        }
-        return run;
-    };
-    uint64_t lines = 0;
-    if (starts.every) {
-        for (int slot = 0; slot < static_cast<int>(_icons.size()); ++slot) {
-            lines |= runFrom(slot);
-        }
-        return lines;
-    }
-#pragma GCC unroll 6
-    for (int i = 0; i < starts.count; ++i) {
-        lines |= runFrom(starts.slots[i]);
-    }
-    return lines;
-}
-
-template <int DEPTH>
-LineCandidates::Ends LineCandidates::BothEnds(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
-                                              const Starts& left, const Starts& right) const {
-    return Ends{FromEnd<DEPTH>(reelMasks, 0, 1, left), FromEnd<DEPTH>(reelMasks, _reelCount - 1, -1, right)};
-}
-
-LineCandidates::Ends LineCandidates::FromMasks(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
-                                               const Starts& left, const Starts& right) const {
-    // The depth fixed at compile time unrolls the loops over the reels.
-    switch (_depth) {
-        case 0:
-            return Ends{};
-        case 1:
-            return BothEnds<1>(reelMasks, left, right);
-        case 2:
-            return BothEnds<2>(reelMasks, left, right);
-        case 3:
-            return BothEnds<3>(reelMasks, left, right);
-        case 4:
-            return BothEnds<4>(reelMasks, left, right);
-        case 5:
-            return BothEnds<5>(reelMasks, left, right);
-        default:
-            return BothEnds<MAX_REELS>(reelMasks, left, right);
-    }
-}
-
 LineCandidates::Ends LineCandidates::FromView(const View& view) const {
     std::array<std::array<uint64_t, MAX_ICON_ID + 1>, MAX_REELS> masks;
     std::array<const uint64_t*, MAX_REELS> reelMasks{};

@@ -26,6 +26,7 @@ LineEvaluator::LineEvaluator(const MachineModel& model)
     : _reelCount(model.ReelCount()),
       _lineCount(static_cast<int>(model.lines.size())),
       _allLines(_lineCount == 64 ? ~0ULL : (1ULL << _lineCount) - 1),
+      _reelBytes((1ULL << (8 * _reelCount)) - 1),
       _candidates(model) {
     for (int line = 0; line < _lineCount; ++line) {
         for (int reel = 0; reel < _reelCount; ++reel) {
@@ -67,11 +68,14 @@ void LineEvaluator::Evaluate(const View& view, LineWins& wins) const {
         const uint64_t bit = 1ULL << line;
         // The line's icons a byte each, from either end; bytes past the last
         // reel hold 0, which no run takes.
+        // All MAX_REELS read, so that the loop has a fixed count; bytes of
+        // reels the machine does not have are masked off.
         uint64_t leftToRight = 0;
 #pragma GCC unroll 6
-        for (int reel = 0; reel < _reelCount; ++reel) {
+        for (int reel = 0; reel < MAX_REELS; ++reel) {
             leftToRight |= static_cast<uint64_t>(view.cells[_lineCells[line][reel]]) << (8 * reel);
         }
+        leftToRight &= _reelBytes;
         const uint64_t rightToLeft = __builtin_bswap64(leftToRight) >> (8 * (8 - _reelCount));
         const Run left = (fromLeft & bit) != 0 ? BestRun(leftToRight) : Run{};
         const Run right = (fromRight & bit) != 0 ? BestRun(rightToLeft) : Run{};

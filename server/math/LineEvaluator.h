@@ -43,6 +43,7 @@ private:
     int _reelCount = 0;
     int _lineCount = 0;
     uint64_t _allLines = 0;
+    uint64_t _reelBytes = 0;  // a byte per reel of the machine
     std::array<std::array<uint8_t, MAX_REELS>, MAX_LINES> _lineCells{};
     std::array<std::array<int32_t, MAX_REELS + 1>, MAX_ICON_ID + 1> _pays{};  // line pays only
     LineCandidates _candidates;

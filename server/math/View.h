@@ -29,16 +29,31 @@ struct View {
 
     // Replaces one icon; the candidates are to be worked out again.
     void Set(int reel, int row, int icon) {
+        Replace(reel, row, icon);
+        UpdatePresent(reel);
+    }
+    // Replaces the first `rows` icons of the reel at once.
+    void Fill(int reel, int rows, int icon) {
+        for (int row = 0; row < rows; ++row) {
+            Replace(reel, row, icon);
+        }
+        UpdatePresent(reel);
+    }
+
+private:
+    void Replace(int reel, int row, int icon) {
         uint8_t& cell = cells[Cell(reel, row)];
         scatters += (icon == SCATTER_ICON) - (cell == SCATTER_ICON);
         bonusIcons += (icon == BONUS_ICON) - (cell == BONUS_ICON);
         cell = static_cast<uint8_t>(icon);
+        candidatesKnown = false;
+    }
+    void UpdatePresent(int reel) {
         uint64_t bits = 0;
         for (int each = 0; each < MAX_ROWS; ++each) {
             bits |= PresenceBit(cells[Cell(reel, each)]);
         }
         present[reel] = bits;
-        candidatesKnown = false;
     }
 };
 

@@ -8,7 +8,7 @@
 
 // The card on which the player picks a picture of the local gallery. It
 // answers the gallery once: with the picture chosen, or with none when it is
-// cancelled or goes with its scene.
+// cancelled, hidden (the window under it closed) or gone with its scene.
 class GalleryChooser : public engine::Component {
 public:
     static constexpr const char* NAME = "GalleryChooser";
@@ -19,7 +19,7 @@ public:
     void Choose(std::optional<std::size_t> index);
 
 protected:
-    void OnDestroy() override { Answer(std::nullopt); }
+    void OnDisable() override;
 
 private:
     void Answer(std::optional<std::size_t> index);

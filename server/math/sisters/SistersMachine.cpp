@@ -115,9 +115,7 @@ void SistersMachine::PayView(bool summer, SistersOutcome& outcome) const {
     } else {
         View paid = outcome.view;
         for (int i = 0; i < outcome.sisterReelCount; ++i) {
-            for (int row = 0; row < ROWS; ++row) {
-                paid.Set(outcome.sisterReels[static_cast<size_t>(i)], row, WILD_ICON);
-            }
+            paid.Fill(outcome.sisterReels[static_cast<size_t>(i)], ROWS, WILD_ICON);
         }
         _evaluator.Evaluate(paid, outcome.wins);
     }

@@ -203,6 +203,13 @@ TEST_F(Profile, AnUnreadablePictureIsRefusedWithAMessageAndCancellingChangesNoth
     PickPicture("CancelPicture");
     EXPECT_EQ(engine::GameObject::Find("CancelPicture"), nullptr);
     EXPECT_EQ(Model().Avatar(), before);
+
+    Click("ChooseAvatar");
+    Window()->Close();  // as the platform's back button would
+    driver.RunFrames(1);
+    OpenProfile();
+    EXPECT_EQ(engine::GameObject::Find("CancelPicture"), nullptr) << "the chooser went with the window";
+    EXPECT_EQ(Model().Avatar(), before);
 }
 
 TEST_F(Profile, ADeniedGalleryOpensTheSettingsPageAndNothingElse) {

@@ -350,6 +350,31 @@ TEST_F(SocialLogin, AResumedSessionTheServerDoesNotKnowIsLoggedOut) {
     EXPECT_EQ(logouts, 1);
 }
 
+// A login from the invitation that the player cancels leaves it open, its
+// button back after a second; one that goes through closes it.
+TEST_F(SocialLogin, TheInvitationsButtonComesBackAfterASecondAndALoginClosesIt) {
+    FacebookRewardPopup& popup =
+        SocialTemplates::BuildRewardPopup(driver.GetEngine().Scenes().ActiveScene().CreateObject("UI"));
+    driver.RunFrames(1);
+    popup.Show();
+    ASSERT_TRUE(popup.IsShow());
+    answer = LocalSocial::LoginAnswer::Cancel;
+    popup.Login();
+    EXPECT_FALSE(popup.loginButton->interactable);
+    driver.RunFor(0.9);
+    EXPECT_FALSE(popup.loginButton->interactable);
+    driver.RunFor(0.2);
+    EXPECT_TRUE(popup.loginButton->interactable);
+    EXPECT_TRUE(popup.IsShow());
+
+    answer = LocalSocial::LoginAnswer::Accept;
+    popup.Login();
+    Settle();
+    EXPECT_EQ(loginsFired, 1);
+    EXPECT_FALSE(popup.IsShow());
+    FacebookRewardPopup::IsShowInSession = false;
+}
+
 TEST_F(SocialLogin, TheRewardInvitationIsNeverShownWhileLoggedIn) {
     LogIn();
     GameObject& root = driver.GetEngine().Scenes().ActiveScene().CreateObject("Reward");

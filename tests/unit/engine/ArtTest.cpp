@@ -57,20 +57,3 @@ TEST(Canvas, GradientsRunBetweenTheirEnds) {
     EXPECT_NEAR(canvas.At(50, 5).r, 0.5f, 0.02f);
     EXPECT_GT(canvas.At(97, 5).r, 0.95f);
 }
-
-// A full-screen canvas is worked on in bands of rows side by side: it starts
-// clear, and every band fills its rows as one pass over them all would.
-TEST(Canvas, ALargeCanvasStartsClearAndFillsEveryRowAlike) {
-    Canvas canvas(640, 1024);
-    EXPECT_FLOAT_EQ(CoveredArea(canvas), 0.0f);
-    canvas.Fill(Shapes::RoundedRect({{0.5f, -1}, {639, 1026}}, 0),
-                Paint::Linear({0, 0}, {640, 0}, Color::Rgb(0x102030), Color::Rgb(0xF0E0D0)));
-    const auto sprite = canvas.ToSprite();
-    ASSERT_TRUE(sprite);
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); x += 7) {
-            ASSERT_EQ(canvas.At(x, y), canvas.At(x, 0)) << x << "," << y;
-        }
-    }
-    EXPECT_LT(canvas.At(1, 0).r, canvas.At(600, 0).r);
-}

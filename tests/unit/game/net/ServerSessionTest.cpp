@@ -508,6 +508,20 @@ TEST_F(Session, AnOldScenesUIUnbindingLeavesTheNewOneBound) {
     EXPECT_EQ(newer.errors.size(), 1u);
 }
 
+TEST_F(Session, AFailedRequestsCallbackIsToldItsOwnReasonThoughAnotherAnswerCameMeanwhile) {
+    StartInitialised();
+    std::vector<std::pair<long, std::string>> seen;
+    session.POST(ServerAction::CHANGE_NAME, {{"name", " x"}}, [&](const std::optional<std::string>&) {
+        seen.emplace_back(session.LastResponse(), session.LastErrorText());
+    });
+    GetPlayer();
+    transport.Answer(ServerAction::CHANGE_NAME, 400, R"({"error": "the name starts or ends with a space"})");
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    transport.Answer(CHECK_URL, 200);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (std::pair<long, std::string>{400, "the name starts or ends with a space"}));
+}
+
 TEST_F(Session, AFailedAnswerKeepsTheServersReasonUntilTheNextSuccess) {
     StartInitialised();
     struct Case {

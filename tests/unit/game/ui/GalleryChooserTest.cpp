@@ -33,10 +33,14 @@ TEST_F(Chooser, AnswersOnceWithTheChoiceAndGoes) {
     EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{2}));
 }
 
-TEST_F(Chooser, ACardGoneWithoutAChoiceAnswersNone) {
+TEST_F(Chooser, ACardHiddenOrGoneWithoutAChoiceAnswersNoneAndGoes) {
     engine::GameObject::Destroy(Make().Owner());
+    GalleryChooser& hidden = Make();
+    engine::Ref<engine::GameObject> card(hidden.Owner());
+    hidden.Owner().SetActive(false);
     driver.RunFrames(1);
-    EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{std::nullopt}));
+    EXPECT_FALSE(card);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt}));
 }
 
 }  // namespace
