@@ -17,7 +17,10 @@ namespace engine {
 namespace {
 
 struct Header {
-    const char* type = nullptr;  // SDL_image's name of the format
+    // The format's own decoder: SDL_image's general loader takes a format name
+    // only as a hint and hands bytes that another format's signature matches
+    // (an SVG document after a JPEG's first bytes) to that format's decoder.
+    SDL_Surface* (*load)(SDL_RWops*) = nullptr;
     int width = 0;
     int height = 0;
 };
@@ -34,7 +37,7 @@ int BigEndian(std::string_view bytes, std::size_t at, int count) {
 std::optional<Header> PngHeader(std::string_view bytes) {
     if (bytes.size() < 24 || !bytes.starts_with(PNG_SIGNATURE) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
     if (static_cast<std::uint8_t>(bytes[16]) & 0x80 || static_cast<std::uint8_t>(bytes[20]) & 0x80) return std::nullopt;
-    return Header{"PNG", BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    return Header{IMG_LoadPNG_RW, BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 
 bool IsStartOfFrame(std::uint8_t marker) {
@@ -62,7 +65,7 @@ std::optional<Header> JpegHeader(std::string_view bytes) {
         if (length < 2) return std::nullopt;
         if (IsStartOfFrame(marker)) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return Header{"JPG", BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+            return Header{IMG_LoadJPG_RW, BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
         }
         at += 2 + static_cast<std::size_t>(length);
     }
@@ -121,7 +124,8 @@ std::shared_ptr<Sprite> ImageCodec::Decode(std::string_view bytes, std::string& 
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfaceHandle surface(IMG_LoadTyped_RW(stream, 1, header->type));
+    SurfaceHandle surface(header->load(stream));
+    SDL_RWclose(stream);
     if (!surface) {
         error = std::string("cannot decode the picture: ") + IMG_GetError();
         return nullptr;

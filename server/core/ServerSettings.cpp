@@ -1,7 +1,12 @@
 #include "server/core/ServerSettings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,9 +16,25 @@ namespace {
 
 using nlohmann::json;
 
+// Whether `value`, when it is a number, fits the integer type T once read as
+// one: a floating-point value beyond T is undefined to convert, and a larger
+// integer would silently wrap.
+template <typename T>
+bool FitsIn(const json& value) {
+    if (value.is_number_unsigned()) return std::in_range<T>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::in_range<T>(value.get<std::int64_t>());
+    if (!value.is_number_float()) return true;
+    const double number = value.get<double>();
+    const double bound = std::ldexp(1.0, std::numeric_limits<T>::digits);  // one past T's largest
+    return number < bound && number > (std::is_signed_v<T> ? -bound - 1 : -1.0);
+}
+
 template <typename T>
 void Read(const json& object, const char* key, T& field) {
     if (!object.contains(key)) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!FitsIn<T>(object.at(key))) throw SettingsError(std::string("settings: \"") + key + "\" is out of range");
+    }
     try {
         field = object.at(key).get<T>();
     } catch (const json::exception&) {

@@ -76,6 +76,12 @@ std::string JpegClaiming(std::uint16_t width, std::uint16_t height) {
     return bytes;
 }
 
+// A start of image and a start of frame of 257 x 257, then an SVG picture,
+// which SDL_image's general loader finds by its signature and decodes whole.
+// No zero byte: that signature is looked for as a C string.
+const std::string JPEG_START_BEFORE_SVG = std::string("\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01") +
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+
 class RefusedPictures : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedPictures, AreRefusedWithTheReason) {
@@ -92,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(ImageCodec, RefusedPictures,
                                            RefusedCase{"many pixels", PngClaiming(8000, 8000), "too large"},
                                            RefusedCase{"a huge jpeg", JpegClaiming(9000, 10), "too large"},
                                            RefusedCase{"a jpeg of nothing", JpegClaiming(0, 0), "no pixels"},
-                                           RefusedCase{"a jpeg cut short", JpegClaiming(100, 100), "cannot decode"}),
+                                           RefusedCase{"a jpeg cut short", JpegClaiming(100, 100), "cannot decode"},
+                                           RefusedCase{"a jpeg start before an svg picture", JPEG_START_BEFORE_SVG,
+                                                       "cannot decode"}),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -30,6 +30,9 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
         R"({"clientCredentials":"","storeReceiptSecret":"s","socialTokenSecret":"t"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":"1h"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":0})",
+        // Numbers beyond the field: one would wrap to 1, the other is undefined to convert.
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":4294967297})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":1e300})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","machines":[{"id":0}]})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","storage":"db"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","storage":{"kind":"mysql"}})",
