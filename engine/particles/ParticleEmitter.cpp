@@ -51,7 +51,10 @@ void ParticleEmitter::Burst(int count) {
 void ParticleEmitter::Emit(Vec2 at) {
     if (_particles.size() >= maxParticles) return;
     Particle particle;
-    const Vec2 offset = Shapes::Direction(Random(0, 360)) * (radius * std::sqrt(Random(0, 1)));
+    // One draw a statement: the order of a call's operands is the compiler's
+    // choice, and the same seed must scatter particles alike whatever built it.
+    const float distance = radius * std::sqrt(Random(0, 1));
+    const Vec2 offset = Shapes::Direction(Random(0, 360)) * distance;
     particle.position = at + offset;
     const float angle = direction + Random(-spread * 0.5f, spread * 0.5f);
     particle.velocity = Shapes::Direction(angle) * Random(speedMin, speedMax);

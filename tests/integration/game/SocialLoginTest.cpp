@@ -50,10 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(dir.File("data")));
         settings = testsupport::ShippedServerSettings();
-        slotserver::ServerOptions options;
-        options.dbPath = dir.File("server.db");
-        options.modelsDir = testsupport::SourceDir() / "assets" / "models";
-        options.logPath = dir.File("access.log");
+        slotserver::ServerOptions options = testsupport::ServerOptionsIn(dir);
         server.Start(settings, options);
         const std::string origin = "http://127.0.0.1:" + std::to_string(server.Port());
         ServerInfo::Configure({origin + "/slots-app/api", settings.clientCredentials, origin + "/isalive"});

@@ -36,10 +36,7 @@ constexpr std::size_t MAX_FLOOD_BEFORE_ANSWER = 8 * 1024 * 1024;
 class HostileClient : public ::testing::Test {
 protected:
     HostileClient() : settings(testsupport::ShippedServerSettings()) {
-        slotserver::ServerOptions options;
-        options.dbPath = dir.File("server.db");
-        options.modelsDir = testsupport::SourceDir() / "assets" / "models";
-        options.logPath = dir.File("access.log");
+        slotserver::ServerOptions options = testsupport::ServerOptionsIn(dir);
         options.http.idle = 300ms;
         options.http.header = 300ms;
         options.http.request = 600ms;

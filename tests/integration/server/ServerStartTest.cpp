@@ -64,10 +64,7 @@ TEST(ServerStart, AListeningServerServesTheAccountWhileItsMachinesFail) {
 
 TEST(ServerStart, AnEmbeddedServerStartsAgainOnTheSameDatabase) {
     testsupport::TempFolder dir;
-    slotserver::ServerOptions options;
-    options.dbPath = dir.File("server.db");
-    options.modelsDir = testsupport::SourceDir() / "assets" / "models";
-    options.logPath = dir.File("access.log");
+    slotserver::ServerOptions options = testsupport::ServerOptionsIn(dir);
     slotserver::GameServer server;
     server.Start(testsupport::ShippedServerSettings(), options);
     const int first = server.Port();
