@@ -59,8 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(dir.File("data")));
         settings = testsupport::ShippedServerSettings();
-        slotserver::ServerOptions options = testsupport::ServerOptionsIn(dir);
-        server.Start(settings, options);
+        server.Start(settings, testsupport::ServerOptionsIn(dir));
         ServerInfo::Configure(
             {"http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api", settings.clientCredentials, ""});
 

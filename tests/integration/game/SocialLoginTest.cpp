@@ -50,8 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(dir.File("data")));
         settings = testsupport::ShippedServerSettings();
-        slotserver::ServerOptions options = testsupport::ServerOptionsIn(dir);
-        server.Start(settings, options);
+        server.Start(settings, testsupport::ServerOptionsIn(dir));
         const std::string origin = "http://127.0.0.1:" + std::to_string(server.Port());
         ServerInfo::Configure({origin + "/slots-app/api", settings.clientCredentials, origin + "/isalive"});
         UseSocialSecret(settings.socialTokenSecret);
