@@ -38,22 +38,20 @@ LineCandidates::LineCandidates(const MachineModel& model) : _reelCount(model.Ree
             _slot[static_cast<size_t>(icon)] = static_cast<int16_t>(_icons.size());
         }
         _icons.push_back(icon);
-        std::array<uint64_t, MAX_REELS> beyond{};
-        for (int position = shortest; position < MAX_REELS; ++position) {
-            beyond[position] = ~0ULL;
-        }
-        _beyondShortest.push_back(beyond);
+        _shortest.push_back(shortest);
         _depth = std::max(_depth, shortest);
     }
-    _beyondShortest.emplace_back();
 }
 
-void LineCandidates::ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const {
+void LineCandidates::EndReelMasks(int reel, bool fromLeft, const uint8_t* column, uint64_t* masks) const {
     uint64_t wild = 0;
     for (int row = 0; row < _rows[reel]; ++row) {
         wild |= column[row] == WILD_ICON ? _linesThrough[reel][row] : 0;
     }
-    std::fill(masks, masks + _icons.size(), wild);
+    const int position = Position(reel, fromLeft);
+    for (size_t slot = 0; slot < _icons.size(); ++slot) {
+        masks[slot] = position >= _shortest[slot] ? ~0ULL : wild;
+    }
     masks[_icons.size()] = 0;
     for (int row = 0; row < _rows[reel]; ++row) {
         const int slot = _slot[column[row]];
@@ -77,14 +75,19 @@ LineCandidates::Starts LineCandidates::StartsOf(int reel, const uint8_t* column)
 }
 
 LineCandidates::Ends LineCandidates::FromView(const View& view) const {
-    std::array<std::array<uint64_t, MAX_ICON_ID + 1>, MAX_REELS> masks;
-    std::array<const uint64_t*, MAX_REELS> reelMasks{};
-    for (int reel = 0; reel < _reelCount; ++reel) {
-        ReelMasks(reel, &view.cells[View::Cell(reel, 0)], masks[reel].data());
-        reelMasks[reel] = masks[reel].data();
+    std::array<std::array<uint64_t, MAX_ICON_ID + 1>, 2 * MAX_REELS> masks;
+    EndMasks left{};
+    EndMasks right{};
+    for (int position = 0; position < _depth; ++position) {
+        const int leftReel = position;
+        const int rightReel = _reelCount - 1 - position;
+        EndReelMasks(leftReel, true, &view.cells[View::Cell(leftReel, 0)], masks[2 * position].data());
+        EndReelMasks(rightReel, false, &view.cells[View::Cell(rightReel, 0)], masks[2 * position + 1].data());
+        left[position] = masks[2 * position].data();
+        right[position] = masks[2 * position + 1].data();
     }
     const int last = _reelCount - 1;
-    return FromMasks(reelMasks, StartsOf(0, &view.cells[View::Cell(0, 0)]),
+    return FromMasks(left, right, StartsOf(0, &view.cells[View::Cell(0, 0)]),
                      StartsOf(last, &view.cells[View::Cell(last, 0)]));
 }
 

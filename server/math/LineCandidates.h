@@ -36,56 +36,58 @@ public:
         uint64_t left = 0;
         uint64_t right = 0;
     };
+    // One end's masks (MaskCount() each) by reel position from that end, the
+    // end reel first, for the first Depth() positions.
+    using EndMasks = std::array<const uint64_t*, MAX_REELS>;
 
     explicit LineCandidates(const MachineModel& model);
 
     int MaskCount() const { return static_cast<int>(_icons.size()) + 1; }  // the last always empty
-    // `masks[k]` (MaskCount() of them) for the reel whose cells, row 0 first, are `column`.
-    void ReelMasks(int reel, const uint8_t* column, uint64_t* masks) const;
+    // How many reels from an end decide whether a line may pay from there.
+    int Depth() const { return _depth; }
+    // Whether the reel lies within Depth() reels of the left (or right) end.
+    bool WithinDepth(int reel, bool fromLeft) const { return Position(reel, fromLeft) < _depth; }
+    // `masks[k]` (MaskCount() of them) for the reel whose cells, row 0 first,
+    // are `column`, read from one end: the lines through a cell showing mask
+    // k's icon or the wild, and every line when the icon pays with fewer reels
+    // than the reel's position from that end, so that a run is the AND of the
+    // masks of Depth() reels.
+    void EndReelMasks(int reel, bool fromLeft, const uint8_t* column, uint64_t* masks) const;
     Starts StartsOf(int reel, const uint8_t* column) const;
 
-    // From each reel's masks and the starts of the two end reels, as ReelMasks and StartsOf give them.
-    Ends FromMasks(const std::array<const uint64_t*, MAX_REELS>& reelMasks, const Starts& left,
-                   const Starts& right) const;
+    // From each end's masks, as EndReelMasks gives them, and the starts of
+    // the two end reels, as StartsOf gives them.
+    [[gnu::always_inline]] Ends FromMasks(const EndMasks& left, const EndMasks& right, const Starts& leftStarts,
+                                          const Starts& rightStarts) const;
     // The same from the view's cells, for views changed after they stopped.
     Ends FromView(const View& view) const;
 
 private:
-    // Lines that may pay from the end at reel `first`, the reels taken from
-    // there `step` by `step`; DEPTH is _depth.
+    int Position(int reel, bool fromLeft) const { return fromLeft ? reel : _reelCount - 1 - reel; }
+    // Lines that may pay from one end; DEPTH is _depth.
     template <int DEPTH>
-    uint64_t FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
-                     const Starts& starts) const;
+    [[gnu::always_inline]] uint64_t FromEnd(const EndMasks& masks, const Starts& starts) const;
     template <int DEPTH>
-    Ends BothEnds(const std::array<const uint64_t*, MAX_REELS>& reelMasks, const Starts& left,
-                  const Starts& right) const;
+    [[gnu::always_inline]] Ends BothEnds(const EndMasks& left, const EndMasks& right, const Starts& leftStarts,
+                                         const Starts& rightStarts) const;
 
     int _reelCount = 0;
     std::array<int, MAX_REELS> _rows{};
     std::vector<int> _icons;  // by mask index
     int _depth = 0;  // the longest of the shortest paying runs
-    // By mask index and reel position from an end: every line from the position on
-    // which the icon pays with fewer, so that a run is the AND of _depth masks.
-    std::vector<std::array<uint64_t, MAX_REELS>> _beyondShortest;
+    std::vector<int> _shortest;  // by mask index: the icon's shortest paying run
     std::array<int16_t, 256> _slot{};  // an icon's mask index, -1 for the others
     std::array<std::array<uint64_t, MAX_ROWS>, MAX_REELS> _linesThrough{};  // by reel and row
 };
 
 // Inline: a stop works them out, and the calls would cost as much as the work.
 template <int DEPTH>
-inline uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_REELS>& reelMasks, int first, int step,
-                                        const Starts& starts) const {
-    std::array<const uint64_t*, DEPTH> byPosition{};
-#pragma GCC unroll 6
-    for (int position = 0; position < DEPTH; ++position) {
-        byPosition[position] = reelMasks[first + step * position];
-    }
-    const auto runFrom = [&](int slot) {
-        const auto& beyond = _beyondShortest[static_cast<size_t>(slot)];
-        uint64_t run = byPosition[0][slot];
+inline uint64_t LineCandidates::FromEnd(const EndMasks& masks, const Starts& starts) const {
+    const auto runFrom = [&masks](int slot) {
+        uint64_t run = masks[0][slot];
 #pragma GCC unroll 6
         for (int position = 1; position < DEPTH; ++position) {
-            run &= byPosition[position][slot] | beyond[position];
+            run &= masks[position][slot];
         }
         return run;
     };
@@ -96,7 +98,7 @@ inline uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_RE
         }
         return lines;
     }
-#pragma GCC unroll 6
+#pragma GCC unroll 8
     for (int i = 0; i < starts.count; ++i) {
         lines |= runFrom(starts.slots[i]);
     }
@@ -104,29 +106,29 @@ inline uint64_t LineCandidates::FromEnd(const std::array<const uint64_t*, MAX_RE
 }
 
 template <int DEPTH>
-inline LineCandidates::Ends LineCandidates::BothEnds(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
-                                                     const Starts& left, const Starts& right) const {
-    return Ends{FromEnd<DEPTH>(reelMasks, 0, 1, left), FromEnd<DEPTH>(reelMasks, _reelCount - 1, -1, right)};
+inline LineCandidates::Ends LineCandidates::BothEnds(const EndMasks& left, const EndMasks& right,
+                                                     const Starts& leftStarts, const Starts& rightStarts) const {
+    return Ends{FromEnd<DEPTH>(left, leftStarts), FromEnd<DEPTH>(right, rightStarts)};
 }
 
-inline LineCandidates::Ends LineCandidates::FromMasks(const std::array<const uint64_t*, MAX_REELS>& reelMasks,
-                                                      const Starts& left, const Starts& right) const {
+inline LineCandidates::Ends LineCandidates::FromMasks(const EndMasks& left, const EndMasks& right,
+                                                      const Starts& leftStarts, const Starts& rightStarts) const {
     // The depth fixed at compile time unrolls the loops over the reels.
     switch (_depth) {
         case 0:
             return Ends{};
         case 1:
-            return BothEnds<1>(reelMasks, left, right);
+            return BothEnds<1>(left, right, leftStarts, rightStarts);
         case 2:
-            return BothEnds<2>(reelMasks, left, right);
+            return BothEnds<2>(left, right, leftStarts, rightStarts);
         case 3:
-            return BothEnds<3>(reelMasks, left, right);
+            return BothEnds<3>(left, right, leftStarts, rightStarts);
         case 4:
-            return BothEnds<4>(reelMasks, left, right);
+            return BothEnds<4>(left, right, leftStarts, rightStarts);
         case 5:
-            return BothEnds<5>(reelMasks, left, right);
+            return BothEnds<5>(left, right, leftStarts, rightStarts);
         default:
-            return BothEnds<MAX_REELS>(reelMasks, left, right);
+            return BothEnds<MAX_REELS>(left, right, leftStarts, rightStarts);
     }
 }
 

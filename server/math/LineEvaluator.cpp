@@ -17,8 +17,10 @@ uint64_t EveryByte(int value) { return 0x0101010101010101ULL * static_cast<uint6
 // 0x80 in each byte of `bytes` that is 0, nothing elsewhere.
 uint64_t ZeroBytes(uint64_t bytes) { return ~(((bytes & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | bytes | LOW_SEVEN_BITS); }
 
-// How many bytes from the lowest on are marked in `marks` (as ZeroBytes marks them).
-int LeadingBytes(uint64_t marks) { return std::countr_zero(~marks & ~LOW_SEVEN_BITS) / 8; }
+// How many bytes from the lowest on are marked in `marks` (as ZeroBytes marks
+// them). The top byte stands for a reel no machine has, so it never counts:
+// setting its bit spares the count a test for "all marked".
+int LeadingBytes(uint64_t marks) { return std::countr_zero((~marks & ~LOW_SEVEN_BITS) | 1ULL << 63) / 8; }
 
 }  // namespace
 
@@ -44,16 +46,18 @@ LineEvaluator::LineEvaluator(const MachineModel& model)
 }
 
 LineEvaluator::Run LineEvaluator::BestRun(uint64_t icons) const {
+    // Without a branch: when the whole line is wilds, the "icon" is the wild
+    // again and its run the wild run; a free-spin or bonus icon after the
+    // wilds pays nothing along lines, so the wild run is the better one.
     const uint64_t wildBytes = ZeroBytes(icons ^ EveryByte(WILD_ICON));
     const int wilds = LeadingBytes(wildBytes);
     const Run wildRun{WILD_ICON, wilds, _pays[WILD_ICON][wilds]};
     const auto icon = static_cast<int>(icons >> (8 * std::min(wilds, _reelCount - 1)) & 0xff);
-    if (wilds == _reelCount || !TakesWild(icon)) {
-        return wildRun;
-    }
     const int count = LeadingBytes(wildBytes | ZeroBytes(icons ^ EveryByte(icon)));
-    const Run iconRun{icon, count, _pays[icon][count]};
-    return wildRun.coef > iconRun.coef ? wildRun : iconRun;
+    const int coef = _pays[icon][count];
+    // Field by field, so that the choice compiles to conditional moves.
+    const bool wildsBetter = wildRun.coef > coef;
+    return Run{wildsBetter ? WILD_ICON : icon, wildsBetter ? wilds : count, wildsBetter ? wildRun.coef : coef};
 }
 
 void LineEvaluator::Evaluate(const View& view, LineWins& wins) const {

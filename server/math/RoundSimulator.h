@@ -5,55 +5,95 @@
 #include "server/math/SpinOutcome.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace slotserver::math {
+
+// Squares of round wins in coins overflow 64 bits at large bets.
+__extension__ using SquareSum = unsigned __int128;
 
 // The simulator's hot loop, shared by every machine: `rounds` paid standard
 // spins at `bet`, each followed by the feature spins it started until the
 // state is standard again. `play(state, outcome)` plays one spin from `state`;
 // Outcome derives from SpinOutcome and State answers IsStandard().
+//
+// The per-round figures are tallied in locals and added to `stats` once at the
+// end: `stats` is memory that every call to `play` might write, so tallies kept
+// there would be loaded and stored again on every spin. A round's win is
+// summed in whole coins, exactly, and turned into bets at the end.
 template <class State, class Outcome, class Play>
 void SimulateRounds(uint64_t rounds, int bet, int bigWinFactor, SimulationStats& stats, Play&& play) {
     Outcome outcome;
     State state;
-    const auto count = [&stats](const Outcome& played, WinSource source) {
-        ++stats.spins[static_cast<int>(source)];
-        stats.win[static_cast<int>(source)] += static_cast<uint64_t>(played.win);
+    constexpr int SOURCES = static_cast<int>(WinSource::Count);
+    std::array<uint64_t, SOURCES> spins{};
+    std::array<uint64_t, SOURCES> won{};
+    uint64_t hits = 0;
+    uint64_t bigWins = 0;
+    uint64_t freeSpinsTriggers = 0;
+    uint64_t freeSpinsRetriggers = 0;
+    uint64_t respinTriggers = 0;
+    uint64_t bonusTriggers = 0;
+    uint64_t specialSpins = 0;
+    uint64_t roundsWithWin = 0;
+    uint64_t sumRoundWin = 0;
+    SquareSum sumRoundWinSquared = 0;
+    int64_t maxRoundWin = 0;
+    const int64_t bigWin = static_cast<int64_t>(bigWinFactor) * bet;
+    const auto count = [&](const Outcome& played, WinSource source) {
+        ++spins[static_cast<int>(source)];
+        won[static_cast<int>(source)] += static_cast<uint64_t>(played.win);
         for (int i = 0; i < played.wins.size; ++i) {
             ++stats.payHits[played.wins.items[i].icon][played.wins.items[i].count];
         }
         for (int i = 0; i < played.extraHitCount; ++i) {
             ++stats.payHits[played.extraHits[i].first][played.extraHits[i].second];
         }
-        stats.specialSpins += played.special ? 1 : 0;
+        specialSpins += played.special ? 1 : 0;
     };
     for (uint64_t round = 0; round < rounds; ++round) {
         play(state, outcome);
-        ++stats.rounds;
-        stats.totalBet += static_cast<uint64_t>(bet);
         count(outcome, WinSource::Base);
-        stats.hits += outcome.win > 0 ? 1 : 0;
-        stats.bigWins += outcome.win >= static_cast<int64_t>(bigWinFactor) * bet ? 1 : 0;
-        stats.freeSpinsTriggers += outcome.freeSpinsAwarded > 0 ? 1 : 0;
-        stats.respinTriggers += outcome.respinTriggered ? 1 : 0;
-        stats.bonusTriggers += outcome.bonusTriggered ? 1 : 0;
+        hits += outcome.win > 0 ? 1 : 0;
+        bigWins += outcome.win >= bigWin ? 1 : 0;
+        freeSpinsTriggers += outcome.freeSpinsAwarded > 0 ? 1 : 0;
+        respinTriggers += outcome.respinTriggered ? 1 : 0;
+        bonusTriggers += outcome.bonusTriggered ? 1 : 0;
         int64_t roundWin = outcome.win;
-        while (!state.IsStandard()) {
-            play(state, outcome);
-            const WinSource source = outcome.mode == MODE_FREESPINS ? WinSource::FreeSpins
-                : outcome.mode == MODE_RESPINS                      ? WinSource::Respins
-                                                                    : WinSource::Bonus;
-            count(outcome, source);
-            stats.freeSpinsRetriggers += outcome.mode == MODE_FREESPINS && outcome.freeSpinsAwarded > 0 ? 1 : 0;
-            roundWin += outcome.win;
-        }
-        const double inBets = static_cast<double>(roundWin) / bet;
-        stats.roundsWithWin += roundWin > 0 ? 1 : 0;
-        stats.sumRoundWin += inBets;
-        stats.sumRoundWinSquared += inBets * inBets;
-        stats.maxRoundWin = std::max(stats.maxRoundWin, inBets);
+        while (!state.IsStandard()) [[unlikely]] {
+                play(state, outcome);
+                const WinSource source = outcome.mode == MODE_FREESPINS ? WinSource::FreeSpins
+                    : outcome.mode == MODE_RESPINS                      ? WinSource::Respins
+                                                                        : WinSource::Bonus;
+                count(outcome, source);
+                freeSpinsRetriggers += outcome.mode == MODE_FREESPINS && outcome.freeSpinsAwarded > 0 ? 1 : 0;
+                roundWin += outcome.win;
+            }
+        const auto coins = static_cast<uint64_t>(roundWin);
+        roundsWithWin += roundWin > 0 ? 1 : 0;
+        sumRoundWin += coins;
+        sumRoundWinSquared += static_cast<SquareSum>(coins) * coins;
+        maxRoundWin = std::max(maxRoundWin, roundWin);
     }
+    const auto inBets = static_cast<double>(bet);
+    stats.rounds += rounds;
+    stats.totalBet += rounds * static_cast<uint64_t>(bet);
+    stats.hits += hits;
+    stats.roundsWithWin += roundsWithWin;
+    stats.sumRoundWin += static_cast<double>(sumRoundWin) / inBets;
+    stats.sumRoundWinSquared += static_cast<double>(sumRoundWinSquared) / (inBets * inBets);
+    stats.maxRoundWin = std::max(stats.maxRoundWin, static_cast<double>(maxRoundWin) / inBets);
+    for (int source = 0; source < SOURCES; ++source) {
+        stats.spins[source] += spins[source];
+        stats.win[source] += won[source];
+    }
+    stats.freeSpinsTriggers += freeSpinsTriggers;
+    stats.freeSpinsRetriggers += freeSpinsRetriggers;
+    stats.respinTriggers += respinTriggers;
+    stats.bonusTriggers += bonusTriggers;
+    stats.bigWins += bigWins;
+    stats.specialSpins += specialSpins;
 }
 
 }  // namespace slotserver::math
