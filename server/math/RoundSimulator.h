@@ -44,7 +44,16 @@ void SimulateRounds(uint64_t rounds, int bet, int bigWinFactor, SimulationStats&
     const auto count = [&](const Outcome& played, WinSource source) {
         ++spins[static_cast<int>(source)];
         won[static_cast<int>(source)] += static_cast<uint64_t>(played.win);
-        for (int i = 0; i < played.wins.size; ++i) {
+        // Most spins pay at most two runs, and how many is random: the first
+        // two entries are counted by whether they are there, without a branch
+        // (an entry past the end holds an earlier run or zeros, both in range).
+        const int paid = played.wins.size;
+#pragma GCC unroll 2
+        for (int i = 0; i < 2; ++i) {
+            const LineWin& run = played.wins.items[i];
+            stats.payHits[run.icon][run.count] += i < paid ? 1 : 0;
+        }
+        for (int i = 2; i < paid; ++i) {
             ++stats.payHits[played.wins.items[i].icon][played.wins.items[i].count];
         }
         for (int i = 0; i < played.extraHitCount; ++i) {

@@ -52,7 +52,6 @@ AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
       _bonusGame(Model().Strips(MODE_BONUS)[0], parameters.startTaps,
                  *std::max_element(Model().bets.begin(), Model().bets.end()), Model().fileName, "reels.BONUS[0]"),
       _freeSpinsAwards(Model().pays.at(SCATTER_ICON), 1),
-      _respinStarts(MakeRespinTable()),
       _forced(
           _standard, [this](const View& view) { return Classify(view); }, Model().fileName) {}
 
@@ -166,43 +165,22 @@ void AfricaMachine::CountFreeSpinsAward(AfricaOutcome& outcome) {
 
 int AfricaMachine::FreeSpinsFor(const View& view) const { return _freeSpinsAwards.For(view.scatters); }
 
-AfricaMachine::RespinStart AfricaMachine::RespinsBy(unsigned lions, unsigned lionesses) {
-    // Outer pair first: from there the walk to the centre takes two respins.
-    for (const int outer : {0, 1}) {
-        const unsigned leftReel = 1u << outer;
-        const unsigned rightReel = 1u << (REELS - 1 - outer);
-        for (const bool left : {true, false}) {
-            if ((lions & (left ? leftReel : rightReel)) != 0 && (lionesses & (left ? rightReel : leftReel)) != 0) {
-                return RespinStart{static_cast<uint8_t>(2 - outer), left};
-            }
-        }
-    }
-    return RespinStart{};
-}
-
-AfricaMachine::RespinTable AfricaMachine::MakeRespinTable() {
-    RespinTable table{};
-    for (unsigned lions = 0; lions < 1u << REELS; ++lions) {
-        for (unsigned lionesses = 0; lionesses < 1u << REELS; ++lionesses) {
-            table[lions | lionesses << REELS] = RespinsBy(lions, lionesses);
-        }
-    }
-    return table;
-}
-
 int AfricaMachine::RespinsFor(const View& view, bool& lionOnLeft) const {
-    unsigned lions = 0;
-    unsigned lionesses = 0;
-    const int lion = _parameters.lion;
-    const int lioness = _parameters.lioness;
-#pragma GCC unroll 6
-    for (int reel = 0; reel < REELS; ++reel) {
-        lions |= static_cast<unsigned>(view.present[reel] >> lion & 1) << reel;
-        lionesses |= static_cast<unsigned>(view.present[reel] >> lioness & 1) << reel;
-    }
-    const RespinStart start = _respinStarts[lions | lionesses << REELS];
-    lionOnLeft = start.respins > 0 ? start.lionOnLeft : lionOnLeft;
-    return start.respins;
+    // 1 when the lion shows on reel `lionReel` and the lioness on `lionessReel`.
+    const auto pair = [&view, this](int lionReel, int lionessReel) {
+        return static_cast<int>(view.present[lionReel] >> _parameters.lion &
+                                view.present[lionessReel] >> _parameters.lioness & 1);
+    };
+    // The outer pair first: from there the walk to the centre takes two
+    // respins; on either pair the lion on the left first.
+    const int outerLeft = pair(0, REELS - 1);
+    const int outer = outerLeft | pair(REELS - 1, 0);
+    const int innerLeft = pair(1, REELS - 2);
+    const int inner = innerLeft | pair(REELS - 2, 1);
+    const int respins = outer != 0 ? 2 : inner;
+    const bool left = (outer != 0 ? outerLeft : innerLeft) != 0;
+    lionOnLeft = respins > 0 ? left : lionOnLeft;
+    return respins;
 }
 
 unsigned AfricaMachine::Classify(const View& view) const {

@@ -9,7 +9,6 @@
 #include "server/math/africa/AfricaOutcome.h"
 #include "server/math/africa/AfricaState.h"
 
-#include <array>
 #include <optional>
 
 namespace slotserver::math {
@@ -66,17 +65,9 @@ private:
     void PayLines(AfricaOutcome& outcome) const;
     int FreeSpinsFor(const View& view) const;
     // 2 or 1 respins with the lion's side, or 0 when the pair is not there.
+    // Worked out with bit operations on the reels' icons: which reels show the
+    // cards is random, and branches on it would often be mispredicted.
     int RespinsFor(const View& view, bool& lionOnLeft) const;
-    struct RespinStart {
-        uint8_t respins = 0;
-        bool lionOnLeft = false;
-    };
-    // The rule by the reels that show the lion and the lioness (bit n: reel n);
-    // looked up in a table of every pair of reel sets, which spares a standard
-    // spin its unpredictable branches.
-    static RespinStart RespinsBy(unsigned lions, unsigned lionesses);
-    using RespinTable = std::array<RespinStart, 1u << (2 * 5)>;
-    static RespinTable MakeRespinTable();
     unsigned Classify(const View& view) const;
     std::string Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const;
 
@@ -87,7 +78,6 @@ private:
     ReelSet _respins;
     AfricaBonusGame _bonusGame;
     FreeSpinAwards _freeSpinsAwards;
-    RespinTable _respinStarts;
     ForcedStops _forced;  // last: its scan classifies views with the members above
 };
 
