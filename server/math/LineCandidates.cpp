@@ -28,18 +28,30 @@ LineCandidates::LineCandidates(const MachineModel& model) : _reelCount(model.Ree
             _linesThrough[reel][model.lines[line][reel]] |= 1ULL << line;
         }
     }
-    _slot.fill(-1);
+    std::vector<int> shortestRuns;  // by mask index
+    std::array<int, 256> slots;
+    slots.fill(-1);
     for (const auto& [icon, row] : model.pays) {
         const int shortest = ShortestPayingRun(row, _reelCount);
         if (!PaysAlongLines(icon) || shortest == 0) {
             continue;
         }
         if (icon != WILD_ICON) {
-            _slot[static_cast<size_t>(icon)] = static_cast<int16_t>(_icons.size());
+            slots[static_cast<size_t>(icon)] = static_cast<int>(_icons.size());
         }
         _icons.push_back(icon);
-        _shortest.push_back(shortest);
+        shortestRuns.push_back(shortest);
         _depth = std::max(_depth, shortest);
+    }
+    const auto none = static_cast<uint8_t>(_icons.size());
+    for (size_t icon = 0; icon < slots.size(); ++icon) {
+        _slot[icon] = slots[icon] < 0 ? none : static_cast<uint8_t>(slots[icon]);
+    }
+    for (int position = 0; position < _reelCount; ++position) {
+        _beyondShortest[position].assign(_icons.size() + 1, 0);
+        for (size_t slot = 0; slot < _icons.size(); ++slot) {
+            _beyondShortest[position][slot] = position >= shortestRuns[slot] ? ~0ULL : 0;
+        }
     }
 }
 
@@ -48,28 +60,24 @@ void LineCandidates::EndReelMasks(int reel, bool fromLeft, const uint8_t* column
     for (int row = 0; row < _rows[reel]; ++row) {
         wild |= column[row] == WILD_ICON ? _linesThrough[reel][row] : 0;
     }
-    const int position = Position(reel, fromLeft);
+    const std::vector<uint64_t>& beyond = _beyondShortest[Position(reel, fromLeft)];
     for (size_t slot = 0; slot < _icons.size(); ++slot) {
-        masks[slot] = position >= _shortest[slot] ? ~0ULL : wild;
+        masks[slot] = beyond[slot] | wild;
+    }
+    // Icons that pay along no line add to the empty mask, which is cleared after.
+    for (int row = 0; row < _rows[reel]; ++row) {
+        masks[_slot[column[row]]] |= _linesThrough[reel][row];
     }
     masks[_icons.size()] = 0;
-    for (int row = 0; row < _rows[reel]; ++row) {
-        const int slot = _slot[column[row]];
-        if (slot >= 0) {
-            masks[slot] |= _linesThrough[reel][row];
-        }
-    }
 }
 
 LineCandidates::Starts LineCandidates::StartsOf(int reel, const uint8_t* column) const {
+    // A repeated icon is read twice, which costs what reading the empty mask
+    // instead would.
     Starts starts;
-    const auto none = static_cast<uint8_t>(_icons.size());
     for (int row = 0; row < _rows[reel]; ++row) {
-        const int slot = _slot[column[row]];
         starts.every = starts.every || column[row] == WILD_ICON;
-        const auto shown = starts.slots.begin() + starts.count;
-        const bool repeated = std::find(starts.slots.begin(), shown, slot) != shown;
-        starts.slots[starts.count++] = slot < 0 || repeated ? none : static_cast<uint8_t>(slot);
+        starts.slots[starts.count++] = _slot[column[row]];
     }
     return starts;
 }

@@ -25,8 +25,8 @@ class LineCandidates {
 public:
     // The icons (as mask indexes) that can start a run on a reel stopped at
     // one offset: one per row, so that the loop over them runs the same count
-    // every spin; a row whose icon starts none, or repeats one, holds the
-    // index of a mask that is always empty.
+    // every spin; a row whose icon starts none holds the index of a mask that
+    // is always empty.
     struct Starts {
         bool every = false;  // the reel shows a wild
         uint8_t count = 0;
@@ -75,8 +75,11 @@ private:
     std::array<int, MAX_REELS> _rows{};
     std::vector<int> _icons;  // by mask index
     int _depth = 0;  // the longest of the shortest paying runs
-    std::vector<int> _shortest;  // by mask index: the icon's shortest paying run
-    std::array<int16_t, 256> _slot{};  // an icon's mask index, -1 for the others
+    // By reel position from an end and mask index: every line where the icon
+    // pays with fewer reels than the position, so that a run is the AND of
+    // Depth() masks; 0 for the empty mask.
+    std::array<std::vector<uint64_t>, MAX_REELS> _beyondShortest;
+    std::array<uint8_t, 256> _slot{};  // an icon's mask index, the empty mask's for the others
     std::array<std::array<uint64_t, MAX_ROWS>, MAX_REELS> _linesThrough{};  // by reel and row
 };
 
