@@ -33,7 +33,9 @@ public:
         return output;
     }
 
-    void Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const override {
+    // Everything the loop calls is inlined into it: a spin's steps are small,
+    // and the calls between them cost as much as the work.
+    [[gnu::flatten]] void Simulate(uint64_t rounds, int bet, Random& random, SimulationStats& stats) const override {
         SimulateRounds<State, Outcome>(rounds, bet, Self().BigWinFactor(), stats, [&](State& state, Outcome& outcome) {
             Self().Play(state, bet, std::nullopt, random, outcome);
         });
