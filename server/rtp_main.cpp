@@ -3,6 +3,7 @@
 #include "server/math/BaseGameEnumerator.h"
 #include "server/math/MachineCatalog.h"
 #include "server/math/Random.h"
+#include "server/math/SimulationRunner.h"
 #include "server/math/SimulationStats.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <time.h>
-#include <vector>
 
 namespace {
 
@@ -77,61 +76,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// One worker's figures on cache lines of its own, so that no two threads
-// write the same line, and the processor time it took.
-struct alignas(64) WorkerPart {
-    SimulationStats stats;
-    double cpuSeconds = 0;
-};
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-struct SimulationRun {
-    SimulationStats stats;
-    double cpuSeconds = 0;  // summed over the threads
-};
-
-// Each thread plays its share with a generator of its own, seeded from `seed`
-// and its index, and adds to its own figures only; they are merged at the end.
-SimulationRun RunSimulation(const Machine& machine, const Options& options, int bet, uint64_t seed) {
-    std::vector<WorkerPart> parts(static_cast<size_t>(options.threads));
-    std::vector<std::thread> workers;
-    for (int t = 0; t < options.threads; ++t) {
-        const uint64_t share =
-            options.spins / options.threads + (static_cast<uint64_t>(t) < options.spins % options.threads ? 1 : 0);
-        workers.emplace_back([&machine, &parts, share, bet, seed, t] {
-            WorkerPart& part = parts[static_cast<size_t>(t)];
-            const double started = ThreadCpuSeconds();
-            Random random(seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(t + 1));
-            machine.Simulate(share, bet, random, part.stats);
-            part.cpuSeconds = ThreadCpuSeconds() - started;
-        });
-    }
-    for (auto& worker : workers) {
-        worker.join();
-    }
-    SimulationRun run;
-    for (const auto& part : parts) {
-        run.stats.Merge(part.stats);
-        run.cpuSeconds += part.cpuSeconds;
-    }
-    return run;
-}
-
 double OneIn(uint64_t events, uint64_t rounds) {
     return events == 0 ? 0.0 : static_cast<double>(rounds) / static_cast<double>(events);
 }
 
-void PrintSimulation(const Machine& machine, const SimulationRun& run, double seconds, int threads) {
+void PrintSimulation(const Machine& machine, const SimulationRunner::Result& run, int bet, double seconds,
+                     int threads) {
     const SimulationStats& stats = run.stats;
     const auto rounds = static_cast<double>(stats.rounds);
-    const double mean = stats.sumRoundWin / rounds;
-    const double variance = std::max(0.0, stats.sumRoundWinSquared / rounds - mean * mean);
-    const double deviation = std::sqrt(variance);
+    const double mean = stats.MeanRoundWin(bet);
+    const double deviation = stats.RoundWinDeviation(bet);
     const double halfWidth = 1.96 * deviation / std::sqrt(rounds);
     uint64_t allSpins = 0;
     for (const uint64_t spins : stats.spins) {
@@ -158,7 +112,8 @@ void PrintSimulation(const Machine& machine, const SimulationRun& run, double se
     std::printf("hit frequency       %.4f %% of paid spins win (%.4f %% of rounds win anything)\n",
                 100.0 * static_cast<double>(stats.hits) / rounds,
                 100.0 * static_cast<double>(stats.roundsWithWin) / rounds);
-    std::printf("deviation           %.4f bets per paid spin; largest round %.1f bets\n", deviation, stats.maxRoundWin);
+    std::printf("deviation           %.4f bets per paid spin; largest round %.1f bets\n", deviation,
+                static_cast<double>(stats.maxRoundWinCoins) / bet);
     std::printf("free spins          1 in %.1f paid spins, %.2f free spins each, retriggers %llu\n",
                 OneIn(stats.freeSpinsTriggers, stats.rounds),
                 stats.freeSpinsTriggers == 0
@@ -252,9 +207,10 @@ int main(int argc, char** argv) {
         const uint64_t seed = options->seed ? *options->seed : Random::FromEntropy().Next();
         std::printf("bet                 %d, seed %llu\n", bet, static_cast<unsigned long long>(seed));
         const auto started = std::chrono::steady_clock::now();
-        const SimulationRun run = RunSimulation(*machine, *options, bet, seed);
+        const SimulationRunner::Result run =
+            SimulationRunner::Run(*machine, options->spins, bet, seed, options->threads);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        PrintSimulation(*machine, run, seconds, options->threads);
+        PrintSimulation(*machine, run, bet, seconds, options->threads);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "slots-rtp: " << error.what() << "\n";

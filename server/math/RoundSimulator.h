@@ -10,9 +10,6 @@
 
 namespace slotserver::math {
 
-// Squares of round wins in coins overflow 64 bits at large bets.
-__extension__ using SquareSum = unsigned __int128;
-
 // The simulator's hot loop, shared by every machine: `rounds` paid standard
 // spins at `bet`, each followed by the feature spins it started until the
 // state is standard again. `play(state, outcome)` plays one spin from `state`;
@@ -20,8 +17,7 @@ __extension__ using SquareSum = unsigned __int128;
 //
 // The per-round figures are tallied in locals and added to `stats` once at the
 // end: `stats` is memory that every call to `play` might write, so tallies kept
-// there would be loaded and stored again on every spin. A round's win is
-// summed in whole coins, exactly, and turned into bets at the end.
+// there would be loaded and stored again on every spin.
 template <class State, class Outcome, class Play>
 void SimulateRounds(uint64_t rounds, int bet, int bigWinFactor, SimulationStats& stats, Play&& play) {
     Outcome outcome;
@@ -37,9 +33,9 @@ void SimulateRounds(uint64_t rounds, int bet, int bigWinFactor, SimulationStats&
     uint64_t bonusTriggers = 0;
     uint64_t specialSpins = 0;
     uint64_t roundsWithWin = 0;
-    uint64_t sumRoundWin = 0;
-    SquareSum sumRoundWinSquared = 0;
-    int64_t maxRoundWin = 0;
+    uint64_t roundWinCoins = 0;
+    SquareSum roundWinCoinsSquared = 0;
+    int64_t maxRoundWinCoins = 0;
     const int64_t bigWin = static_cast<int64_t>(bigWinFactor) * bet;
     const auto count = [&](const Outcome& played, WinSource source) {
         ++spins[static_cast<int>(source)];
@@ -81,18 +77,17 @@ void SimulateRounds(uint64_t rounds, int bet, int bigWinFactor, SimulationStats&
             }
         const auto coins = static_cast<uint64_t>(roundWin);
         roundsWithWin += roundWin > 0 ? 1 : 0;
-        sumRoundWin += coins;
-        sumRoundWinSquared += static_cast<SquareSum>(coins) * coins;
-        maxRoundWin = std::max(maxRoundWin, roundWin);
+        roundWinCoins += coins;
+        roundWinCoinsSquared += static_cast<SquareSum>(coins) * coins;
+        maxRoundWinCoins = std::max(maxRoundWinCoins, roundWin);
     }
-    const auto inBets = static_cast<double>(bet);
     stats.rounds += rounds;
     stats.totalBet += rounds * static_cast<uint64_t>(bet);
     stats.hits += hits;
     stats.roundsWithWin += roundsWithWin;
-    stats.sumRoundWin += static_cast<double>(sumRoundWin) / inBets;
-    stats.sumRoundWinSquared += static_cast<double>(sumRoundWinSquared) / (inBets * inBets);
-    stats.maxRoundWin = std::max(stats.maxRoundWin, static_cast<double>(maxRoundWin) / inBets);
+    stats.roundWinCoins += roundWinCoins;
+    stats.roundWinCoinsSquared += roundWinCoinsSquared;
+    stats.maxRoundWinCoins = std::max(stats.maxRoundWinCoins, maxRoundWinCoins);
     for (int source = 0; source < SOURCES; ++source) {
         stats.spins[source] += spins[source];
         stats.win[source] += won[source];

@@ -1,6 +1,7 @@
 #include "server/math/SimulationStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace slotserver::math {
 
@@ -9,9 +10,9 @@ void SimulationStats::Merge(const SimulationStats& other) {
     totalBet += other.totalBet;
     hits += other.hits;
     roundsWithWin += other.roundsWithWin;
-    sumRoundWin += other.sumRoundWin;
-    sumRoundWinSquared += other.sumRoundWinSquared;
-    maxRoundWin = std::max(maxRoundWin, other.maxRoundWin);
+    roundWinCoins += other.roundWinCoins;
+    roundWinCoinsSquared += other.roundWinCoinsSquared;
+    maxRoundWinCoins = std::max(maxRoundWinCoins, other.maxRoundWinCoins);
     for (size_t i = 0; i < win.size(); ++i) {
         win[i] += other.win[i];
         spins[i] += other.spins[i];
@@ -27,6 +28,20 @@ void SimulationStats::Merge(const SimulationStats& other) {
             payHits[icon][count] += other.payHits[icon][count];
         }
     }
+}
+
+double SimulationStats::MeanRoundWin(int bet) const {
+    return rounds == 0 ? 0.0 : static_cast<double>(roundWinCoins) / static_cast<double>(rounds) / bet;
+}
+
+double SimulationStats::RoundWinDeviation(int bet) const {
+    if (rounds == 0) {
+        return 0.0;
+    }
+    const double mean = MeanRoundWin(bet);
+    const double meanSquare = static_cast<double>(roundWinCoinsSquared) / static_cast<double>(rounds) /
+        (static_cast<double>(bet) * static_cast<double>(bet));
+    return std::sqrt(std::max(0.0, meanSquare - mean * mean));
 }
 
 }  // namespace slotserver::math

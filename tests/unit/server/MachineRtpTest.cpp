@@ -24,8 +24,8 @@ TEST_P(MachineRtp, ShortSimulationLandsOnTheDeclaredRtp) {
     machine.Simulate(ROUNDS, machine.Model().bets.front(), random, stats);
 
     ASSERT_EQ(stats.rounds, ROUNDS);
-    const double mean = stats.sumRoundWin / ROUNDS;
-    const double deviation = std::sqrt(stats.sumRoundWinSquared / ROUNDS - mean * mean);
+    const double mean = stats.MeanRoundWin(machine.Model().bets.front());
+    const double deviation = stats.RoundWinDeviation(machine.Model().bets.front());
     const double band = 4 * deviation / std::sqrt(static_cast<double>(ROUNDS));
     EXPECT_NEAR(100 * mean, machine.Model().declaredRtp, 100 * band) << "deviation " << deviation;
     uint64_t won = 0;
