@@ -1,6 +1,5 @@
 #include "server/math/LineEvaluator.h"
 
-
 namespace slotserver::math {
 namespace {
 
