@@ -101,9 +101,13 @@ TEST(BalanceRule, ACreditPastTheMaximumIsRefusedEvenWhereInt64WouldWrap) {
     constexpr int64_t MAX = BalanceRule::MAX_BALANCE;
     for (const Case c : {Case{MAX - 5, 5, 200}, Case{MAX - 5, 6, 400}, Case{INT64_MAX - 5, 50000, 400},
                          Case{INT64_MAX, INT64_MAX, 400}, Case{0, MAX, 200}}) {
-        EXPECT_EQ(
-            testsupport::StatusOf([&] { EXPECT_EQ(BalanceRule::Credit(c.balance, c.amount), c.balance + c.amount); }),
-            c.status)
+        // The sum is taken only once the credit is accepted: for the refused
+        // cases it would overflow.
+        EXPECT_EQ(testsupport::StatusOf([&] {
+                      const int64_t credited = BalanceRule::Credit(c.balance, c.amount);
+                      EXPECT_EQ(credited, c.balance + c.amount);
+                  }),
+                  c.status)
             << c.balance << " + " << c.amount;
     }
 }
