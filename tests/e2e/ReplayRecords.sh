@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Replays every session record (*.jsonl.gz) in a folder, headless, in name
 # order; fails at the first that does not reach its recorded states, or when
-# there is none to replay.
-#   ReplayRecords.sh SLOTS FOLDER [SCREENSHOT_DIR]
+# there is none to replay. Each replay's output goes to LOGS/<record>.log.
+#   ReplayRecords.sh SLOTS FOLDER LOGS
 set -euo pipefail
 slots=$1
 folder=$2
+logs=$3
+mkdir -p "$logs"
 shopt -s nullglob
 records=("$folder"/*.jsonl.gz)
 if ((${#records[@]} == 0)); then
@@ -13,11 +15,13 @@ if ((${#records[@]} == 0)); then
     exit 1
 fi
 for record in "${records[@]}"; do
+    log=$logs/$(basename "$record").log
     status=0
-    "$slots" --replay "$record" --headless >"$record.replay.log" 2>&1 || status=$?
+    "$slots" --replay "$record" --headless >"$log" 2>&1 || status=$?
     if ((status != 0)); then
-        grep '^replay:\|^slots:' "$record.replay.log" >&2 || tail -n 5 "$record.replay.log" >&2
-        echo "replay of $record ended with $status (its output: $record.replay.log)" >&2
+        grep '^replay:\|^slots:' "$log" >&2 || tail -n 5 "$log" >&2
+        echo "replay of $record ended with $status (its output: $log)" >&2
+        echo "a change meant to alter what a kept session plays: scripts/rerecord records them anew" >&2
         exit 1
     fi
     echo "replayed $record"
