@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-// Fast compression: a frame's few lines must cost the frame next to nothing.
-constexpr const char* WRITE_MODE = "wb1";
+// A frame's few lines cost microseconds at any level; the default level
+// keeps ten minutes of play well under a megabyte.
+constexpr const char* WRITE_MODE = "wb6";
+// Everything written reaches the file and can be read back, as with a sync
+// flush, without its byte alignment: a few bytes a frame less.
+constexpr int FLUSH = Z_PARTIAL_FLUSH;
 }  // namespace
 
 struct RecordWriter::File {
@@ -50,7 +54,7 @@ void RecordWriter::WriteLine(std::string_view line) {
 }
 
 void RecordWriter::Flush() {
-    if (_good) _good = gzflush(_file->handle, Z_SYNC_FLUSH) == Z_OK;
+    if (_good) _good = gzflush(_file->handle, FLUSH) == Z_OK;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "game/ui/options/ServerChoices.h"
 #include "platform/push/LocalPushService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -180,6 +181,7 @@ bool ClientApp::LoadReplay() {
     }
     // The recorded run's options, with this run's way of showing it.
     recorded->replay = _commandLine.replay;
+    recorded->script = _commandLine.script;
     recorded->headless = _commandLine.headless;
     recorded->screenshotDir = _commandLine.screenshotDir;
     recorded->screenshotAt = _commandLine.screenshotAt;
@@ -224,6 +226,14 @@ bool ClientApp::LoadScript() {
     if (!_commandLine.script) return true;
     BotScript::Error error;
     std::optional<std::vector<BotCommand>> commands = BotScript::Load(_commandLine.script->string(), &error);
+    if (commands && _replayer) {
+        const auto acting = std::find_if(commands->begin(), commands->end(),
+                                         [](const BotCommand& command) { return BotScript::Acts(command.kind); });
+        if (acting != commands->end()) {
+            error = {acting->line, "a replay takes its input from the record: its script may only wait and check"};
+            commands.reset();
+        }
+    }
     if (!commands) {
         _failure = _commandLine.script->string() + (error.line > 0 ? ":" + std::to_string(error.line) : "") + ": " +
             error.reason;
@@ -367,19 +377,28 @@ std::optional<int> ClientApp::ReplayAfterFrame() {
         std::string reason = "an action this build does not know: " + action.dump();
         if (!command || !BotScriptRunner::Act(*command, &reason)) _replayer->Differs(frame, reason);
     }
-    if (_replayer->HashDue(frame)) _replayer->Check(frame, CurrentHash());
+    // A check script judges the replayed run instead of the hashes: the run
+    // it checks is meant to differ from the one recorded once the fault is fixed.
+    if (!_script && _replayer->HashDue(frame)) _replayer->Check(frame, CurrentHash());
     for (const std::uint64_t shot : _commandLine.screenshotAt) {
         std::string reason;
         const std::filesystem::path file =
             _commandLine.screenshotDir.value_or(".") / ("frame-" + std::to_string(frame) + ".png");
         if (shot == frame && !Screenshot(file, &reason)) std::cerr << "slots: " << reason << std::endl;
     }
+    const BotScriptRunner::State checks = _script ? _script->Tick() : BotScriptRunner::State::Finished;
+    if (checks == BotScriptRunner::State::Failed) return ScriptFailed();
     if (const std::optional<std::string>& difference = _replayer->Difference()) {
         std::cerr << "replay: " << *difference << std::endl;
         return EXIT_REPLAY_DIFFERS;
     }
-    if (_replayer->Ended(frame) || engine::Application::IsQuitRequested()) return 0;
-    return std::nullopt;
+    if (!_replayer->Ended(frame) && !engine::Application::IsQuitRequested()) return std::nullopt;
+    if (checks == BotScriptRunner::State::Running) {
+        std::cerr << _commandLine.script->string() << ": the record ends at frame " << frame
+                  << " before the script does" << std::endl;
+        return EXIT_REPLAY_DIFFERS;
+    }
+    return 0;
 }
 
 void ClientApp::RecordAfterFrame(const std::optional<int>& exitCode) {
@@ -454,15 +473,17 @@ std::optional<int> ClientApp::ExitCodeAfterFrame() {
     if (_script) {
         const BotScriptRunner::State state = _script->Tick();
         if (state == BotScriptRunner::State::Finished) return 0;
-        if (state == BotScriptRunner::State::Failed) {
-            std::cerr << _commandLine.script->string() << ":" << _script->Failure().line << ": "
-                      << _script->Failure().reason << std::endl;
-            return EXIT_SCRIPT_FAILED;
-        }
+        if (state == BotScriptRunner::State::Failed) return ScriptFailed();
     }
     if (engine::Application::IsQuitRequested()) return 0;
     if (_commandLine.exitAfter && engine::Time::RealtimeSinceStartup() >= *_commandLine.exitAfter) return 0;
     return std::nullopt;
+}
+
+int ClientApp::ScriptFailed() const {
+    std::cerr << _commandLine.script->string() << ":" << _script->Failure().line << ": " << _script->Failure().reason
+              << std::endl;
+    return EXIT_SCRIPT_FAILED;
 }
 
 bool ClientApp::IsIdle() {

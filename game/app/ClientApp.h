@@ -78,6 +78,8 @@ private:
     bool AdoptEmbeddedServer();
     void DeliverStartingPush() const;
     std::optional<int> ExitCodeAfterFrame();
+    // Says which line failed and why; the exit code.
+    int ScriptFailed() const;
     // The active scene has had a frame, nothing is loading, no request is
     // in flight and no popup is queued.
     bool IsIdle();

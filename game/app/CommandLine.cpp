@@ -143,8 +143,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
         line.given.push_back(option + "=" + *value);
     }
-    if (line.replay && (line.record || line.script)) {
-        *error = "--replay plays a session record back: it takes neither --record nor --script";
+    if (line.replay && line.record) {
+        *error = "--replay plays a session record back: it takes no --record";
         return std::nullopt;
     }
     return line;
@@ -195,6 +195,7 @@ std::string CommandLine::Usage() {
            "  --replay FILE         play the session record FILE back: no network, no server; exit 1\n"
            "                        with the frame and the part of the state that differs\n"
            "  --screenshot-at FRAME with --replay: a screenshot of that frame into --screenshot-dir\n"
-           "                        (may be given again)\n"
+           "                        (may be given again); with --replay, --script FILE checks the\n"
+           "                        replayed run (waits and expect-text only) instead of its state hashes\n"
            "  --help                this text\n";
 }

@@ -81,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--social-user="}, "bad value '' for --social-user"},
                       BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"},
                       BadArguments{{"--screenshot-at", "0"}, "bad value '0' for --screenshot-at"},
-                      BadArguments{{"--replay", "a.gz", "--record", "b.gz"}, "takes neither --record nor --script"},
-                      BadArguments{{"--replay=a.gz", "--script=x.bot"}, "takes neither --record nor --script"}));
+                      BadArguments{{"--replay", "a.gz", "--record", "b.gz"}, "it takes no --record"}));
 
 TEST(CommandLine, ARecordKeepsTheOptionsThatShapeTheRunAndDropsThoseOfTheRecordingRunOnly) {
     std::string error;
