@@ -11,6 +11,7 @@
 #include "engine/record/RecordReader.h"
 #include "engine/record/RecordWriter.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/time/Time.h"
 #include "game/app/replay/RecordSecrets.h"
 #include "game/app/replay/RecordedSession.h"
 #include "game/app/replay/ReplayTransport.h"
@@ -123,9 +124,13 @@ TEST_F(SessionRecordTest, EveryDoorsTrafficReadsBackAsItPassed) {
     ASSERT_EQ(session.frames.size(), 2u);
     EXPECT_EQ(session.frames[1].seconds, 0.1 + 0.2);
     EXPECT_EQ(session.frames[1].now, 0.1 + 0.2 + 1.0 / 60);
-    ASSERT_EQ(session.inputs.at(0).size(), events.size());
+    // Everything of this test happened on the frame the engine's clock was at.
+    ASSERT_EQ(session.inputs.size(), 1u);
+    EXPECT_EQ(session.inputs.begin()->first, engine::Time::FrameCount());
+    const std::vector<engine::InputEvent>& readBack = session.inputs.begin()->second;
+    ASSERT_EQ(readBack.size(), events.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const engine::InputEvent& read = session.inputs.at(0)[i];
+        const engine::InputEvent& read = readBack[i];
         EXPECT_EQ(read.kind, events[i].kind) << i;
         EXPECT_EQ(read.position.x, events[i].position.x) << i;
         EXPECT_EQ(read.position.y, events[i].position.y) << i;
@@ -181,7 +186,8 @@ TEST_F(SessionRecordTest, AnErrorLoggedWhileRecordingNamesTheRecordAndTheFrame) 
     }
     Logger::WriteErrorData("after");
     const std::string log = ReadAll(Logger::PATH_ERROR_LOG());
-    EXPECT_NE(log.find("Session record: " + File().string() + ", frame 0\nboom"), std::string::npos) << log;
+    const std::string frame = std::to_string(engine::Time::FrameCount());
+    EXPECT_NE(log.find("Session record: " + File().string() + ", frame " + frame + "\nboom"), std::string::npos) << log;
     EXPECT_EQ(log.find("Session record", log.find("boom")), std::string::npos) << "only while a record is written";
 }
 
