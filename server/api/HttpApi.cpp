@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/api/RequestBody.h"
+#include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/ApiError.h"
 #include "server/core/UtcTime.h"
@@ -134,6 +135,12 @@ HttpResponse HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":tru
 
 HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
+    if (const int64_t wait = _services.accountCreation.Take(request.remoteAddress); wait > 0) {
+        return {429,
+                ErrorBody("too many new accounts from this address"),
+                "application/json",
+                {{"Retry-After", std::to_string(wait)}}};
+    }
     return {200, _services.tokens.IssueForNewAccount(request.Header("authorization")), "text/plain"};
 }
 

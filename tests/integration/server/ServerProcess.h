@@ -61,6 +61,7 @@ private:
                                                const std::filesystem::path& file) {
         std::ifstream shipped(SourceDir() / "config" / "server.json");
         nlohmann::json settings = nlohmann::json::parse(shipped);
+        settings["accountsPerAddressPerMinute"] = UNLIMITED_ACCOUNTS_PER_MINUTE;
         if (storage.kind == slotserver::StorageSettings::Kind::Postgres)
             settings["storage"] = {{"kind", "postgres"}, {"url", storage.url}};
         else
