@@ -73,15 +73,17 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
         {"GET", "/slots/", &HttpApi::SlotRecord},
         {"GET", "/lastspin/", &HttpApi::LastSpin},
     };
-    if (request.method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    // A HEAD is served as its GET; the HTTP layer sends the answer without its body.
+    const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
+    if (method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
     std::string_view path = request.path;
     if (!path.starts_with(BASE_PATH)) return nullptr;
     path.remove_prefix(std::string_view(BASE_PATH).size());
     for (const Fixed& route : FIXED) {
-        if (request.method == route.method && path == route.path) return route.endpoint;
+        if (method == route.method && path == route.path) return route.endpoint;
     }
     for (const Fixed& route : WITH_SLOT_ID) {
-        if (request.method == route.method && path.starts_with(route.path) &&
+        if (method == route.method && path.starts_with(route.path) &&
             IsSlotId(path.substr(std::string_view(route.path).size()))) {
             return route.endpoint;
         }
