@@ -125,7 +125,8 @@ HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
 }
 
 HttpResponse HttpApi::Stamped(HttpResponse response, uint64_t requestId) const {
-    response.headers = {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}};
+    response.headers.emplace_back("X-Request-Id", std::to_string(requestId));
+    response.headers.emplace_back("X-response-time", FormatUtc(_clock.Now()));
     return response;
 }
 
