@@ -51,6 +51,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return _port; }
+    pid_t Pid() const { return _pid; }
     // Asks the process to stop, as a service manager does.
     void Terminate() const {
         if (_pid > 0) kill(_pid, SIGTERM);
