@@ -5,8 +5,6 @@
 // within 64 MB of the idle one.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -19,6 +17,7 @@
 
 #include "tests/integration/server/ApiClient.h"
 #include "tests/integration/server/ServerProcess.h"
+#include "tests/support/OpenFileLimit.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
@@ -87,18 +86,10 @@ void MemoryAfterAConnectionStorm(benchmark::State& state) {
 }
 BENCHMARK(MemoryAfterAConnectionStorm)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Ten thousand connections need more descriptors than a shell's default.
-void RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    RaiseOpenFileLimit();
+    testsupport::RaiseOpenFileLimit();  // ten thousand connections need more than a shell's default
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
