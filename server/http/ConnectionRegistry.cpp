@@ -35,18 +35,13 @@ void ConnectionRegistry::StopAll() {
     std::vector<std::shared_ptr<HttpSession>> live;
     {
         const std::lock_guard lock(_mutex);
-        _stopping = true;
+        _stopping.store(true, std::memory_order_release);
         for (const auto& [id, session] : _sessions) {
             if (auto held = session.lock()) live.push_back(std::move(held));
         }
     }
     // Outside the lock: a session released here leaves through it.
     for (const auto& session : live) session->StopWhenIdle();
-}
-
-bool ConnectionRegistry::Stopping() const {
-    const std::lock_guard lock(_mutex);
-    return _stopping;
 }
 
 bool ConnectionRegistry::AwaitEmpty(std::chrono::milliseconds timeout) {

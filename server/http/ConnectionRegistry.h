@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -28,7 +29,7 @@ public:
     // From now on every session finishes what it serves and closes; those
     // waiting for a request close at once.
     void StopAll();
-    bool Stopping() const;
+    bool Stopping() const { return _stopping.load(std::memory_order_acquire); }
     // Whether the last session left before `timeout` passed.
     bool AwaitEmpty(std::chrono::milliseconds timeout);
 
@@ -38,7 +39,7 @@ private:
     std::unordered_map<Id, std::weak_ptr<HttpSession>> _sessions;
     Id _nextId = 0;
     std::size_t _peak = 0;
-    bool _stopping = false;
+    std::atomic<bool> _stopping = false;  // read by every request: no lock
 };
 
 }  // namespace slotserver
