@@ -10,7 +10,9 @@ void ReplayTransport::Send(engine::HttpRequest request, Callback callback) {
     const std::uint64_t number = _sent++;
     const std::string sent = Describe(request.method == engine::HttpMethod::Post ? "POST" : "GET", request.url);
     if (number >= _session.requests.size()) {
-        Differs("the requests differ (recorded none, replayed " + sent + ")");
+        // A record cut short by a crash ends inside its last frame: what the
+        // run sent after the cut is not in it, and goes unanswered.
+        if (_session.end) Differs("the requests differ (recorded none, replayed " + sent + ")");
         return;
     }
     const RecordedSession::Request& recorded = _session.requests[number];

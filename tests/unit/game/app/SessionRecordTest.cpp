@@ -286,12 +286,21 @@ TEST_F(ReplayTransportTest, ARequestBeyondTheRecordOrAnAnswerBeforeItsRequestIsT
     ASSERT_EQ(differences.size(), 1u);
     EXPECT_NE(differences[0].find("the answer to request 1 came before the replay sent it"), std::string::npos);
 
+    session.end = RecordedSession::Check{};
     ReplayTransport longer(session, [this](const std::string& what) { differences.push_back(what); });
     longer.Send(PlayerRequest(), [](const engine::HttpResponse&) {});
     longer.Send(TokenRequest(), [](const engine::HttpResponse&) {});
     longer.Send(PlayerRequest(), [](const engine::HttpResponse&) {});
     ASSERT_EQ(differences.size(), 2u);
     EXPECT_NE(differences[1].find("recorded none, replayed GET"), std::string::npos) << differences[1];
+}
+
+TEST_F(ReplayTransportTest, ARecordCutShortByACrashLeavesTheRequestsAfterItsCutUnanswered) {
+    SendBoth();
+    transport.Send(PlayerRequest(), [this](const engine::HttpResponse& r) { delivered.push_back(r.status); });
+    transport.Deliver(100);
+    EXPECT_EQ(delivered, (std::vector<long>{503, 200}));
+    EXPECT_TRUE(differences.empty());
 }
 
 TEST(SessionRecordings, KeepTheNewestFiveWithTheNewOneAndLeaveOtherFilesAlone) {
