@@ -380,11 +380,12 @@ std::optional<int> ClientApp::ReplayAfterFrame() {
     // A check script judges the replayed run instead of the hashes: the run
     // it checks is meant to differ from the one recorded once the fault is fixed.
     if (!_script && _replayer->HashDue(frame)) _replayer->Check(frame, CurrentHash());
-    for (const std::uint64_t shot : _commandLine.screenshotAt) {
+    if (std::find(_commandLine.screenshotAt.begin(), _commandLine.screenshotAt.end(), frame) !=
+        _commandLine.screenshotAt.end()) {
         std::string reason;
         const std::filesystem::path file =
             _commandLine.screenshotDir.value_or(".") / ("frame-" + std::to_string(frame) + ".png");
-        if (shot == frame && !Screenshot(file, &reason)) std::cerr << "slots: " << reason << std::endl;
+        if (!Screenshot(file, &reason)) std::cerr << "slots: " << reason << std::endl;
     }
     const BotScriptRunner::State checks = _script ? _script->Tick() : BotScriptRunner::State::Finished;
     if (checks == BotScriptRunner::State::Failed) return ScriptFailed();
