@@ -16,6 +16,7 @@
 #include "game/app/replay/RecordedSession.h"
 #include "game/app/replay/ReplayTransport.h"
 #include "game/app/replay/SessionRecordings.h"
+#include "game/app/replay/SessionReplayer.h"
 #include "game/foundation/Logger.h"
 #include "game/net/Base64.h"
 #include "game/net/TokenHolder.h"
@@ -167,16 +168,21 @@ TEST_F(SessionRecordTest, EveryDoorsTrafficReadsBackAsItPassed) {
     }
 }
 
-TEST_F(SessionRecordTest, TheWallClockIsRecordedWhenItsSecondChangesAndReadsOnAsRecorded) {
+TEST_F(SessionRecordTest, AReplayReadsTheWallClockAsTheRecordedRunReadIt) {
+    std::vector<std::int64_t> read;
     {
         auto recorder = Recorder();
         recorder->RecordWallClock();
-        const std::int64_t first = UtcTime::Now();
-        EXPECT_EQ(UtcTime::Now() - first, 0) << "within the same second, or nearly";
+        for (int i = 0; i < 3; ++i) read.push_back(UtcTime::Now());
     }
     const RecordedSession session = Load();
-    ASSERT_GE(session.wallClock.size(), 1u);
-    EXPECT_EQ(session.wallClock[0].read, 0u);
+    ASSERT_FALSE(session.wallClock.empty());
+    EXPECT_EQ(session.wallClock.front().read, 0u);
+    EXPECT_LE(session.wallClock.size(), read.size()) << "only the reads that saw a new second are kept";
+
+    SessionReplayer replayer(session);
+    replayer.ReplayWallClock();
+    for (const std::int64_t seconds : read) EXPECT_EQ(UtcTime::Now(), seconds);
 }
 
 TEST_F(SessionRecordTest, AnErrorLoggedWhileRecordingNamesTheRecordAndTheFrame) {
