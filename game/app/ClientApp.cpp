@@ -415,6 +415,7 @@ void ClientApp::RecordAfterFrame(const std::optional<int>& exitCode) {
 bool ClientApp::MakeEngine() {
     _engine = std::make_unique<engine::Engine>(MakeClock());
     OpenDoors();
+    _boot.platformTap = _recorder ? static_cast<PlatformTap*>(_recorder.get()) : _replayer.get();
     engine::Application::SetHeadless(_commandLine.headless);
     const engine::Vec2 window = _commandLine.window.value_or(DEFAULT_WINDOW);
     const engine::Vec2 canvas = ScreenShape::CanvasFor(window);

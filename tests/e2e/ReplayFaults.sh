@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A replay notices what does not fit its record, and says where: one record
 # (a kept session) replayed as it is, with its server's balances changed, with
-# a request's address changed, cut short as by a crash, and judged by check
+# a request's address changed, with the store's answer changed, cut short as
+# by a crash, and judged by check
 # scripts that pass, fail, outlast the record or try to act.
 #   ReplayFaults.sh SLOTS RECORD WORK_FOLDER
 set -euo pipefail
@@ -34,6 +35,8 @@ expect() {
 zcat "$record" | sed 's/\\"balance\\":/\\"balance\\":1/g' | gzip >"$work/balances.jsonl.gz"
 # The first request for the player record goes, in the record, to another address.
 zcat "$record" | sed '0,/"k":"req".*\/player"/s/\/player"/\/players"/' | gzip >"$work/request.jsonl.gz"
+# The store answered, in the record, with another product.
+zcat "$record" | sed 's/"a":"ProcessPurchase \([a-z0-9_]*\)"/"a":"ProcessPurchase \1_elsewhere"/' | gzip >"$work/store.jsonl.gz"
 # A crash: the file ends in the middle of the stream.
 head -c $(($(stat -c %s "$record") / 2)) "$record" >"$work/cut.jsonl.gz"
 printf 'wait-idle 60\nexpect-text Balance ^[0-9 ]+$\n' >"$work/passes.bot"
@@ -46,6 +49,8 @@ expect balances 1 '^replay: frame [0-9]+: the player differs \(recorded [0-9a-f]
     "$work/balances.jsonl.gz"
 expect request 1 '^replay: frame [0-9]+: the requests differ \(recorded GET .*/players, replayed GET .*/player\)$' \
     "$work/request.jsonl.gz"
+expect store 1 '^replay: frame [0-9]+: the platform differs \(recorded store: ProcessPurchase [a-z0-9_]+_elsewhere, replayed store: ProcessPurchase [a-z0-9_]+\)$' \
+    "$work/store.jsonl.gz"
 expect cut 0 '' "$work/cut.jsonl.gz"
 expect check-passes 0 '' "$work/balances.jsonl.gz" --script "$work/passes.bot"
 expect check-fails 1 'fails\.bot:2: Balance shows' "$record" --script "$work/fails.bot"

@@ -98,6 +98,8 @@ bool RecordedSession::Take(const nlohmann::json& line, std::string* error) {
         addresses.push_back({frame, line.value("url", ""), line.value("check", "")});
     } else if (kind == "utc") {
         wallClock.push_back({line.value("n", std::uint64_t{0}), line.value("t", std::int64_t{0})});
+    } else if (kind == "plat") {
+        platform.push_back({frame, line.value("door", ""), line.value("a", "")});
     } else if (kind == "act") {
         actions.push_back({frame, line.value("cmd", nlohmann::json::object())});
     } else if (kind == "hash" || kind == "end") {

@@ -40,6 +40,11 @@ struct RecordedSession {
         std::uint64_t frame = 0;  // done after this frame
         nlohmann::json command;
     };
+    struct PlatformAnswer {
+        std::uint64_t frame = 0;
+        std::string door;
+        std::string answer;
+    };
     struct Check {
         std::uint64_t frame = 0;
         StateHash hash;
@@ -53,6 +58,7 @@ struct RecordedSession {
     std::vector<Address> addresses;
     std::vector<WallClock> wallClock;
     std::vector<Action> actions;
+    std::vector<PlatformAnswer> platform;  // in the order given
     std::vector<Check> checks;
     std::optional<Check> end;  // none when the run died before its end
 

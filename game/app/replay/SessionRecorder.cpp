@@ -123,6 +123,13 @@ void SessionRecorder::Address(const std::string& serverUrl, const std::string& c
     Write(line);
 }
 
+void SessionRecorder::Answered(std::string_view door, const std::string& answer) {
+    nlohmann::json line = At("plat");
+    line["door"] = door;
+    line["a"] = answer;
+    Write(line);
+}
+
 void SessionRecorder::Action(const nlohmann::json& command) {
     nlohmann::json line = At("act");
     line["cmd"] = command;

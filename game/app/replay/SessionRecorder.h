@@ -12,6 +12,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/record/RecordWriter.h"
+#include "game/app/replay/PlatformTap.h"
 #include "game/app/replay/SessionHeader.h"
 #include "game/app/replay/StateHash.h"
 
@@ -19,13 +20,13 @@ class IHttpTransport;
 
 // Writes a session record as the game runs: the header, each frame's clock,
 // every input event, every server exchange with the frame its answer arrived
-// on, the wall-clock seconds the game read, the embedded server's address,
+// on, the platform stand-ins' answers, the wall-clock seconds the game read, the embedded server's address,
 // the bot script's direct actions and a state hash every few frames. Each
 // frame's lines reach the file at the frame's end (a crash keeps them).
 //
 // It must outlive the engine: the clock, the input and the transport it wraps
 // call it until the engine is gone.
-class SessionRecorder final : public engine::InputDoor {
+class SessionRecorder final : public engine::InputDoor, public PlatformTap {
 public:
     // None, with the reason, when the file cannot be made.
     static std::unique_ptr<SessionRecorder> Create(const std::filesystem::path& file, const SessionHeader& header,
@@ -42,6 +43,7 @@ public:
     // Installs itself as the game's wall clock (UtcTime) for the run.
     void RecordWallClock();
     void Address(const std::string& serverUrl, const std::string& connectivityCheckUrl);
+    void Answered(std::string_view door, const std::string& answer) override;
     // A bot command that acted on the game other than through its input.
     void Action(const nlohmann::json& command);
     // True after a frame whose state hash is due (Checkpoint).

@@ -40,6 +40,22 @@ void SessionReplayer::Pass(std::vector<engine::InputEvent>& events) {
     events = recorded == _session.inputs.end() ? std::vector<engine::InputEvent>{} : recorded->second;
 }
 
+void SessionReplayer::Answered(std::string_view door, const std::string& answer) {
+    const std::string replayed = std::string(door) + ": " + answer;
+    if (_nextPlatform >= _session.platform.size()) {
+        // A record cut short by a crash does not hold what came after its cut.
+        if (_session.end)
+            Differs(engine::Time::FrameCount(), "the platform differs (recorded none, replayed " + replayed + ")");
+        return;
+    }
+    const RecordedSession::PlatformAnswer& recorded = _session.platform[_nextPlatform++];
+    const std::string expected = recorded.door + ": " + recorded.answer;
+    if (expected != replayed) {
+        Differs(engine::Time::FrameCount(),
+                "the platform differs (recorded " + expected + ", replayed " + replayed + ")");
+    }
+}
+
 std::vector<RecordedSession::Address> SessionReplayer::AddressesAfter(std::uint64_t frame) {
     std::vector<RecordedSession::Address> due;
     while (_nextAddress < _session.addresses.size() && _session.addresses[_nextAddress].frame <= frame) {

@@ -9,6 +9,7 @@
 
 #include "engine/input/InputDoor.h"
 #include "engine/time/Clock.h"
+#include "game/app/replay/PlatformTap.h"
 #include "game/app/replay/RecordedSession.h"
 #include "game/app/replay/StateHash.h"
 
@@ -17,12 +18,13 @@ class ReplayTransport;
 
 // Plays a recorded session back through the game's doors: the recorded
 // frames as the clock, the recorded input in place of the window's, the
-// recorded answers in place of the network and the recorded wall clock. It
+// recorded answers in place of the network and the recorded wall clock; the
+// platform stand-ins must answer as they did. It
 // compares the state hash wherever the run wrote one and keeps the first
 // difference, as one line: the frame and what differs.
 //
 // It must outlive the engine, as the recorder does.
-class SessionReplayer final : public engine::InputDoor {
+class SessionReplayer final : public engine::InputDoor, public PlatformTap {
 public:
     explicit SessionReplayer(RecordedSession session);
     ~SessionReplayer() override;
@@ -34,6 +36,8 @@ public:
     void Deliver(std::uint64_t frame);
     void ReplayWallClock();
     void Pass(std::vector<engine::InputEvent>& events) override;
+    // The stand-ins run again on the recorded input: each answer must be the recorded one.
+    void Answered(std::string_view door, const std::string& answer) override;
 
     // The server addresses the run took up before the frame after `frame`.
     std::vector<RecordedSession::Address> AddressesAfter(std::uint64_t frame);
@@ -57,6 +61,7 @@ private:
     std::size_t _nextAddress = 0;
     std::size_t _nextAction = 0;
     std::size_t _nextCheck = 0;
+    std::size_t _nextPlatform = 0;
     std::uint64_t _wallClockReads = 0;
     std::size_t _nextWallClock = 0;
     std::optional<std::string> _difference;

@@ -113,6 +113,7 @@ TEST_F(SessionRecordTest, EveryDoorsTrafficReadsBackAsItPassed) {
 
         recorder->Address("http://127.0.0.1:9/slots-app/api", "http://127.0.0.1:9/isalive");
         recorder->Action({{"kind", "advert"}, {"name", "rewarded"}, {"text", ""}});
+        recorder->Answered("store", "ProcessPurchase buy_gems_01");
         recorder->Checkpoint(checked);
         recorder->Finish(last);
     }
@@ -157,6 +158,9 @@ TEST_F(SessionRecordTest, EveryDoorsTrafficReadsBackAsItPassed) {
     EXPECT_EQ(session.addresses[0].connectivityCheckUrl, "http://127.0.0.1:9/isalive");
     ASSERT_EQ(session.actions.size(), 1u);
     EXPECT_EQ(session.actions[0].command.value("name", ""), "rewarded");
+    ASSERT_EQ(session.platform.size(), 1u);
+    EXPECT_EQ(session.platform[0].door, "store");
+    EXPECT_EQ(session.platform[0].answer, "ProcessPurchase buy_gems_01");
     ASSERT_EQ(session.checks.size(), 1u);
     EXPECT_EQ(session.checks[0].hash, checked);
     ASSERT_TRUE(session.end);
@@ -307,6 +311,42 @@ TEST_F(ReplayTransportTest, ARecordCutShortByACrashLeavesTheRequestsAfterItsCutU
     transport.Deliver(100);
     EXPECT_EQ(delivered, (std::vector<long>{503, 200}));
     EXPECT_TRUE(differences.empty());
+}
+
+TEST(SessionReplayer, TheStandInsMustAnswerAsRecordedInOrderUnlessTheRecordWasCutBeforeThem) {
+    RecordedSession session;
+    session.platform = {{10, "store", "OnInitialized"}, {63, "adverts", "OnAdLoaded interstitial"}};
+    session.end = RecordedSession::Check{};
+    {
+        SessionReplayer replayer(session);
+        replayer.Answered("store", "OnInitialized");
+        replayer.Answered("adverts", "OnAdLoaded interstitial");
+        EXPECT_FALSE(replayer.Difference());
+        replayer.Answered("adverts", "OnAdClosed interstitial");
+        ASSERT_TRUE(replayer.Difference());
+        EXPECT_NE(replayer.Difference()->find("the platform differs (recorded none, replayed adverts: OnAdClosed"),
+                  std::string::npos)
+            << *replayer.Difference();
+    }
+    {
+        SessionReplayer replayer(session);
+        replayer.Answered("adverts", "OnAdLoaded interstitial");
+        ASSERT_TRUE(replayer.Difference());
+        EXPECT_NE(
+            replayer.Difference()->find(
+                "the platform differs (recorded store: OnInitialized, replayed adverts: OnAdLoaded interstitial)"),
+            std::string::npos)
+            << *replayer.Difference();
+    }
+    session.end.reset();
+    SessionReplayer cut(session);
+    for (int i = 0; i < 3; ++i) cut.Answered("store", i == 0 ? "OnInitialized" : "OnAdLoaded interstitial");
+    EXPECT_TRUE(cut.Difference()) << "the second answer differs";
+    SessionReplayer longer(session);
+    longer.Answered("store", "OnInitialized");
+    longer.Answered("adverts", "OnAdLoaded interstitial");
+    longer.Answered("store", "ProcessPurchase buy_gems_01");
+    EXPECT_FALSE(longer.Difference()) << "past a cut, the stand-ins go on unheard";
 }
 
 TEST(SessionRecordings, KeepTheNewestFiveWithTheNewOneAndLeaveOtherFilesAlone) {
