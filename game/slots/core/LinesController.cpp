@@ -79,9 +79,10 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
     const WinningIconInfo& combo = info->spinData->icons->list[i];
     const std::vector<Reel*> reels = ComboReels();
     const std::vector<Reel*> layout = reelController->CurrentReels();
-    const int rows = layout.empty() ? 0 : layout.front()->QuantityViewIcons();
+    std::vector<int> rows;
+    for (const Reel* reel : layout) rows.push_back(reel->QuantityViewIcons());
     std::string reason;
-    const auto cells = WinCells::Of(combo, info->slotData->lines, static_cast<int>(layout.size()), rows, &reason);
+    const auto cells = WinCells::Of(combo, info->slotData->lines, rows, &reason);
     if (!cells) {
         engine::Log::Error("LinesController: combination " + std::to_string(i) + " not shown: " + reason);
         return;

@@ -48,7 +48,9 @@ public:
 
     int QuantityViewIcons() const { return _quantityViewIcons; }
     void SetQuantityViewIcons(int count) { _quantityViewIcons = count; }
-    int ReelIndex() const { return static_cast<int>(Owner().SiblingIndex()); }
+    // The reel's place among its set's reels, 0 to n - 1, set by the controller.
+    int ReelIndex() const { return _reelIndex; }
+    void SetReelIndex(int index) { _reelIndex = index; }
     bool Spin() const { return _spin; }
     bool Stopping() const { return _motion && _motion->Stopping(); }
     float Pitch() const { return cardDefaultSize * sizeCoef; }
@@ -86,6 +88,7 @@ private:
     // The real strip's icons, then the fake strip's.
     std::vector<engine::Ref<engine::GameObject>> _imagesInGame;
     int _quantityViewIcons = 3;
+    int _reelIndex = 0;
     int _imagesCount = 0;
     engine::Vec3 _cardHolderDefaultPos;
     std::optional<ReelMotion> _motion;

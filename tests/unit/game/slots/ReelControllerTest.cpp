@@ -17,18 +17,24 @@ namespace {
 constexpr int REELS = 5;
 constexpr double FRAME = 1.0 / 60;
 
-// Five reels of ten icons under one controller, with each reel's rest time.
+// Five reels of ten icons under one controller, after two other children as
+// in a machine's scene, with each reel's rest time.
 class ReelStops : public ::testing::Test {
 protected:
     ReelStops() {
         engine::GameObject& area = driver.GetEngine().Scenes().ActiveScene().CreateObject("Reels");
+        area.CreateChild("Frame");
+        area.CreateChild("Title");
         controller = &area.AddComponent<ReelController>();
         std::vector<int> strip(10);
         std::iota(strip.begin(), strip.end(), 1);
         for (int i = 0; i < REELS; ++i) {
             Reel& reel = area.CreateChild("Reel" + std::to_string(i)).AddComponent<Reel>();
             reel.virtualImages = strip;
-            reel.OnRest.Subscribe([this](int index) { restAt[static_cast<std::size_t>(index)] = Now(); });
+            reel.OnRest.Subscribe([this](int index) {
+                ASSERT_LT(static_cast<std::size_t>(index), restAt.size()) << "a reel reports its place in the set";
+                restAt[static_cast<std::size_t>(index)] = Now();
+            });
             controller->standardReelsList.emplace_back(reel);
         }
         controller->SetupReelsStartPositions(10);
@@ -71,6 +77,26 @@ TEST_F(ReelStops, AFastSpinBeginsEveryStopTogether) {
                           [&done] { done = true; });
     ASSERT_TRUE(driver.RunUntil([&done] { return done; }, 30));
     for (std::size_t i = 0; i < REELS; ++i) EXPECT_EQ(std::lround((StopBeganAt(i) - stopAt) / FRAME), 0) << i;
+}
+
+TEST_F(ReelStops, AHardStopEndsTheWaitsAndStopsTheGroupsInTheirOrder) {
+    controller->stopOrder = {{0, 4}, {1, 3}, {2}};
+    controller->SpinReel(SlotType::Standard);
+    driver.RunFor(1);
+    const double stopAt = Now();
+    bool done = false;
+    controller->StopReels(controller->StandardReels(), {0, 1, 2, 3, 4}, SlotType::Standard, SpinMode::Normal,
+                          [&done] { done = true; });
+    driver.RunFrames(1);
+    controller->HardStopReels();
+    const double hardStopAt = Now();
+    ASSERT_TRUE(driver.RunUntil([&done] { return done; }, 30));
+    EXPECT_EQ(std::lround((StopBeganAt(0) - stopAt) / FRAME), 0);
+    EXPECT_EQ(std::lround((StopBeganAt(4) - stopAt) / FRAME), 0);
+    for (const std::size_t i : {1, 2, 3}) {
+        EXPECT_EQ(std::lround((StopBeganAt(i) - hardStopAt) / FRAME), 1) << "reel " << i << " waits for no rest";
+    }
+    EXPECT_FALSE(controller->HardStop());
 }
 
 }  // namespace
