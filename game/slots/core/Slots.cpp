@@ -53,10 +53,12 @@ void Slots::Start() {
     if (reelController) {
         reelController->currentReels = [this] { return flow.currentReels; };
     }
+    if (bonusGame) bonusGame->host = this;
     SetupEvents();
 }
 
 void Slots::OnDestroy() {
+    if (bonusGame && bonusGame->host == this) bonusGame->host = nullptr;
     if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
         events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
     }
@@ -145,6 +147,11 @@ engine::Routine Slots::SetupProgressBar() {
     OpenSlots();
 }
 
+void Slots::HideSlots() {
+    if (slotParrent) slotParrent->SetActive(false);
+    if (gameUIParrent) gameUIParrent->SetActive(false);
+}
+
 void Slots::OpenSlots() {
     if (gameUIParrent) gameUIParrent->SetActive(true);
     if (slotParrent) slotParrent->SetActive(true);
@@ -173,12 +180,20 @@ void Slots::SetBet() {
 }
 
 void Slots::ChangeBet(bool add) {
-    if (!flow.CanChangeBet()) return;
+    if (!flow.CanChangeBet(IsBonusGameActive())) return;
     if (add ? !CurrentBets.Up() : !CurrentBets.Down()) return;
     Play(add ? Sound::BetIncrease : Sound::BetDecrease);
     GARequests::InteractSlots(add ? "BetUp" : "BetDown");
     PlayerData().SetBet(CurrentBets.Current());
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+void Slots::ShowBonusWinPopup(std::function<void()> onClosed) {
+    if (UIInGame* ui = UI()) {
+        ui->ShowBonusWinPopup(std::move(onClosed));
+    } else if (onClosed) {
+        onClosed();
+    }
 }
 
 int Slots::Bet() const { return PlayerData().Bet(); }

@@ -12,6 +12,7 @@
 #include "game/slots/core/BetLadder.h"
 #include "game/slots/core/BonusGame.h"
 #include "game/slots/core/Freespin.h"
+#include "game/slots/core/IBonusHost.h"
 #include "game/slots/core/ISpinHost.h"
 #include "game/slots/core/LinesController.h"
 #include "game/slots/core/ReelController.h"
@@ -31,7 +32,7 @@ class UIInGame;
 // hands the reels to the spin state of the next mode, and after the reels
 // have stopped runs the end-of-spin checks. Its decisions are SlotFlow's; the
 // machines override the virtual steps.
-class Slots : public Singleton<Slots>, public IMachineSetup, public ISpinHost {
+class Slots : public Singleton<Slots>, public IMachineSetup, public ISpinHost, public IBonusHost {
 public:
     static constexpr int IMAGES_TO_SHOW = 8;
     static constexpr int SETUP_FRAMES = 30;
@@ -81,7 +82,10 @@ public:
     int LineSize() const;
 
     void GetBonusGame();
-    void OpenSlots();
+    // IBonusHost.
+    void HideSlots() override;
+    void OpenSlots() override;
+    void ShowBonusWinPopup(std::function<void()> onClosed) override;
     void ShowBigWin();
     void UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType);
     void SetBet();

@@ -410,4 +410,72 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 99"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
+// The card game's answer (the result whose mode is BONUS) rewritten.
+class CardGameRewrite : public AfricaMachine {
+protected:
+    virtual void Rewrite(nlohmann::json& result) const = 0;
+
+    std::string ClientUrl() override {
+        rewriter = std::make_unique<SpinAnswerRewriter>(server.Port(), [this](nlohmann::json& answer) {
+            nlohmann::json& result = Result(answer);
+            if (result.value("currMode", "") == "BONUS") Rewrite(result);
+        });
+        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
+
+class AfricaCardGameAnswer : public CardGameRewrite, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    void Rewrite(nlohmann::json& result) const override { GetParam().rewrite(result); }
+};
+
+TEST_P(AfricaCardGameAnswer, WithoutACardToTurnEndsByItselfWithTheServersBonusWin) {
+    testsupport::LogCapture log;
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    ASSERT_TRUE(SpinToRest());
+    ASSERT_TRUE(driver->RunUntil([] { return !Machine().IsBonusGameActive(); }, 60)) << "the card game never ended";
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
+                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
+        << "no log line says \"" << GetParam().logged << "\"";
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_TRUE(SpinToRest()) << "the machine plays on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AfricaCardGameAnswer,
+                         ::testing::Values(BadAnswer{"EmptySequence",
+                                                     [](nlohmann::json& r) {
+                                                         r["bonusSequence"] = nlohmann::json::array();
+                                                     },
+                                                     "names no card"},
+                                           BadAnswer{"CardsOutsideTheTable",
+                                                     [](nlohmann::json& r) {
+                                                         r["bonusSequence"] = {12, 40};
+                                                     },
+                                                     "names no card"}),
+                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// The server credits the card game at the bet it was won at, whatever the
+// bet shown now; the bet buttons wait until the game has closed.
+class AfricaCardGameBet : public CardGameRewrite {
+protected:
+    void Rewrite(nlohmann::json& result) const override { result["appliedBet"] = 700; }
+};
+
+TEST_F(AfricaCardGameBet, CardsShowAmountsAtTheAppliedBetAndTheBetStaysPut) {
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    ASSERT_TRUE(SpinToRest());
+    ASSERT_TRUE(Machine().IsBonusGameActive());
+    Machine().ChangeBet(true);
+    EXPECT_EQ(Hud().curreBet->text, "100") << "no bet change during the card game";
+    const auto* game = dynamic_cast<const LionBonusGame*>(Machine().bonusGame.Get());
+    ASSERT_TRUE(game && game->Tally());
+    EXPECT_EQ(game->Tally()->CardText(1), "700");
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
+
 }  // namespace
