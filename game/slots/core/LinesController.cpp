@@ -6,13 +6,12 @@
 #include "engine/time/Time.h"
 #include "game/net/ServerInfo.h"
 #include "game/slots/core/ComboTimeline.h"
+#include "game/slots/core/IMachineHost.h"
+#include "game/slots/core/IconIds.h"
 #include "game/slots/core/ModeNames.h"
-#include "game/slots/core/Slots.h"
 
 namespace {
 constexpr const char* ANIM = "Anim";
-constexpr int FREE_SPIN_ICON = 55;
-constexpr int BONUS_ICON = 77;
 }  // namespace
 
 void LinesController::Animate(engine::GameObject& icon) {
@@ -20,8 +19,7 @@ void LinesController::Animate(engine::GameObject& icon) {
 }
 
 void LinesController::ShowCombo() {
-    const Slots* slots = Slots::Instance();
-    if (!slots || slots->flow.CurrentIs(ModeNames::BONUS)) return;
+    if (!host || host->Flow().CurrentIs(ModeNames::BONUS)) return;
     ShowWin();
     if (_presentation) StopRoutine(*_presentation);
     ClearEffects();
@@ -30,39 +28,36 @@ void LinesController::ShowCombo() {
 }
 
 void LinesController::ShowWin() {
-    Slots* slots = Slots::Instance();
     const ServerInfo* info = ServerInfo::Instance();
-    if (!slots || !info || !info->spinData) return;
+    if (!host || !info || !info->spinData) return;
     const SpinResult& result = *info->spinData;
     if (result.savedWin != 0) {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.savedWin), true);
+        host->UpdateCurrentWin(static_cast<std::int32_t>(result.savedWin), true);
     } else {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.win), false);
+        host->UpdateCurrentWin(static_cast<std::int32_t>(result.win), false);
     }
 }
 
 void LinesController::WakeFeatureIcons() {
-    const Slots* slots = Slots::Instance();
-    if (!slots || !reelController) return;
-    const SlotFlow& flow = slots->flow;
+    if (!host || !reelController) return;
+    const SlotFlow& flow = host->Flow();
     const bool bonusDue = flow.NextIs(ModeNames::BONUS);
     const bool freeSpinsChecked = flow.CurrentIs(ModeNames::STANDARD) ||
         (flow.CurrentIs(ModeNames::RESPINS) && flow.currentReels == TypeReel::Standard);
-    const bool freeSpinsDue = freeSpinsChecked && slots->NeedShowFreespin();
+    const bool freeSpinsDue = freeSpinsChecked && host->NeedShowFreespin();
     for (Reel* reel : reelController->CurrentReels()) {
         for (int row = 0; row < reel->QuantityViewIcons(); ++row) {
             engine::GameObject* icon = reel->ViewIcon(row);
             if (!icon) continue;
             const int id = std::atoi(icon->Name().c_str());
-            if ((id == BONUS_ICON && bonusDue) || (id == FREE_SPIN_ICON && freeSpinsDue)) Animate(*icon);
+            if ((id == IconIds::BONUS && bonusDue) || (id == IconIds::FREE_SPIN && freeSpinsDue)) Animate(*icon);
         }
     }
 }
 
 std::vector<Reel*> LinesController::ComboReels() const {
-    const Slots* slots = Slots::Instance();
-    if (!slots || !reelController) return {};
-    const SlotFlow& flow = slots->flow;
+    if (!host || !reelController) return {};
+    const SlotFlow& flow = host->Flow();
     const bool standardShown = flow.currentReels == TypeReel::Standard;
     if ((flow.CurrentIs(ModeNames::STANDARD) || flow.CurrentIs(ModeNames::RESPINS)) && standardShown) {
         return reelController->StandardReels();
@@ -91,7 +86,7 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
     for (const WinCells::Cell& cell : *cells) {
         engine::GameObject* icon = layout[static_cast<std::size_t>(cell.reel)]->ViewIcon(cell.row);
         icons.push_back(icon);
-        if (reels.empty() || !icon || icon->Name() == std::to_string(FREE_SPIN_ICON)) continue;
+        if (reels.empty() || !icon || icon->Name() == std::to_string(IconIds::FREE_SPIN)) continue;
         Animate(*icon);
     }
     engine::GameObject& effect = Owner().CreateChild("WinEffect");
@@ -108,9 +103,8 @@ engine::Routine LinesController::ShowComboCoroutine() {
     while (won) {
         if (const auto due = timeline.Due()) ShowDefaultCombo(*due);
         co_await engine::NextFrame();
-        const Slots* slots = Slots::Instance();
         const ComboTimeline::State state =
-            timeline.Advance(engine::Time::DeltaTime(), slots && slots->SpinButtonClicked());
+            timeline.Advance(engine::Time::DeltaTime(), host && host->SpinButtonClicked());
         if (state == ComboTimeline::State::Broken) {
             _isComplete = true;
             _presentation.reset();
@@ -118,9 +112,9 @@ engine::Routine LinesController::ShowComboCoroutine() {
         }
         if (state == ComboTimeline::State::Finished) break;
     }
-    if (Slots* slots = Slots::Instance()) {
-        slots->ShowBigWin();
-        slots->UpdateBalance(0);
+    if (host) {
+        host->ShowBigWin();
+        host->UpdateBalance(0);
     }
     _isComplete = true;
     // The highlights fade with the presentation: they would stand over the
@@ -140,9 +134,9 @@ void LinesController::ClearEffects() {
 void LinesController::BreakAnimation(bool updateBalance) {
     if (_isComplete) return;
     ClearEffects();
-    if (Slots* slots = Slots::Instance(); slots && updateBalance) {
-        slots->ShowBigWin();
-        slots->UpdateBalance(0);
+    if (host && updateBalance) {
+        host->ShowBigWin();
+        host->UpdateBalance(0);
     }
     _isComplete = true;
     if (_presentation) StopRoutine(*_presentation);

@@ -11,7 +11,7 @@
 #include "game/slots/core/ReelController.h"
 #include "game/slots/core/WinCells.h"
 
-class Slots;
+class IMachineHost;
 
 // Presents a spin's outcome once the reels have stopped: wakes the bonus and
 // free-spin icons that announce a feature, then shows each winning
@@ -24,6 +24,8 @@ public:
     static constexpr float HIGHLIGHT_AFTER_SECONDS = 1;
 
     engine::Ref<ReelController> reelController;
+    // The machine; set by its controller while it lives.
+    IMachineHost* host = nullptr;
     // Draws one combination's highlight: the frames on its cells and its line,
     // as children of `parent`. Index i picks the line's colour.
     std::function<void(engine::GameObject& parent, const std::vector<engine::GameObject*>& icons, std::size_t i)>

@@ -1,5 +1,7 @@
 #include "game/slots/core/Slots.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "game/economy/Player.h"
@@ -54,11 +56,15 @@ void Slots::Start() {
         reelController->currentReels = [this] { return flow.currentReels; };
     }
     if (bonusGame) bonusGame->host = this;
+    if (linesController) linesController->host = this;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->host = this;
     SetupEvents();
 }
 
 void Slots::OnDestroy() {
     if (bonusGame && bonusGame->host == this) bonusGame->host = nullptr;
+    if (linesController && linesController->host == this) linesController->host = nullptr;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->host == this) slide->host = nullptr;
     if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
         events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
     }
@@ -128,13 +134,17 @@ engine::Routine Slots::InitSpin() {
 
 void Slots::InitStateReels() {
     const SlotDto& record = *ServerInfo::Instance()->slotData;
-    for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
-        reelController->LoadPoolImages(record, reelsName);
-    }
-    reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    const std::vector<SlotType> modes = DeclaredModes();
+    const auto declared = [&modes](SlotType mode) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
+    reelController->LoadPoolImages(record, SlotsNames::STANDARD());
+    if (declared(SlotType::Respin)) reelController->LoadPoolImages(record, SlotsNames::RESPIN());
+    if (declared(SlotType::FreeSpin)) reelController->LoadPoolImages(record, SlotsNames::FREESPIN());
+    reelController->SetupReelsStartPositions(imagesToShow);
     _standardSpinState = std::make_unique<StandardState>(*reelController, *this);
-    _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
-    _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
+    if (declared(SlotType::FreeSpin)) _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
+    if (declared(SlotType::Respin)) _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
     reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
 }
 
@@ -272,7 +282,6 @@ bool Slots::CheckBalance() {
 
 void Slots::Spin(SpinMode spinMode) {
     if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
-    currentSpeed = spinMode == SpinMode::Fast ? FAST_SPEED : NORMAL_SPEED;
     GARequests::Spin(nameSlot);
     GARequests::SetBet(Bet());
     flow.isSpin = true;
@@ -289,13 +298,22 @@ engine::Routine Slots::SpinReels(SpinMode) {
 }
 
 void Slots::ChangeSpinStateByNextMode() {
+    SpinState* next = nullptr;
     if (flow.NextIs(ModeNames::STANDARD)) {
-        _slotStateMachine.ChangeState(_standardSpinState.get());
+        next = _standardSpinState.get();
     } else if (flow.NextIs(ModeNames::FREESPINS)) {
-        _slotStateMachine.ChangeState(_freespinSpinState.get());
+        next = _freespinSpinState.get();
     } else if (flow.NextIs(ModeNames::RESPINS)) {
-        _slotStateMachine.ChangeState(_respinSpinState.get());
+        next = _respinSpinState.get();
+    } else {
+        return;
     }
+    if (!next) {
+        engine::Log::Error("Slots: the server's next mode " + flow.futureSlotReelName + " is not one of " + nameSlot +
+                           "'s; the spin is standard");
+        next = _standardSpinState.get();
+    }
+    _slotStateMachine.ChangeState(next);
 }
 
 void Slots::ReduceBalance(int value) {
@@ -496,6 +514,13 @@ engine::Routine Slots::BonusGameStart(float delay, std::function<void()> callbac
 void Slots::OnOpenBonusGame() {
     if (bonusGame && _bonusOpenSubscription) bonusGame->OnOpen.Unsubscribe(*_bonusOpenSubscription);
     _bonusOpenSubscription.reset();
+    InstaHideRespins();
+}
+
+void Slots::InstaHideRespins() {
+    for (const auto& respin : respins) {
+        if (respin) respin->InstaHide();
+    }
 }
 
 void Slots::OnCloseBonusGame() {
@@ -573,6 +598,9 @@ bool Slots::IsBonusGame() const {
 
 bool Slots::AtRest() const {
     if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
+    for (const auto& respin : respins) {
+        if (respin && !respin->AtRest()) return false;
+    }
     if (!FeaturesAtRest()) return false;
     if (linesController && !linesController->IsComplete()) return false;
     if (reelController && reelController->AnySpinning()) return false;

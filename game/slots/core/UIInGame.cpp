@@ -14,7 +14,6 @@
 #include "game/slots/core/Info.h"
 #include "game/slots/core/ModeNames.h"
 #include "game/slots/core/SlotEvents.h"
-#include "game/slots/core/Slots.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ShopTab.h"
 
@@ -51,7 +50,8 @@ void UIInGame::Start() {
             if (self && self->info) self->info->Show();
         });
     OnUpdateData();
-    if (const Slots* slots = Slots::Instance()) ShowCurrentWin(slots->flow.currentWin);
+    // No spin is known yet: the machine asks for its last one as it opens.
+    ShowCurrentWin(0);
 }
 
 void UIInGame::OnUpdateData() {

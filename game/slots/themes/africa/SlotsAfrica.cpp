@@ -6,7 +6,6 @@
 #include "game/slots/core/ModeNames.h"
 #include "game/slots/core/ReelsChangeAnim.h"
 #include "game/slots/core/UIInGame.h"
-#include "game/slots/themes/africa/LionRespin.h"
 
 bool SlotsAfrica::NeedShowFreespin() const {
     return flow.NextIs(ModeNames::FREESPINS) && !flow.CurrentIs(ModeNames::FREESPINS) &&
@@ -45,17 +44,6 @@ engine::Routine SlotsAfrica::InitSpin() {
     }
 }
 
-void SlotsAfrica::OnOpenBonusGame() {
-    Slots::OnOpenBonusGame();
-    InstaHideRespins();
-}
-
-void SlotsAfrica::InstaHideRespins() {
-    for (const auto& respin : respins) {
-        if (auto* lion = dynamic_cast<LionRespin*>(respin.Get())) lion->InstaHide();
-    }
-}
-
 engine::Routine SlotsAfrica::SpinReels(SpinMode spinMode) {
     co_await BaseSpinReels(spinMode);
     InstaHideRespins();
@@ -71,11 +59,4 @@ engine::Routine SlotsAfrica::FinishSpinCoroutine() {
     co_await CheckStandardState();
     if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
     co_await BaseFinishSpin();
-}
-
-bool SlotsAfrica::FeaturesAtRest() const {
-    for (const auto& respin : respins) {
-        if (const auto* lion = dynamic_cast<const LionRespin*>(respin.Get()); lion && lion->Walking()) return false;
-    }
-    return true;
 }
