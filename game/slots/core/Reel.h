@@ -64,6 +64,11 @@ public:
     void StartSpin();
     // The stop sequence: a wait, the result filled in, a settle, then the reel may rest.
     void StopSpinAtPosition(int index, SlotType type);
+    // Fades the view's icons of rows `from` to `to` out over `duration`
+    // seconds (at once for 0), as a tall picture covers them.
+    void HideCards(int from, int to, float duration);
+    // Fades every hidden icon of the reel back in.
+    void ShowAllCards(float duration);
     // The ids of the view, top row first.
     std::vector<int> ViewIds() const;
     // The view's icon objects, top row first.
@@ -82,6 +87,12 @@ private:
     void PlaceStrips();
     static float SlotHeight(int index);
     engine::GameObject& AddIcon(engine::GameObject& strip, int index, int id);
+    // Dresses an icon anew from a clean state: what a feature changed on it
+    // or on its children (scale, a tall picture's fill, a fade, a running
+    // tween) is undone first.
+    void Redress(engine::GameObject& icon, int id);
+    static void ResetLook(engine::GameObject& object);
+    static void FadeIcon(engine::GameObject& icon, float alpha, float duration);
 
     engine::Ref<engine::GameObject> _iconContainer;
     engine::Ref<engine::GameObject> _fakeIconContainer;

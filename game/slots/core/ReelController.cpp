@@ -96,6 +96,12 @@ std::vector<std::vector<int>> ReelController::GetViewIcons(TypeReel typeReel) co
     return view;
 }
 
+std::vector<int> ReelController::GetViewIcons(int indexReel, TypeReel typeReel) const {
+    const std::vector<Reel*> reels = typeReel == TypeReel::Standard ? StandardReels() : FreespinReels();
+    if (indexReel < 0 || static_cast<std::size_t>(indexReel) >= reels.size()) return {};
+    return reels[static_cast<std::size_t>(indexReel)]->ViewIds();
+}
+
 void ReelController::StopReels(std::vector<Reel*> listOfReels, std::vector<int> offsets, SlotType slotType,
                                SpinMode spinMode, std::function<void()> onStopReels) {
     std::vector<engine::Ref<Reel>> reels;

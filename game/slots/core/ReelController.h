@@ -45,6 +45,8 @@ public:
     // Whether any reel of either set moves.
     bool AnySpinning() const;
     std::vector<std::vector<int>> GetViewIcons(TypeReel typeReel) const;
+    // The view of one reel of a set, top row first; empty for a reel it has not.
+    std::vector<int> GetViewIcons(int indexReel, TypeReel typeReel) const;
 
 protected:
     virtual engine::Routine StopReelsCoroutine(std::vector<engine::Ref<Reel>> listOfReels, std::vector<int> offsets,

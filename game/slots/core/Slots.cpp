@@ -206,6 +206,10 @@ void Slots::ShowBonusWinPopup(std::function<void()> onClosed) {
     }
 }
 
+std::vector<int> Slots::ViewIconsOnReel(int indexReel) const {
+    return reelController ? reelController->GetViewIcons(indexReel, flow.currentReels) : std::vector<int>{};
+}
+
 int Slots::Bet() const { return PlayerData().Bet(); }
 
 int Slots::LineSize() const {

@@ -89,6 +89,8 @@ public:
     void ShowBonusWinPopup(std::function<void()> onClosed) override;
     void ShowBigWin() override;
     void UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType);
+    // The view of reel `indexReel` of the set on screen, top row first.
+    std::vector<int> ViewIconsOnReel(int indexReel) const;
     void SetBet();
     void SetSpinButtonSkin(const std::string& mode) override;
     bool IsBonusGameActive() const { return bonusGame && bonusGame->IsActive; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,10 @@ protected:
         for (int i = 0; i < REELS; ++i) {
             Reel& reel = area.CreateChild("Reel" + std::to_string(i)).AddComponent<Reel>();
             reel.virtualImages = strip;
+            reel.dress = [](engine::GameObject& icon, int id) {
+                icon.SetName(std::to_string(id));
+                if (!icon.GetComponent<engine::Image>()) icon.AddComponent<engine::Image>();
+            };
             reel.OnRest.Subscribe([this](int index) {
                 ASSERT_LT(static_cast<std::size_t>(index), restAt.size()) << "a reel reports its place in the set";
                 restAt[static_cast<std::size_t>(index)] = Now();
@@ -97,6 +102,37 @@ TEST_F(ReelStops, AHardStopEndsTheWaitsAndStopsTheGroupsInTheirOrder) {
         EXPECT_EQ(std::lround((StopBeganAt(i) - hardStopAt) / FRAME), 1) << "reel " << i << " waits for no rest";
     }
     EXPECT_FALSE(controller->HardStop());
+}
+
+float Alpha(const engine::GameObject* icon) { return icon->GetComponent<engine::Image>()->color.a; }
+
+TEST_F(ReelStops, CardsHideByRowsAndShowAgain) {
+    Reel& reel = *controller->StandardReels()[1];
+    reel.HideCards(1, 2, 0);
+    EXPECT_EQ(Alpha(reel.ViewIcon(0)), 1);
+    EXPECT_EQ(Alpha(reel.ViewIcon(1)), 0);
+    EXPECT_EQ(Alpha(reel.ViewIcon(2)), 0);
+    reel.ShowAllCards(0.5f);
+    driver.RunFor(0.6);
+    EXPECT_EQ(Alpha(reel.ViewIcon(1)), 1);
+    EXPECT_EQ(Alpha(reel.ViewIcon(2)), 1);
+}
+
+TEST_F(ReelStops, AnIconFilledAnewLosesWhatAFeatureChangedOnIt) {
+    Reel& reel = *controller->StandardReels()[3];
+    engine::GameObject& icon = *reel.ViewIcon(1);
+    icon.transform.localScale = {1.4f, 1.4f};
+    engine::Image& image = *icon.GetComponent<engine::Image>();
+    image.type = engine::Image::Type::Filled;
+    image.fillAmount = 0.334f;
+    reel.HideCards(1, 1, 0);
+    reel.ChangeIconTo(7, 1);
+    EXPECT_EQ(icon.Name(), "7");
+    EXPECT_EQ(icon.transform.localScale.x, 1);
+    EXPECT_EQ(image.fillAmount, 1);
+    EXPECT_EQ(image.color.a, 1);
+    EXPECT_EQ(controller->GetViewIcons(3, TypeReel::Standard), reel.ViewIds());
+    EXPECT_TRUE(controller->GetViewIcons(5, TypeReel::Standard).empty());
 }
 
 }  // namespace
