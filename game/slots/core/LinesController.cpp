@@ -16,6 +16,10 @@ constexpr const char* ANIM = "Anim";
 
 void LinesController::Animate(engine::GameObject& icon) {
     if (auto* animator = icon.GetComponent<engine::Animator>()) animator->SetTrigger(ANIM);
+    // Icons 1 and 2 may carry a tall picture as their first child: it moves with them.
+    const bool tall = icon.Name() == "1" || icon.Name() == "2";
+    if (!tall || icon.ChildCount() == 0) return;
+    if (auto* animator = icon.Child(0).GetComponent<engine::Animator>()) animator->SetTrigger(ANIM);
 }
 
 void LinesController::ShowCombo() {
@@ -82,10 +86,12 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
         engine::Log::Error("LinesController: combination " + std::to_string(i) + " not shown: " + reason);
         return;
     }
+    ClearEffects();
     std::vector<engine::GameObject*> icons;
     for (const WinCells::Cell& cell : *cells) {
         engine::GameObject* icon = layout[static_cast<std::size_t>(cell.reel)]->ViewIcon(cell.row);
         icons.push_back(icon);
+        if (icon && onComboCell) onComboCell(cell, *icon);
         if (reels.empty() || !icon || icon->Name() == std::to_string(IconIds::FREE_SPIN)) continue;
         Animate(*icon);
     }
@@ -97,6 +103,7 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
 
 engine::Routine LinesController::ShowComboCoroutine() {
     WakeFeatureIcons();
+    if (beforeCombos) beforeCombos();
     const ServerInfo* info = ServerInfo::Instance();
     const bool won = info && info->spinData && info->spinData->win > 0 && info->spinData->icons;
     ComboTimeline timeline(won ? info->spinData->icons->list.size() : 0);

@@ -231,6 +231,20 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                              return name;
                          });
 
+TEST_F(AfricaMachine, ThePresentationShowsOneCombinationsHighlightAtATime) {
+    Admin({"force", "latest", "AFRICA", "big-win"});
+    Machine().SpinButton();
+    ASSERT_TRUE(driver->RunUntil([] { return !Machine().linesController->IsComplete(); }, 60));
+    std::size_t most = 0;
+    while (!Machine().linesController->IsComplete()) {
+        most = std::max(most, Machine().linesController->WinEffectCount());
+        driver->RunFrames(1);
+    }
+    ASSERT_GE(ServerInfo::Instance()->spinData->icons->list.size(), 2u) << "the big win pays several combinations";
+    EXPECT_EQ(most, 1u);
+    ASSERT_TRUE(RunUntilAtRest(60));
+}
+
 TEST_F(AfricaMachine, AShortBalanceShowsTheOfferAndSpinsNothing) {
     Admin({"set-balance", "latest", "40"});
     ASSERT_TRUE(SpinToRest()) << "the server refuses the spin";
