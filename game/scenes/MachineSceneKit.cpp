@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/art/ArtCache.h"
+#include "engine/art/Canvas.h"
+#include "engine/art/Shapes.h"
 #include "engine/render/Mask.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +37,21 @@ const Color LINE_COLORS[] = {Color::Rgb(0xFFD54A), Color::Rgb(0xFF5A5A), Color::
 
 void PlaySound(Sound sound) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+// Golden rays round a glow, behind the big win's panel, at the size drawn
+// (a plain copy for the software renderer).
+std::shared_ptr<engine::Sprite> BigWinRays() {
+    return engine::ArtCache::Get("machine/bigwin-rays", [] {
+        using engine::Paint;
+        using engine::Shapes;
+        engine::Canvas canvas(1080, 1000);
+        const Vec2 centre{540, 500};
+        canvas.Fill(Shapes::Star(centre, 520, 240, 18), Paint::Solid(UIArt::GOLD.WithAlpha(0.35f)));
+        canvas.Fill(Shapes::Circle(centre, 420),
+                    Paint::Radial(centre, 420, Color::Rgb(0xFFF3C4).WithAlpha(0.8f), UIArt::GOLD.WithAlpha(0)));
+        return canvas.ToSprite();
+    });
 }
 
 void DressIcon(GameObject& icon, int id, Theme theme, int pixels, Color back) {
@@ -329,12 +347,33 @@ GameObject& MachineSceneKit::TimedPopup(const std::string& name, const std::stri
     return popup;
 }
 
+// The big win's celebration in front of the machine: golden rays behind a
+// framed panel, the title of the win's tier, the amount counting up large
+// and a fountain of coins from the panel's middle flying over it.
+void MachineSceneKit::BuildBigWin() {
+    UIInGame& ui = *_ui;
+    GameObject& big = SceneKit::Fill(*_design, "BigWinPopup");
+    GameObject& rays = SceneKit::Box(big, "Rays", {{0, 420}, {DESIGN_WIDTH, 1000}});
+    SceneKit::Picture(rays, BigWinRays());
+    GameObject& panel = PanelBox(big, "Panel", {{90, 640}, {900, 560}}, Color::Rgb(0xB3192B), Color::Rgb(0x4A0010));
+    PanelBox(panel, "Band", {{30, 200}, {840, 250}}, Color::Rgb(0x4A0010), Color::Rgb(0x2A0008));
+    ui.bigWinTitle = Caption(panel, "Title", {{0, 40}, {900, 160}}, "BIG WIN!", 120, UIArt::GOLD);
+    engine::Text& amount = Caption(panel, "BigWinValue", {{20, 215}, {860, 220}}, "", 180, UIArt::GOLD);
+    amount.style.wrap = false;
+    amount.bestFit = true;
+    ui.bigWinValue = amount;
+    engine::ParticleEmitter& coins = Sparkles(big, "Coins", {540, 900}, Color::White(), Color::White().WithAlpha(0.3f));
+    coins.speedMin = 700;
+    coins.speedMax = 1400;
+    coins.spread = 150;
+    ui.bigWinParticles = coins;
+    big.SetActive(false);
+    ui.bigWin = big;
+}
+
 void MachineSceneKit::BuildPopups() {
     UIInGame& ui = *_ui;
-    GameObject& big = TimedPopup("BigWinPopup", "BIG WIN!", Color::Rgb(0xB3192B), Color::Rgb(0x4A0010));
-    ui.bigWinValue = Caption(*big.FindChild("Panel"), "BigWinValue", {{0, 240}, {900, 200}}, "", 150, UIArt::GOLD);
-    ui.bigWinParticles = Sparkles(big, "Coins", {540, 700}, Color::White(), Color::White().WithAlpha(0.2f));
-    ui.bigWin = big;
+    BuildBigWin();
     GameObject& free = TimedPopup("FreeSpinsPopup", "FREE SPINS", UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM);
     ui.freeSpinsPopupCount =
         Caption(*free.FindChild("Panel"), "FreeSpinsCount", {{0, 220}, {900, 220}}, "", 180, UIArt::GOLD);

@@ -91,6 +91,7 @@ private:
     void BuildWinRow(engine::GameObject& hud);
     void BuildControls(engine::GameObject& hud);
     void BuildPopups();
+    void BuildBigWin();
     engine::GameObject& TimedPopup(const std::string& name, const std::string& title, engine::Color top,
                                    engine::Color bottom);
     void BuildPaytable();

@@ -577,7 +577,7 @@ void Slots::ShowBigWin() {
     GARequests::BigWin(nameSlot);
     engine::Ref<Slots> self(*this);
     if (UIInGame* ui = UI()) {
-        ui->ShowBigWin(flow.currentWin, [self] {
+        ui->ShowBigWin(flow.currentWin, result->appliedBet, [self] {
             if (!self || self->flow.canSpin) return;
             self->SetCanSpin(true);
         });
