@@ -25,7 +25,7 @@ constexpr int WILD = 99;
 class RecordedAnswers : public ::testing::TestWithParam<MachineAnswers> {
 protected:
     void SetUp() override {
-        std::ifstream in(testsupport::SourceDir() / "tests/unit/game/slots/answers" / GetParam().file);
+        std::ifstream in(testsupport::SourceDir() / "tests/unit/game/slots/core/answers" / GetParam().file);
         answers = nlohmann::json::parse(in);
         record = *RecordReader::Read<SlotDto>(answers["record"].dump());
         ASSERT_FALSE(answers["spins"].empty());
