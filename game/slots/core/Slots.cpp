@@ -110,6 +110,29 @@ void Slots::OnLastSpin(const std::optional<std::string>& text) {
 }
 
 engine::Routine Slots::InitSpin() {
+    Busy busy(*this);
+    StartRoutine(SetupMachine());
+    if (flow.NextIs(ModeNames::FREESPINS)) {
+        if (UIInGame* ui = UI()) {
+            ui->HideRepsinCount();
+            ui->ShowFreespinCount();
+        }
+        if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
+    }
+    co_await ResumeFeatures();
+    while (!SlotIsOpen()) co_await engine::NextFrame();
+    if (flow.NextIs(ModeNames::BONUS)) GetBonusGame();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    Ready = true;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetSoundOn();
+        audio->PlaySound(Sound::WelcomeMassage);
+    }
+}
+
+engine::Routine Slots::ResumeFeatures() { co_await CheckRespinState(); }
+
+engine::Routine Slots::SetupMachine() {
     if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundOff();
     SetBet();
     flow.previosSlotReelName = flow.currentSlotReelName;
@@ -292,13 +315,16 @@ void Slots::Spin(SpinMode spinMode) {
     StartRoutine(SpinReels(spinMode));
 }
 
-engine::Routine Slots::SpinReels(SpinMode) {
+engine::Routine Slots::SpinReels(SpinMode spinMode) {
     PlayerData().levelBeforeSpin = Result()->playerLevel;
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
     if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
     if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
     co_await engine::NextFrame();
+    InstaHideRespins();
+    ChangeSpinStateByNextMode();
+    if (SpinState* state = CurrentSpinState()) state->Spin(spinMode);
 }
 
 void Slots::ChangeSpinStateByNextMode() {
@@ -393,6 +419,20 @@ void Slots::ShowFreespinCount() {
 void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
 
 engine::Routine Slots::FinishSpinCoroutine() {
+    Busy busy(*this);
+    if (linesController) linesController->ShowCombo();
+    co_await FeatureChecks();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    co_await EndOfSpin();
+}
+
+engine::Routine Slots::FeatureChecks() {
+    co_await CheckFreespinState(1);
+    co_await CheckRespinState();
+    co_await CheckStandardState();
+}
+
+engine::Routine Slots::EndOfSpin() {
     Busy busy(*this);
     flow.isSpin = false;
     while (linesController && !linesController->IsComplete()) co_await engine::NextFrame();

@@ -114,7 +114,12 @@ protected:
     virtual void SetupEvents();
     virtual void InitSlot();
     virtual void UpdateSlotData();
+    // The end-of-spin chain: the presentation, the machine's feature checks,
+    // then the steps every machine ends with (EndOfSpin).
     virtual engine::Routine FinishSpinCoroutine();
+    // The checks between the presentation and the end of a spin: free
+    // spins, respins, standard play.
+    virtual engine::Routine FeatureChecks();
     virtual engine::Routine StartSlotLogic();
     virtual engine::Routine CheckFreespinState(float delayToStandartReel);
     virtual engine::Routine CheckRespinState();
@@ -124,9 +129,16 @@ protected:
     virtual void OnOpenBonusGame();
     virtual void OnCloseBonusGame();
     virtual void CheckAutoSpin();
+    // A spin's start: the presentation ends, the respins' cards go, and the
+    // state of the next mode spins the reels.
     virtual engine::Routine SpinReels(SpinMode spinMode);
     virtual void InitStateReels();
+    // The entry sequence once the last spin is known: the machine restored
+    // (SetupMachine), a feature under way resumed, a pending bonus game
+    // asked for, the controls on, the welcome.
     virtual engine::Routine InitSpin();
+    // What the machine shows in a pending feature as it opens (the respins).
+    virtual engine::Routine ResumeFeatures();
     virtual void OnUpdateReel(int indexReel) { (void)indexReel; }
     // False while a machine's own feature animation, other than its
     // respins' (which AtRest asks itself), plays.
@@ -138,10 +150,10 @@ protected:
     SpinState* CurrentSpinState() const { return _slotStateMachine.CurrentState(); }
     void SetCanSpin(bool value);
     void SetActiveAutoSpin(bool value);
+    // The machine restored from the last spin: modes, reels, bet, progress.
+    engine::Routine SetupMachine();
     // The end-of-spin steps every machine runs last.
-    engine::Routine BaseFinishSpin() { return Slots::FinishSpinCoroutine(); }
-    engine::Routine BaseInitSpin() { return Slots::InitSpin(); }
-    engine::Routine BaseSpinReels(SpinMode spinMode) { return Slots::SpinReels(spinMode); }
+    engine::Routine EndOfSpin();
     static const SpinResult* Result();
     static UIInGame* UI();
     // Counts the routines of an end-of-spin chain or an opening, for AtRest.

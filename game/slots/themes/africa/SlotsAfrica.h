@@ -18,7 +18,4 @@ protected:
         return {SlotType::Standard, SlotType::FreeSpin, SlotType::Respin};
     }
     void InitStateReels() override;
-    engine::Routine InitSpin() override;
-    engine::Routine SpinReels(SpinMode spinMode) override;
-    engine::Routine FinishSpinCoroutine() override;
 };
