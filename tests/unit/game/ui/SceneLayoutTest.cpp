@@ -10,6 +10,7 @@
 #include "engine/render/Mask.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/text/Text.h"
 #include "game/scenes/LobbySceneBuilder.h"
 #include "game/scenes/UITemplates.h"
 #include "game/slots/core/ReelsChangeAnim.h"
@@ -153,6 +154,32 @@ TEST_P(AfricaLayout, OnlyTheStandardReelsShowAtRest) {
 TEST_P(AfricaLayout, OnlyTheFreeSpinReelsShowAfterTheSlide) {
     ShowFreeSpinSet();
     ExpectShownCentredAndOtherHidden("FreeSpinReels", "StandardReels");
+}
+
+// Grown about its centre, as the balance pulses when a win is counted in.
+Rect Scaled(const Rect& rect, float by) {
+    const engine::Vec2 centre = rect.min + rect.size * 0.5f;
+    const engine::Vec2 size = rect.size * by;
+    return {centre - size * 0.5f, size};
+}
+
+TEST_P(AfricaLayout, TwelveDigitsOfBalanceStayOnOneLineClearOfTheIconsAsTheyPulse) {
+    auto* balance = Find("Balance")->GetComponent<engine::Text>();
+    ASSERT_NE(balance, nullptr);
+    balance->text = "123 456 789 012";
+    EXPECT_EQ(balance->LineCount(), 1);
+    EXPECT_LE(balance->LaidOutSize().x, Find("Balance")->transform.Size().x + 0.5f);
+    const Rect pulsed = Scaled(Of("Balance"), 1.5f);
+    EXPECT_FALSE(Overlap(pulsed, Of("GemIcon"))) << "the pulse runs under the gem";
+    EXPECT_FALSE(Overlap(pulsed, Of("CoinIcon")));
+}
+
+TEST_P(AfricaLayout, ThePaytablesDotsStandClearOfItsButtons) {
+    for (const char* dot : {"Dot0", "Dot1", "Dot2"}) {
+        for (const char* button : {"ClosePaytable", "NextPage", "PreviousPage"}) {
+            EXPECT_FALSE(Overlap(Of(dot), Of(button))) << dot << " under " << button;
+        }
+    }
 }
 
 const auto WINDOWS = ::testing::Values(Shape{{1080, 1920}}, Shape{{1080, 2340}}, Shape{{1536, 2048}});
