@@ -25,7 +25,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Theme THEME = Theme::Savanna;
+constexpr Theme THEME = ThemeOf(SlotsType::AFRICA);
 
 // The savanna at sunset at the canvas's own size, opaque: drawn by a plain
 // copy, where a small picture stretched over the screen costs a scaled one.
