@@ -107,8 +107,8 @@ void BuildBonusGame(MachineSceneKit& kit) {
     bonus.savedWinText = kit.Caption(table, "BonusCoins", {{700, 1540}, {340, 90}}, "", 56);
     GameObject& total = MachineSceneKit::PanelBox(table, "TotalPanel", {{290, 1650}, {500, 150}}, Color::Rgb(0x3A1A05),
                                                   Color::Rgb(0x1A0A02));
-    // The total stays on one line inside its box at any size.
-    engine::Text& totalText = kit.Caption(total, "BonusTotal", {{0, 20}, {500, 110}}, "", 90, UIArt::GOLD);
+    // The total stays on one line inside its panel at any size, and as it swells.
+    engine::Text& totalText = kit.Caption(total, "BonusTotal", {{30, 20}, {440, 110}}, "", 90, UIArt::GOLD);
     totalText.style.wrap = false;
     totalText.bestFit = true;
     bonus.totalWinText = totalText;

@@ -117,7 +117,8 @@ void LionBonusGame::RefreshCounters() {
 engine::Routine LionBonusGame::End() {
     _ending = true;
     if (overBanner) overBanner->SetActive(true);
-    if (totalWinText) engine::Tweens::ShakeScale(totalWinText->Owner(), {2, 2}, 3, 10, 90, true);
+    // A beat of the total that keeps it inside its panel.
+    if (totalWinText) engine::Tweens::PunchScale(totalWinText->Owner(), {TOTAL_PUNCH, TOTAL_PUNCH}, 1, 4);
     co_await engine::WaitForSeconds(END_SECONDS);
     DestroyCards();
     engine::Ref<LionBonusGame> self(*this);
