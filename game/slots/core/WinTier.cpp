@@ -1,5 +1,19 @@
 #include "game/slots/core/WinTier.h"
 
+#include <cstddef>
+
+namespace {
+struct Look {
+    const char* title;
+    float coinRate;
+};
+
+// By tier: big, huge, mega, epic.
+constexpr Look LOOKS[] = {{"BIG WIN!", 60}, {"HUGE WIN!", 90}, {"MEGA WIN!", 120}, {"EPIC WIN!", 160}};
+
+const Look& LookOf(WinTier::Tier tier) { return LOOKS[static_cast<std::size_t>(tier)]; }
+}  // namespace
+
 WinTier::Tier WinTier::Of(std::int64_t win, int appliedBet) {
     if (appliedBet <= 0) return Tier::Big;
     const std::int64_t bets = win / appliedBet;
@@ -9,30 +23,6 @@ WinTier::Tier WinTier::Of(std::int64_t win, int appliedBet) {
     return Tier::Big;
 }
 
-std::string WinTier::Title(Tier tier) {
-    switch (tier) {
-        case Tier::Huge:
-            return "HUGE WIN!";
-        case Tier::Mega:
-            return "MEGA WIN!";
-        case Tier::Epic:
-            return "EPIC WIN!";
-        case Tier::Big:
-            break;
-    }
-    return "BIG WIN!";
-}
+std::string WinTier::Title(Tier tier) { return LookOf(tier).title; }
 
-float WinTier::CoinRate(Tier tier) {
-    switch (tier) {
-        case Tier::Huge:
-            return 90;
-        case Tier::Mega:
-            return 120;
-        case Tier::Epic:
-            return 160;
-        case Tier::Big:
-            break;
-    }
-    return 60;
-}
+float WinTier::CoinRate(Tier tier) { return LookOf(tier).coinRate; }
