@@ -22,7 +22,7 @@ struct MachineValues {
         std::string text;
     };
 
-    std::string name;   // the scene and template prefix: "AFRICA"
+    std::string name;  // the scene and template prefix: "AFRICA"
     std::string title;  // shown over the reels: "Africa"
     Theme theme = Theme::Savanna;
     // The rows of each reel, one entry a reel.
