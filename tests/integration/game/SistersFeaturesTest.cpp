@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/ClientPaths.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/RecordReader.h"
+#include "game/scenes/SceneKit.h"
+#include "game/slots/core/SlotEvents.h"
+#include "game/slots/themes/sisters/SistersFeatureArt.h"
+#include "game/slots/themes/sisters/SistersFeatureScreen.h"
+#include "game/slots/themes/sisters/SistersLampAnimation.h"
+#include "game/slots/themes/sisters/WinterFreespin.h"
+#include "server/math/MachineCatalog.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The reference server's Sisters model: its machine record and the answer of
+// a spin forced to win free spins on the wheel.
+struct RecordedSpin {
+    std::string slotJson;
+    std::string spinJson;
+};
+
+RecordedSpin RecordFreeSpins(std::uint64_t seed) {
+    const auto catalog = slotserver::math::MachineCatalog::Load(ClientPaths::Models(testsupport::SourceDir()));
+    const slotserver::math::Machine& machine = *catalog.Find("SISTERS");
+    slotserver::math::Random random(seed);
+    const auto spin = machine.Spin({machine.Model().bets.front(), "", slotserver::math::Feature::FreeSpins}, random);
+    EXPECT_EQ(spin.nextMode, "FREESPINS");
+    return {machine.SlotDtoJson(2, "SISTERS"), spin.resultJson};
+}
+
+float Remainder(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
+
+// The wheel and the lamps over the season's sky on a 1080 x 1920 headless
+// screen, on the virtual clock, with the server's answers.
+class SistersFeatures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
+        recorded = RecordFreeSpins(5);
+        ServerInfo& info = *ServerInfo::Instance();
+        info.slotData = RecordReader::Read<SlotDto>(recorded.slotJson);
+        info.spinData = RecordReader::Read<SpinResult>(recorded.spinJson);
+        ASSERT_TRUE(info.slotData && info.spinData);
+        driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {1080, 1920}));
+        driver.GetEngine().Scenes().Register("SISTERS", [this](engine::Scene& scene) {
+            scene.CreateObject("SlotServices").AddComponent<SlotEvents>();
+            GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
+            GameObject& design = SceneKit::DesignArea(root);
+            SceneKit::Picture(SceneKit::Fill(design, "Season"),
+                              SistersFeatureArt::SeasonBackdrop(ServerInfo::Instance()->spinData->summer));
+            lamps = &SistersFeatureScreen::BuildLamps(design, 240);
+            wheel = &SistersFeatureScreen::BuildWheel(design);
+        });
+        driver.GetEngine().Scenes().LoadSceneAsync("SISTERS");
+        driver.RunFrames(2);
+        ASSERT_TRUE(wheel && lamps);
+        wheel->OnShow = [this] { ++shown; };
+        wheel->OnClose = [this] { ++closed; };
+        freeSpinsStarted = SlotEvents::Instance()->OnFreespinShow.Subscribe([this] { ++started; });
+    }
+    void TearDown() override { ServerInfo::Delete(); }
+
+    SpinResult& Result() const { return *ServerInfo::Instance()->spinData; }
+    GameObject& Named(const std::string& path) const { return *wheel->Owner().FindChild(path); }
+    void Screenshot(const std::string& name) {
+        const std::filesystem::path file = testsupport::ArtifactFolder() / "sisters" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(engine::Renderer::SavePng(driver.GetEngine().GetRenderer()->Capture(), file.string()));
+    }
+    void PressSpin() {
+        ASSERT_TRUE(engine::EventSystem::ClickObject(Named("FreeSpinWheel/SpinWheel")));
+        driver.RunFrames(1);
+    }
+
+    testsupport::TempFolder folder;
+    engine::TestDriver driver;
+    RecordedSpin recorded;
+    WinterFreespin* wheel = nullptr;
+    SistersLampAnimation* lamps = nullptr;
+    int shown = 0;
+    int closed = 0;
+    int started = 0;
+    engine::Event<>::Id freeSpinsStarted{};
+};
+
+TEST_F(SistersFeatures, TheWheelStopsOnTheServersSectorAndStartsTheFreeSpins) {
+    const int sector = Result().sisterBonusFs;
+    ASSERT_GE(sector, 0);
+    const auto& sectors = ServerInfo::Instance()->slotData->pays.at(55);
+    EXPECT_FALSE(Named("FreeSpinWheel").ActiveSelf());
+    wheel->ShowFreespin();
+    driver.RunFrames(2);
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(Named("FreeSpinWheel").ActiveInHierarchy());
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        EXPECT_EQ(wheel->indexes[i]->text, std::to_string(sectors[i])) << "sector " << i;
+    }
+    Screenshot("wheel-shown");
+
+    PressSpin();
+    EXPECT_FALSE(wheel->spinButton->interactable);
+    EXPECT_EQ(wheel->indexToStop, sector);
+    driver.RunFor(1);
+    Screenshot("wheel-spinning");
+    driver.RunFor(WheelSpin::FIRST_SECONDS + wheel->Spin()->SlowSeconds());
+    const float angle = Remainder(wheel->arrow->transform.localRotation);
+    EXPECT_NEAR(angle, WheelSpin::SectorAngle(sector, static_cast<int>(sectors.size())), 0.5f);
+    EXPECT_EQ(wheel->indexes[static_cast<std::size_t>(sector)]->text, std::to_string(Result().nextModes->fsCnt))
+        << "the arrow points at the free spins the server awarded";
+    Screenshot("wheel-stopped");
+    EXPECT_EQ(started, 0) << "the arrow rests on the sector first";
+
+    driver.RunFor(WheelSpin::REST_SECONDS + 0.1);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Named("FreeSpinWheel").ActiveSelf());
+    EXPECT_TRUE(wheel->spinButton->interactable);
+}
+
+TEST_F(SistersFeatures, DamagedWheelAnswersStillEndSafely) {
+    testsupport::LogCapture log;
+    Result().sisterBonusFs = 42;
+    wheel->ShowFreespin();
+    driver.RunFrames(2);
+    PressSpin();
+    driver.RunFor(WheelSpin::FIRST_SECONDS + WheelSpin::REST_SECONDS + 0.2);
+    EXPECT_EQ(started, 1) << "a sector outside the wheel still starts the free spins";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(log.messages.empty());
+
+    Result().nextModes.reset();
+    wheel->ShowFreespin();
+    driver.RunFrames(2);
+    EXPECT_FALSE(Named("FreeSpinWheel").ActiveSelf()) << "no wheel without free spins to follow";
+}
+
+TEST_F(SistersFeatures, LampsLightTheServersCountAndFiveFlyTogether) {
+    lamps->ShowLamps(1);
+    EXPECT_EQ(lamps->LitCount(), 0);
+    lamps->ShowLamps(3);
+    EXPECT_EQ(lamps->LitCount(), 3);
+    EXPECT_FALSE(lamps->Moved());
+    const engine::Vec3 home = lamps->winterLineLight[0]->transform.localPosition;
+    lamps->ShowLamps(5);
+    EXPECT_EQ(lamps->LitCount(), 5);
+    driver.RunFor(0.5);
+    Screenshot("lamps-five");
+    EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "they wait 1 s";
+    driver.RunFor(1.7);
+    const engine::Vec3 end = lamps->_fiveEndPosition->transform.localPosition;
+    for (const auto& lamp : lamps->winterLineLight) {
+        EXPECT_FLOAT_EQ(lamp->transform.localPosition.x, end.x);
+        EXPECT_FLOAT_EQ(lamp->transform.localPosition.y, end.y);
+    }
+    lamps->ShowLamps(2);
+    EXPECT_EQ(lamps->LitCount(), 2);
+    EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "flown lamps come back";
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/ClientPaths.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/RecordReader.h"
+#include "game/scenes/SceneKit.h"
+#include "game/slots/themes/vikings/VikingsBonusGame.h"
+#include "game/slots/themes/vikings/VikingsBonusScreen.h"
+#include "server/math/MachineCatalog.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using engine::GameObject;
+
+// What the reference server's Vikings model answers for a forced bonus game:
+// the machine's record and the answer of the bonus spin after the forced one.
+struct RecordedBonus {
+    std::string slotJson;
+    std::string bonusJson;
+};
+
+RecordedBonus RecordBonus(std::uint64_t seed) {
+    const auto catalog = slotserver::math::MachineCatalog::Load(ClientPaths::Models(testsupport::SourceDir()));
+    const slotserver::math::Machine& machine = *catalog.Find("VIKINGS");
+    slotserver::math::Random random(seed);
+    const int bet = machine.Model().bets.front();
+    const auto forced = machine.Spin({bet, "", slotserver::math::Feature::Bonus}, random);
+    EXPECT_EQ(forced.nextMode, "BONUS");
+    const auto bonus = machine.Spin({bet, forced.state, std::nullopt}, random);
+    EXPECT_EQ(bonus.currMode, "BONUS");
+    return {machine.SlotDtoJson(1, "VIKINGS"), bonus.resultJson};
+}
+
+// The shield-and-rune game alone on a 1080 x 1920 headless screen, on the
+// virtual clock, with the answers the server gave.
+class VikingsBonusScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
+        driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {1080, 1920}));
+        driver.GetEngine().Scenes().Register("VIKINGS", [this](engine::Scene& scene) {
+            GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
+            game = &VikingsBonusScreen::Build(SceneKit::DesignArea(root));
+        });
+        driver.GetEngine().Scenes().LoadSceneAsync("VIKINGS");
+        driver.RunFrames(2);
+        ASSERT_NE(game, nullptr);
+        closes = game->OnClose.Subscribe([this] { ++closed; });
+    }
+    void TearDown() override { ServerInfo::Delete(); }
+
+    void Answer(const RecordedBonus& recorded) {
+        ServerInfo& info = *ServerInfo::Instance();
+        info.slotData = RecordReader::Read<SlotDto>(recorded.slotJson);
+        info.spinData = RecordReader::Read<SpinResult>(recorded.bonusJson);
+        ASSERT_TRUE(info.slotData && info.spinData);
+    }
+    // As the machine opens it after the bonus-game popup.
+    void OpenGame() {
+        game->IsActive = true;
+        game->Open();
+        game->SetupGame();
+        driver.RunFrames(2);
+    }
+    const SpinResult& Result() const { return *ServerInfo::Instance()->spinData; }
+    GameObject& Named(const std::string& path) const { return *game->Owner().FindChild(path); }
+    std::string Shown(const std::string& path) const { return Named(path).GetComponent<engine::Text>()->text; }
+    bool Tap(int shield) {
+        const bool clicked = engine::EventSystem::ClickObject(Named("BonusScreen/Shield" + std::to_string(shield)));
+        driver.RunFrames(2);
+        return clicked;
+    }
+    std::size_t Runes(int row) const { return game->fields[static_cast<std::size_t>(row)]->runesImages.size(); }
+    void Screenshot(const std::string& name) {
+        const std::filesystem::path file = testsupport::ArtifactFolder() / "vikings" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(engine::Renderer::SavePng(driver.GetEngine().GetRenderer()->Capture(), file.string()));
+    }
+
+    testsupport::TempFolder folder;
+    engine::TestDriver driver;
+    VikingsBonusGame* game = nullptr;
+    int closed = 0;
+    engine::Event<>::Id closes{};
+};
+
+TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersWin) {
+    Answer(RecordBonus(11));
+    OpenGame();
+    EXPECT_TRUE(Named("BonusScreen").ActiveInHierarchy());
+    EXPECT_EQ(Shown("BonusScreen/MultiPanel/Multi"), "1");
+    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), "0");
+    EXPECT_EQ(Shown("BonusScreen/Board/Coef0/Value"),
+              "x" + std::to_string(ServerInfo::Instance()->slotData->pays.at(77)[0]));
+    Screenshot("bonus-start");
+
+    const std::vector<int>& sequence = Result().bonusSequence;
+    const auto& rows = Result().bonusField->list;
+    ASSERT_FALSE(sequence.empty());
+    for (std::size_t tap = 0; tap < sequence.size(); ++tap) {
+        std::size_t before = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) before += Runes(static_cast<int>(r));
+        std::size_t holding = 0;
+        for (const IntArray& row : rows)
+            holding += static_cast<std::size_t>(std::count(row.array.begin(), row.array.end(), sequence[tap]));
+        // Shields are tapped from the last one, so a shield's rune is not its tap's.
+        const int shield = 9 - static_cast<int>(tap);
+        ASSERT_TRUE(Tap(shield)) << "tap " << tap;
+        EXPECT_FALSE(game->shieldRunes[static_cast<std::size_t>(shield)]->interactable);
+        std::size_t after = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) after += Runes(static_cast<int>(r));
+        EXPECT_EQ(after - before, holding) << "tap " << tap << " marks every cell holding " << sequence[tap];
+        Tap(shield);
+        EXPECT_EQ(game->Board()->Taps(), static_cast<int>(tap + 1)) << "a tapped shield takes no second tap";
+        if (tap + 2 == sequence.size()) Screenshot("bonus-taps");
+    }
+    std::int64_t multiplier = 0;
+    for (const int row : Result().bonusResults)
+        multiplier += ServerInfo::Instance()->slotData->pays.at(77)[static_cast<std::size_t>(row)];
+    EXPECT_EQ(Shown("BonusScreen/MultiPanel/Multi"), std::to_string(multiplier));
+    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
+    EXPECT_GT(Result().bonusWin, 0);
+    for (int shield = 0; shield < 10; ++shield) Tap(shield);
+    EXPECT_EQ(game->Board()->Taps(), static_cast<int>(sequence.size())) << "taps after the last number change nothing";
+    driver.RunFor(1.3);
+    Screenshot("bonus-result");
+    EXPECT_TRUE(game->IsActive);
+    EXPECT_EQ(closed, 0);
+
+    driver.RunFor(2);
+    EXPECT_EQ(closed, 1) << "the game closes 3 s after the result";
+    EXPECT_FALSE(game->IsActive);
+    EXPECT_FALSE(Named("BonusScreen").ActiveSelf());
+    for (std::size_t r = 0; r < game->fields.size(); ++r) EXPECT_EQ(Runes(static_cast<int>(r)), 0u);
+    for (const auto& shield : game->shieldRunes) EXPECT_TRUE(shield->interactable);
+}
+
+// A damaged answer still ends the game with the server's bonusWin.
+TEST_F(VikingsBonusScreenTest, AnAnswerWithoutItsSequenceClosesWithTheServersWin) {
+    RecordedBonus recorded = RecordBonus(12);
+    Answer(recorded);
+    ServerInfo::Instance()->spinData->bonusSequence.clear();
+    testsupport::LogCapture log;
+    OpenGame();
+    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
+    Tap(0);
+    EXPECT_EQ(Runes(0), 0u);
+    driver.RunFor(3.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(game->IsActive);
+    EXPECT_FALSE(log.messages.empty());
+}
+
+}  // namespace
