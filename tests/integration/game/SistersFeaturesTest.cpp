@@ -174,4 +174,16 @@ TEST_F(SistersFeatures, LampsLightTheServersCountAndFiveFlyTogether) {
     EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "flown lamps come back";
 }
 
+TEST_F(SistersFeatures, TheWildTakesTheSeasonOfTheLatestSpin) {
+    for (const bool summer : {true, false}) {
+        Result().summer = summer;
+        GameObject& wild = SceneKit::Box(lamps->Owner(), summer ? "SummerWild" : "WinterWild",
+                                         {{summer ? 300.0f : 600.0f, 400}, {180, 180}});
+        SistersFeatureScreen::DressWild(wild, 180);
+        driver.RunFrames(2);
+        EXPECT_EQ(wild.GetComponent<engine::Image>()->sprite, SistersFeatureArt::SeasonWild(summer, 180)) << summer;
+    }
+    Screenshot("season-wilds");
+}
+
 }  // namespace

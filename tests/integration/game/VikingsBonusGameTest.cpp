@@ -81,7 +81,8 @@ protected:
     GameObject& Named(const std::string& path) const { return *game->Owner().FindChild(path); }
     std::string Shown(const std::string& path) const { return Named(path).GetComponent<engine::Text>()->text; }
     bool Tap(int shield) {
-        const bool clicked = engine::EventSystem::ClickObject(Named("BonusScreen/Shield" + std::to_string(shield)));
+        const bool clicked =
+            engine::EventSystem::ClickObject(Named("VikingsBonusGame/Shield" + std::to_string(shield)));
         driver.RunFrames(2);
         return clicked;
     }
@@ -102,10 +103,10 @@ protected:
 TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersWin) {
     Answer(RecordBonus(11));
     OpenGame();
-    EXPECT_TRUE(Named("BonusScreen").ActiveInHierarchy());
-    EXPECT_EQ(Shown("BonusScreen/MultiPanel/Multi"), "1");
-    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), "0");
-    EXPECT_EQ(Shown("BonusScreen/Board/Coef0/Value"),
+    EXPECT_TRUE(Named("VikingsBonusGame").ActiveInHierarchy());
+    EXPECT_EQ(Shown("VikingsBonusGame/MultiPanel/Multi"), "1");
+    EXPECT_EQ(Shown("VikingsBonusGame/TotalPanel/BonusTotal"), "0");
+    EXPECT_EQ(Shown("VikingsBonusGame/Board/Coef0/Value"),
               "x" + std::to_string(ServerInfo::Instance()->slotData->pays.at(77)[0]));
     Screenshot("bonus-start");
 
@@ -127,13 +128,16 @@ TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersW
         EXPECT_EQ(after - before, holding) << "tap " << tap << " marks every cell holding " << sequence[tap];
         Tap(shield);
         EXPECT_EQ(game->Board()->Taps(), static_cast<int>(tap + 1)) << "a tapped shield takes no second tap";
-        if (tap + 2 == sequence.size()) Screenshot("bonus-taps");
+        if (tap + 2 == sequence.size()) {
+            driver.RunFor(1.1);
+            Screenshot("bonus-taps");
+        }
     }
     std::int64_t multiplier = 0;
     for (const int row : Result().bonusResults)
         multiplier += ServerInfo::Instance()->slotData->pays.at(77)[static_cast<std::size_t>(row)];
-    EXPECT_EQ(Shown("BonusScreen/MultiPanel/Multi"), std::to_string(multiplier));
-    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
+    EXPECT_EQ(Shown("VikingsBonusGame/MultiPanel/Multi"), std::to_string(multiplier));
+    EXPECT_EQ(Shown("VikingsBonusGame/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
     EXPECT_GT(Result().bonusWin, 0);
     for (int shield = 0; shield < 10; ++shield) Tap(shield);
     EXPECT_EQ(game->Board()->Taps(), static_cast<int>(sequence.size())) << "taps after the last number change nothing";
@@ -145,7 +149,7 @@ TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersW
     driver.RunFor(2);
     EXPECT_EQ(closed, 1) << "the game closes 3 s after the result";
     EXPECT_FALSE(game->IsActive);
-    EXPECT_FALSE(Named("BonusScreen").ActiveSelf());
+    EXPECT_FALSE(Named("VikingsBonusGame").ActiveSelf());
     for (std::size_t r = 0; r < game->fields.size(); ++r) EXPECT_EQ(Runes(static_cast<int>(r)), 0u);
     for (const auto& shield : game->shieldRunes) EXPECT_TRUE(shield->interactable);
 }
@@ -157,7 +161,7 @@ TEST_F(VikingsBonusScreenTest, AnAnswerWithoutItsSequenceClosesWithTheServersWin
     ServerInfo::Instance()->spinData->bonusSequence.clear();
     testsupport::LogCapture log;
     OpenGame();
-    EXPECT_EQ(Shown("BonusScreen/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
+    EXPECT_EQ(Shown("VikingsBonusGame/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
     Tap(0);
     EXPECT_EQ(Runes(0), 0u);
     driver.RunFor(3.5);

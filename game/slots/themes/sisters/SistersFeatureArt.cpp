@@ -144,7 +144,7 @@ std::shared_ptr<engine::Sprite> SistersFeatureArt::SeasonWild(bool summer, int s
             if (summer) {
                 Sun(canvas, c - Vec2{0, s * 0.08f}, s * 0.2f, 1);
             } else {
-                Snowflake(canvas, c - Vec2{0, s * 0.08f}, s * 0.32f, C(0xFFFFFF));
+                Snowflake(canvas, c - Vec2{0, s * 0.1f}, s * 0.26f, C(0xFFFFFF));
             }
             canvas.Glyphs("WILD", {c.x, s * 0.8f}, s * 0.16f, engine::FontFace::CondensedBold,
                           Paint::Solid(C(0xFFFFFF)), 3, summer ? C(0x8D2A00) : C(0x0D2A4F));

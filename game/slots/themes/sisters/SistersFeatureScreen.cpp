@@ -5,6 +5,7 @@
 #include "engine/art/Shapes.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UIArt.h"
+#include "game/slots/themes/sisters/SisterWild.h"
 #include "game/slots/themes/sisters/SistersFeatureArt.h"
 #include "game/slots/themes/sisters/SistersLampAnimation.h"
 #include "game/slots/themes/sisters/WheelSpin.h"
@@ -75,4 +76,13 @@ SistersLampAnimation& SistersFeatureScreen::BuildLamps(GameObject& parent, float
     GameObject& end = SceneKit::Box(row, "FiveEnd", {{540 - LAMP / 2, -60}, {LAMP, LAMP}});
     lamps._fiveEndPosition = end;
     return lamps;
+}
+
+void SistersFeatureScreen::DressWild(GameObject& icon, int pixels) {
+    auto* image = icon.GetComponent<engine::Image>();
+    if (!image) image = &icon.AddComponent<engine::Image>();
+    SisterWild& wild = icon.AddComponent<SisterWild>();
+    wild.summer = SistersFeatureArt::SeasonWild(true, pixels);
+    wild.winter = SistersFeatureArt::SeasonWild(false, pixels);
+    wild.image = *image;
 }

@@ -167,41 +167,34 @@ std::shared_ptr<engine::Sprite> VikingsBonusArt::Stone(int size) {
     });
 }
 
-std::shared_ptr<engine::Sprite> VikingsBonusArt::Longship(int width, int height) {
+std::shared_ptr<engine::Sprite> VikingsBonusArt::Board(int width, int height) {
     return engine::ArtCache::Get(
-        "vikings/longship/" + std::to_string(width) + "x" + std::to_string(height), [width, height] {
+        "vikings/board/" + std::to_string(width) + "x" + std::to_string(height), [width, height] {
             Canvas canvas(width, height);
             const float w = static_cast<float>(width);
             const float h = static_cast<float>(height);
-            // The sail, striped red and white.
-            canvas.Fill(Shapes::Line({w * 0.5f, h * 0.05f}, {w * 0.5f, h * 0.7f}, w * 0.02f),
-                        Paint::Solid(C(0x4E342E)));
-            const engine::Rect sail{{w * 0.28f, h * 0.1f}, {w * 0.44f, h * 0.42f}};
-            canvas.Fill(Shapes::RoundedRect(sail, w * 0.02f), Paint::Solid(C(0xF1E3C6)));
-            for (int i = 0; i < 3; ++i) {
-                canvas.Fill(Shapes::RoundedRect({{sail.min.x + sail.size.x * (0.1f + 0.3f * i), sail.min.y},
-                                                 {sail.size.x * 0.16f, sail.size.y}},
-                                                0),
-                            Paint::Solid(C(0xC62828)));
+            const float rim = 18;
+            canvas.Fill(Shapes::RoundedRect({{0, 0}, {w, h}}, 28),
+                        Paint::Linear({0, 0}, {0, h}, C(0x78909C), C(0x263238)));
+            // Oak planks, one for each row of stones.
+            const int planks = 4;
+            const float plank = (h - 2 * rim) / planks;
+            for (int i = 0; i < planks; ++i) {
+                const float y = rim + plank * static_cast<float>(i);
+                const Color top = Color::Lerp(C(0x6D4326), C(0x4A2A14), 0.08f * static_cast<float>(i % 3));
+                canvas.Fill(Shapes::RoundedRect({{rim, y}, {w - 2 * rim, plank - 3}}, 4),
+                            Paint::Linear({0, y}, {0, y + plank}, Color::Lerp(top, Color::White(), 0.08f), top));
+                for (int grain = 0; grain < 3; ++grain) {
+                    const float gy = y + plank * (0.25f + 0.25f * static_cast<float>(grain));
+                    const float from = rim + static_cast<float>((i * 131 + grain * 57) % 200);
+                    canvas.Fill(Shapes::Line({from, gy}, {from + w * 0.35f, gy + 2}, 2),
+                                Paint::Solid(C(0x2E1A0C).WithAlpha(0.35f)));
+                }
             }
-            // The hull with its dragon prow and stern.
-            canvas.Fill(
-                Contour{{w * 0.04f, h * 0.56f}, {w * 0.96f, h * 0.56f}, {w * 0.82f, h * 0.82f}, {w * 0.18f, h * 0.82f}},
-                Paint::Linear({0, h * 0.56f}, {0, h * 0.82f}, C(0xA1662F), C(0x4E2A10)));
-            canvas.Fill(Shapes::Stroke(Contour{{w * 0.08f, h * 0.6f},
-                                               {w * 0.03f, h * 0.4f},
-                                               {w * 0.07f, h * 0.28f},
-                                               {w * 0.12f, h * 0.3f}},
-                                       w * 0.035f),
-                        Paint::Solid(C(0x8D5524)));
-            canvas.Fill(Shapes::Stroke(Contour{{w * 0.92f, h * 0.6f}, {w * 0.97f, h * 0.42f}, {w * 0.93f, h * 0.34f}},
-                                       w * 0.03f),
-                        Paint::Solid(C(0x8D5524)));
-            for (int i = 0; i < 6; ++i) {
-                const Vec2 at{w * (0.22f + 0.112f * static_cast<float>(i)), h * 0.6f};
-                canvas.Fill(Shapes::Circle(at, h * 0.06f),
-                            Paint::Solid(C(SHIELD_COLOURS[static_cast<std::size_t>(i)][0])));
-                canvas.Fill(Shapes::Circle(at, h * 0.022f), Paint::Solid(C(0xFFD54A)));
+            for (const float x : {rim * 0.5f, w - rim * 0.5f}) {
+                for (int i = 0; i <= planks; ++i) {
+                    canvas.Fill(Shapes::Circle({x, rim + plank * static_cast<float>(i)}, 5), Paint::Solid(C(0xCFD8DC)));
+                }
             }
             return canvas.ToSprite();
         });

@@ -8,7 +8,7 @@ class Sprite;
 
 // The pictures of the shield-and-rune game, drawn once and cached: the
 // fjord at night behind the board, the ten painted shields each carrying its
-// rune, the runes alone, the board's stones and the longship.
+// rune, the runes alone, and the oak board with its stones.
 class VikingsBonusArt {
 public:
     static constexpr int RUNES = 10;
@@ -18,5 +18,6 @@ public:
     // The rune in white, to be tinted.
     static std::shared_ptr<engine::Sprite> Rune(int rune, int size);
     static std::shared_ptr<engine::Sprite> Stone(int size);
-    static std::shared_ptr<engine::Sprite> Longship(int width, int height);
+    // The oak board the rows of stones are set in, with its iron rim.
+    static std::shared_ptr<engine::Sprite> Board(int width, int height);
 };

@@ -21,6 +21,8 @@
 class VikingsBonusGame : public BonusGame {
 public:
     static constexpr int BONUS_ICON = 77;
+    // The screen's name: bot scripts wait for it while the game is up.
+    static constexpr const char* SCREEN = "VikingsBonusGame";
     static constexpr float PUNCH_SECONDS = 1;
     static constexpr float EFFECT_DELAY = 1;
     static constexpr float RESULT_SECONDS = 3;

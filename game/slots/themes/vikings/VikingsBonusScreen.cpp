@@ -91,15 +91,16 @@ void DressRune(GameObject& rune) {
 }  // namespace
 
 VikingsBonusGame& VikingsBonusScreen::Build(GameObject& parent) {
-    GameObject& root = SceneKit::Fill(parent, "VikingsBonusGame");
+    GameObject& root = SceneKit::Fill(parent, "VikingsBonus");
     VikingsBonusGame& game = root.AddComponent<VikingsBonusGame>();
-    GameObject& screen = SceneKit::Fill(root, "BonusScreen");
+    GameObject& screen = SceneKit::Fill(root, VikingsBonusGame::SCREEN);
     SceneKit::Picture(screen, VikingsBonusArt::Backdrop());
     Caption(screen, "BonusTitle", {{0, 90}, {1080, 130}}, "VALHALLA RUNES", 104, UIArt::GOLD);
     Caption(screen, "BonusHint", {{0, 220}, {1080, 70}}, "Tap the shields to reveal the runes", 52, ICE);
     GameObject& board = SceneKit::Box(screen, "Board", {{0, 0}, {1080, 1920}});
-    Panel(board, "BoardFrame", {{36, ROW_TOP - 26}, {1008, ROW_PITCH * ROWS + 12}},
-          Color::Rgb(0x1B2E45).WithAlpha(0.85f), Color::Rgb(0x07111E).WithAlpha(0.9f));
+    const engine::Vec2 frame{1008, ROW_PITCH * ROWS + 12};
+    SceneKit::Picture(SceneKit::Box(board, "BoardFrame", {{36, ROW_TOP - 26}, frame}),
+                      VikingsBonusArt::Board(static_cast<int>(frame.x), static_cast<int>(frame.y)));
     for (int i = 0; i < ROWS; ++i) BuildRow(board, game, i);
     BuildShields(screen, game);
     BuildCounters(screen, game);
