@@ -11,7 +11,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/ClientPaths.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
@@ -20,30 +19,14 @@
 #include "game/slots/themes/sisters/SistersFeatureScreen.h"
 #include "game/slots/themes/sisters/SistersLampAnimation.h"
 #include "game/slots/themes/sisters/WinterFreespin.h"
-#include "server/math/MachineCatalog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ModelAnswers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
 
 using engine::GameObject;
-
-// The reference server's Sisters model: its machine record and the answer of
-// a spin forced to win free spins on the wheel.
-struct RecordedSpin {
-    std::string slotJson;
-    std::string spinJson;
-};
-
-RecordedSpin RecordFreeSpins(std::uint64_t seed) {
-    const auto catalog = slotserver::math::MachineCatalog::Load(ClientPaths::Models(testsupport::SourceDir()));
-    const slotserver::math::Machine& machine = *catalog.Find("SISTERS");
-    slotserver::math::Random random(seed);
-    const auto spin = machine.Spin({machine.Model().bets.front(), "", slotserver::math::Feature::FreeSpins}, random);
-    EXPECT_EQ(spin.nextMode, "FREESPINS");
-    return {machine.SlotDtoJson(2, "SISTERS"), spin.resultJson};
-}
 
 float Remainder(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
 
@@ -53,7 +36,8 @@ class SistersFeatures : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
-        recorded = RecordFreeSpins(5);
+        recorded = testsupport::ModelAnswers::Forced("SISTERS", slotserver::math::Feature::FreeSpins, 5);
+        ASSERT_EQ(recorded.nextMode, "FREESPINS");
         ServerInfo& info = *ServerInfo::Instance();
         info.slotData = RecordReader::Read<SlotDto>(recorded.slotJson);
         info.spinData = RecordReader::Read<SpinResult>(recorded.spinJson);
@@ -91,7 +75,7 @@ protected:
 
     testsupport::TempFolder folder;
     engine::TestDriver driver;
-    RecordedSpin recorded;
+    testsupport::ModelAnswer recorded;
     WinterFreespin* wheel = nullptr;
     SistersLampAnimation* lamps = nullptr;
     int shown = 0;

@@ -12,14 +12,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/ClientPaths.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/slots/themes/vikings/VikingsBonusGame.h"
 #include "game/slots/themes/vikings/VikingsBonusScreen.h"
-#include "server/math/MachineCatalog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ModelAnswers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFolders.h"
 
@@ -27,23 +26,12 @@ namespace {
 
 using engine::GameObject;
 
-// What the reference server's Vikings model answers for a forced bonus game:
-// the machine's record and the answer of the bonus spin after the forced one.
-struct RecordedBonus {
-    std::string slotJson;
-    std::string bonusJson;
-};
-
-RecordedBonus RecordBonus(std::uint64_t seed) {
-    const auto catalog = slotserver::math::MachineCatalog::Load(ClientPaths::Models(testsupport::SourceDir()));
-    const slotserver::math::Machine& machine = *catalog.Find("VIKINGS");
-    slotserver::math::Random random(seed);
-    const int bet = machine.Model().bets.front();
-    const auto forced = machine.Spin({bet, "", slotserver::math::Feature::Bonus}, random);
-    EXPECT_EQ(forced.nextMode, "BONUS");
-    const auto bonus = machine.Spin({bet, forced.state, std::nullopt}, random);
-    EXPECT_EQ(bonus.currMode, "BONUS");
-    return {machine.SlotDtoJson(1, "VIKINGS"), bonus.resultJson};
+// The bonus game's answer follows the spin the bonus was forced on.
+testsupport::ModelAnswer RecordBonus(std::uint64_t seed) {
+    testsupport::ModelAnswer answer =
+        testsupport::ModelAnswers::Forced("VIKINGS", slotserver::math::Feature::Bonus, seed, true);
+    EXPECT_NE(answer.spinJson.find("bonusField"), std::string::npos);
+    return answer;
 }
 
 // The shield-and-rune game alone on a 1080 x 1920 headless screen, on the
@@ -64,10 +52,10 @@ protected:
     }
     void TearDown() override { ServerInfo::Delete(); }
 
-    void Answer(const RecordedBonus& recorded) {
+    void Answer(const testsupport::ModelAnswer& recorded) {
         ServerInfo& info = *ServerInfo::Instance();
         info.slotData = RecordReader::Read<SlotDto>(recorded.slotJson);
-        info.spinData = RecordReader::Read<SpinResult>(recorded.bonusJson);
+        info.spinData = RecordReader::Read<SpinResult>(recorded.spinJson);
         ASSERT_TRUE(info.slotData && info.spinData);
     }
     // As the machine opens it after the bonus-game popup.
@@ -156,7 +144,7 @@ TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersW
 
 // A damaged answer still ends the game with the server's bonusWin.
 TEST_F(VikingsBonusScreenTest, AnAnswerWithoutItsSequenceClosesWithTheServersWin) {
-    RecordedBonus recorded = RecordBonus(12);
+    const testsupport::ModelAnswer recorded = RecordBonus(12);
     Answer(recorded);
     ServerInfo::Instance()->spinData->bonusSequence.clear();
     testsupport::LogCapture log;

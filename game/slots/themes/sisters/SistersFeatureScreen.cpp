@@ -37,8 +37,12 @@ WinterFreespin& SistersFeatureScreen::BuildWheel(GameObject& parent) {
     GameObject& root = SceneKit::Fill(parent, "WinterFreespin");
     WinterFreespin& freespin = root.AddComponent<WinterFreespin>();
     GameObject& wheel = SceneKit::Fill(root, "FreeSpinWheel");
-    SceneKit::Picture(wheel, nullptr, Color::Rgb(0x12041A).WithAlpha(0.6f));
-    Caption(wheel, "WheelTitle", {{0, 250}, {1080, 140}}, "FREE SPINS WHEEL", 96, UIArt::GOLD);
+    // Takes the presses meant for the machine behind and draws nothing: a
+    // full-screen dimmer would cost the software renderer 3 ms a frame.
+    SceneKit::Picture(wheel, nullptr, Color::Clear());
+    GameObject& plate = SceneKit::Box(wheel, "WheelTitlePlate", {{80, 240}, {920, 170}});
+    UIArt::PanelImage(plate, Color::Rgb(0xAD1457), PLUM);
+    Caption(plate, "WheelTitle", {{0, 30}, {920, 110}}, "FREE SPINS WHEEL", 84, UIArt::GOLD);
     const Vec2 corner = WHEEL_CENTRE - Vec2{WHEEL / 2, WHEEL / 2};
     GameObject& disc = SceneKit::Box(wheel, "Wheel", {corner, {WHEEL, WHEEL}});
     SceneKit::Picture(disc, SistersFeatureArt::Wheel(SECTORS, static_cast<int>(WHEEL)));
