@@ -12,9 +12,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
+#include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/vikings/VikingsBonusGame.h"
 #include "game/slots/themes/vikings/VikingsBonusScreen.h"
 #include "tests/support/LogCapture.h"
@@ -43,7 +45,14 @@ protected:
         driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {1080, 1920}));
         driver.GetEngine().Scenes().Register("VIKINGS", [this](engine::Scene& scene) {
             GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
-            game = &VikingsBonusScreen::Build(SceneKit::DesignArea(root));
+            GameObject& design = SceneKit::DesignArea(root);
+            game = &VikingsBonusScreen::Build(design);
+            // The machine's bonus-win popup, as its HUD will hold it.
+            UIInGame& ui = root.AddComponent<UIInGame>();
+            GameObject& popup = SceneKit::Box(design, "BonusWinPopup", {{140, 760}, {800, 400}});
+            ui.bonusWinText = SceneKit::Label(SceneKit::Fill(popup, "BonusWin"), "", 120);
+            ui.bonusWinPopup = popup;
+            popup.SetActive(false);
         });
         driver.GetEngine().Scenes().LoadSceneAsync("VIKINGS");
         driver.RunFrames(2);
@@ -135,9 +144,18 @@ TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersW
     EXPECT_EQ(closed, 0);
 
     driver.RunFor(2);
-    EXPECT_EQ(closed, 1) << "the game closes 3 s after the result";
+    EXPECT_FALSE(Named("VikingsBonusGame").ActiveSelf()) << "the game closes 3 s after the result";
+    const GameObject& popup = *game->Owner().Parent()->FindChild("BonusWinPopup");
+    ASSERT_TRUE(popup.ActiveSelf()) << "behind the bonus-win popup";
+    EXPECT_EQ(popup.FindChild("BonusWin")->GetComponent<engine::Text>()->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(Result().bonusWin));
+    EXPECT_TRUE(game->IsActive) << "the machine credits the win only when the popup ends";
+    EXPECT_EQ(closed, 0);
+
+    driver.RunFor(UIInGame::BONUS_WIN_SECONDS + 0.1);
+    EXPECT_FALSE(popup.ActiveSelf());
+    EXPECT_EQ(closed, 1);
     EXPECT_FALSE(game->IsActive);
-    EXPECT_FALSE(Named("VikingsBonusGame").ActiveSelf());
     for (std::size_t r = 0; r < game->fields.size(); ++r) EXPECT_EQ(Runes(static_cast<int>(r)), 0u);
     for (const auto& shield : game->shieldRunes) EXPECT_TRUE(shield->interactable);
 }
@@ -152,10 +170,26 @@ TEST_F(VikingsBonusScreenTest, AnAnswerWithoutItsSequenceClosesWithTheServersWin
     EXPECT_EQ(Shown("VikingsBonusGame/TotalPanel/BonusTotal"), std::to_string(Result().bonusWin));
     Tap(0);
     EXPECT_EQ(Runes(0), 0u);
-    driver.RunFor(3.5);
+    driver.RunFor(VikingsBonusGame::RESULT_SECONDS + UIInGame::BONUS_WIN_SECONDS + 0.2);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(game->IsActive);
     EXPECT_FALSE(log.messages.empty());
+}
+
+// The close of a game that ended at once is not the close of the next one.
+TEST_F(VikingsBonusScreenTest, AnEarlierGamesCloseLeavesTheNextGameUp) {
+    const testsupport::ModelAnswer recorded = RecordBonus(13);
+    Answer(recorded);
+    ServerInfo::Instance()->spinData->bonusSequence.clear();
+    testsupport::LogCapture log;
+    OpenGame();
+    driver.RunFor(1);
+    Answer(recorded);
+    OpenGame();
+    driver.RunFor(VikingsBonusGame::RESULT_SECONDS + UIInGame::BONUS_WIN_SECONDS);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(Named("VikingsBonusGame").ActiveSelf());
+    EXPECT_TRUE(game->Board() && !game->Board()->Over());
 }
 
 }  // namespace

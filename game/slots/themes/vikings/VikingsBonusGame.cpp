@@ -39,6 +39,7 @@ RuneBoard::Limits VikingsBonusGame::Limits() const {
 
 void VikingsBonusGame::SetupGame() {
     ClearBoard();
+    ++_round;
     const ServerInfo* info = ServerInfo::Instance();
     std::vector<int> coefficients;
     if (info && info->slotData) {
@@ -94,12 +95,18 @@ void VikingsBonusGame::PlaceRune(const RuneBoard::Cell& cell, int shield) {
 
 void VikingsBonusGame::Finish() {
     engine::Ref<VikingsBonusGame> self(*this);
-    engine::Tweens::DelayedCall(EFFECT_DELAY, [self] {
-        if (self) self->PlayWinEffect();
+    // A delayed call cannot be cancelled: one due for an earlier game does nothing.
+    const int round = _round;
+    engine::Tweens::DelayedCall(EFFECT_DELAY, [self, round] {
+        if (self && self->_round == round) self->PlayWinEffect();
     }).SetTarget(Owner());
     ShowResult();
     Tarvotween::OnDelayEnd(
-        *this, [self] { self->EndGame(); }, RESULT_SECONDS);
+        *this,
+        [self, round] {
+            if (self->_round == round) self->EndGame();
+        },
+        RESULT_SECONDS);
 }
 
 void VikingsBonusGame::ShowResult() {

@@ -62,4 +62,5 @@ private:
 
     std::optional<RuneBoard> _board;
     bool _showingResult = false;
+    int _round = 0;
 };
