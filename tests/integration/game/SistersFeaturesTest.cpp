@@ -15,6 +15,7 @@
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/slots/core/SlotEvents.h"
+#include "game/slots/themes/sisters/LampPlan.h"
 #include "game/slots/themes/sisters/SistersFeatureArt.h"
 #include "game/slots/themes/sisters/SistersFeatureScreen.h"
 #include "game/slots/themes/sisters/SistersLampAnimation.h"
@@ -147,15 +148,23 @@ TEST_F(SistersFeatures, LampsLightTheServersCountAndFiveFlyTogether) {
     driver.RunFor(0.5);
     Screenshot("lamps-five");
     EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "they wait 1 s";
-    driver.RunFor(1.7);
+    driver.RunFor(1);
+    Screenshot("lamps-flying");
+    driver.RunFor(0.7);
     const engine::Vec3 end = lamps->_fiveEndPosition->transform.localPosition;
     for (const auto& lamp : lamps->winterLineLight) {
         EXPECT_FLOAT_EQ(lamp->transform.localPosition.x, end.x);
         EXPECT_FLOAT_EQ(lamp->transform.localPosition.y, end.y);
     }
+    driver.RunFor(LampPlan::LIT_SECONDS - 2.2 + 0.1);
+    EXPECT_EQ(lamps->LitCount(), 0) << "the lights go out";
     lamps->ShowLamps(2);
     EXPECT_EQ(lamps->LitCount(), 2);
-    EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "flown lamps come back";
+    EXPECT_FLOAT_EQ(lamps->winterLineLight[0]->transform.localPosition.x, home.x) << "flown lights come back";
+    driver.RunFor(LampPlan::LIT_SECONDS - 0.5);
+    lamps->ShowLamps(3);
+    driver.RunFor(1);
+    EXPECT_EQ(lamps->LitCount(), 3) << "an earlier win does not put out a later one's lights";
 }
 
 TEST_F(SistersFeatures, TheWildTakesTheSeasonOfTheLatestSpin) {

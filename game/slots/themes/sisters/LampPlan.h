@@ -9,6 +9,8 @@ public:
     static constexpr int FEWEST = 2;
     static constexpr float FLY_DELAY = 1;
     static constexpr float FLY_SECONDS = 1;
+    // How long the lights stay on: past the flight, for the lights to gather.
+    static constexpr float LIT_SECONDS = 3;
 
     explicit LampPlan(int count, int lamps = LAMPS);
 

@@ -68,16 +68,19 @@ SistersLampAnimation& SistersFeatureScreen::BuildLamps(GameObject& parent, float
     SistersLampAnimation& lamps = row.AddComponent<SistersLampAnimation>();
     for (int i = 0; i < LAMPS; ++i) {
         const float x = 540 + (static_cast<float>(i) - 2) * 190 - LAMP / 2;
-        GameObject& lamp = SceneKit::Box(row, "Lamp" + std::to_string(i), {{x, 0}, {LAMP, LAMP}});
-        SceneKit::Picture(SceneKit::Fill(lamp, "Body"), SistersFeatureArt::Lamp(static_cast<int>(LAMP)));
-        // The light spills beyond the lamp.
+        SceneKit::Picture(SceneKit::Box(row, "Lamp" + std::to_string(i), {{x, 0}, {LAMP, LAMP}}),
+                          SistersFeatureArt::Lamp(static_cast<int>(LAMP)));
+    }
+    // The lights, over the lamps and spilling beyond them, fly on their own.
+    for (int i = 0; i < LAMPS; ++i) {
+        const float x = 540 + (static_cast<float>(i) - 2) * 190 - LAMP * 0.75f;
         GameObject& light =
-            SceneKit::Box(lamp, SistersLampAnimation::LIGHT, {{-LAMP / 4, -LAMP / 4}, {LAMP * 1.5f, LAMP * 1.5f}});
+            SceneKit::Box(row, "LampLight" + std::to_string(i), {{x, -LAMP / 4}, {LAMP * 1.5f, LAMP * 1.5f}});
         SceneKit::Picture(light, SistersFeatureArt::LampLight(static_cast<int>(LAMP * 1.5f)));
         light.SetActive(false);
-        lamps.winterLineLight.emplace_back(lamp);
+        lamps.winterLineLight.emplace_back(light);
     }
-    GameObject& end = SceneKit::Box(row, "FiveEnd", {{540 - LAMP / 2, -60}, {LAMP, LAMP}});
+    GameObject& end = SceneKit::Box(row, "FiveEnd", {{540 - LAMP * 0.75f, -LAMP / 4 - 60}, {LAMP * 1.5f, LAMP * 1.5f}});
     lamps._fiveEndPosition = end;
     return lamps;
 }

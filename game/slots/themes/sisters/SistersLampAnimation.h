@@ -7,13 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-// The Sisters' lamps: a win lights the server's count of them, and when all
-// five are lit they fly together to one place.
+// The Sisters' lamps: a win lights the server's count of them for a while,
+// and when all five are lit their lights fly together to one place.
 class SistersLampAnimation : public engine::Component {
 public:
-    // The child of each lamp shown while the lamp is lit.
-    static constexpr const char* LIGHT = "Light";
-
+    // The lamps' lights, each shown while its lamp is lit.
     std::vector<engine::Ref<engine::GameObject>> winterLineLight;
     engine::Ref<engine::GameObject> _fiveEndPosition;
 
@@ -25,7 +23,6 @@ public:
 
 private:
     void PutBack();
-    void Light(engine::GameObject& lamp, bool lit);
 
     bool _moved = false;
     std::vector<engine::Vec3> _startPositions;
