@@ -51,6 +51,10 @@ protected:
             SceneKit::Picture(SceneKit::Fill(design, "Season"),
                               SistersFeatureArt::SeasonBackdrop(ServerInfo::Instance()->spinData->summer));
             lamps = &SistersFeatureScreen::BuildLamps(design, 240);
+            // A button of the machine's, under the wheel.
+            GameObject& spin = SceneKit::Box(design, "Spin", {{20, 1700}, {200, 200}});
+            SceneKit::Picture(spin, nullptr, engine::Color::White());
+            machineSpin = &spin.AddComponent<engine::Button>();
             wheel = &SistersFeatureScreen::BuildWheel(design);
         });
         driver.GetEngine().Scenes().LoadSceneAsync("SISTERS");
@@ -79,6 +83,7 @@ protected:
     testsupport::ModelAnswer recorded;
     WinterFreespin* wheel = nullptr;
     SistersLampAnimation* lamps = nullptr;
+    engine::Button* machineSpin = nullptr;
     int shown = 0;
     int closed = 0;
     int started = 0;
@@ -90,6 +95,11 @@ TEST_F(SistersFeatures, TheWheelStopsOnTheServersSectorAndStartsTheFreeSpins) {
     ASSERT_GE(sector, 0);
     const auto& sectors = ServerInfo::Instance()->slotData->pays.at(55);
     EXPECT_FALSE(Named("FreeSpinWheel").ActiveSelf());
+    int machineSpins = 0;
+    machineSpin->onClick.Subscribe([&machineSpins] { ++machineSpins; });
+    ASSERT_TRUE(engine::EventSystem::ClickObject(machineSpin->Owner()));
+    driver.RunFrames(1);
+    ASSERT_EQ(machineSpins, 1);
     wheel->ShowFreespin();
     driver.RunFrames(2);
     EXPECT_EQ(shown, 1);
@@ -98,6 +108,9 @@ TEST_F(SistersFeatures, TheWheelStopsOnTheServersSectorAndStartsTheFreeSpins) {
         EXPECT_EQ(wheel->indexes[i]->text, std::to_string(sectors[i])) << "sector " << i;
     }
     Screenshot("wheel-shown");
+    ASSERT_TRUE(engine::EventSystem::ClickObject(machineSpin->Owner()));
+    driver.RunFrames(1);
+    EXPECT_EQ(machineSpins, 1) << "the machine behind the wheel takes no press";
 
     PressSpin();
     EXPECT_FALSE(wheel->spinButton->interactable);

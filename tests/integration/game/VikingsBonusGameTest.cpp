@@ -42,7 +42,8 @@ class VikingsBonusScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
-        driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless({1080, 1920}, {1080, 1920}));
+        driver.GetEngine().SetCanvasSize(Canvas());
+        driver.GetEngine().AttachRenderer(engine::Renderer::CreateHeadless(Canvas(), Canvas()));
         driver.GetEngine().Scenes().Register("VIKINGS", [this](engine::Scene& scene) {
             GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
             GameObject& design = SceneKit::DesignArea(root);
@@ -60,6 +61,7 @@ protected:
         closes = game->OnClose.Subscribe([this] { ++closed; });
     }
     void TearDown() override { ServerInfo::Delete(); }
+    virtual engine::Vec2 Canvas() const { return {1080, 1920}; }
 
     void Answer(const testsupport::ModelAnswer& recorded) {
         ServerInfo& info = *ServerInfo::Instance();
@@ -191,5 +193,33 @@ TEST_F(VikingsBonusScreenTest, AnEarlierGamesCloseLeavesTheNextGameUp) {
     EXPECT_TRUE(Named("VikingsBonusGame").ActiveSelf());
     EXPECT_TRUE(game->Board() && !game->Board()->Over());
 }
+
+// The game stays whole on the screen at the window shapes the game is played in.
+class VikingsBonusShapes : public VikingsBonusScreenTest, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    engine::Vec2 Canvas() const override { return GetParam(); }
+};
+
+TEST_P(VikingsBonusShapes, TheBoardShieldsAndCountersStayOnScreen) {
+    Answer(RecordBonus(11));
+    OpenGame();
+    const engine::Rect screen{{0, 0}, GetParam()};
+    std::vector<std::string> parts{"Board/BoardFrame", "MultiPanel", "TotalPanel", "BonusTitle"};
+    for (int shield = 0; shield < 10; ++shield) parts.push_back("Shield" + std::to_string(shield));
+    for (const std::string& part : parts) {
+        const engine::Transform& transform = Named(std::string(VikingsBonusGame::SCREEN) + "/" + part).transform;
+        const engine::Rect local = transform.LocalRect();
+        for (const engine::Vec2 corner : {local.min, local.Max()}) {
+            const engine::Vec2 at = transform.LocalToWorld(corner);
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.size.x && at.y <= screen.size.y) << part;
+        }
+    }
+    Screenshot("bonus-" + std::to_string(static_cast<int>(GetParam().x)) + "x" +
+               std::to_string(static_cast<int>(GetParam().y)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, VikingsBonusShapes,
+                         ::testing::Values(engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340},
+                                           engine::Vec2{1536, 2048}));
 
 }  // namespace

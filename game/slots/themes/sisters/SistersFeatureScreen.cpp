@@ -37,9 +37,12 @@ WinterFreespin& SistersFeatureScreen::BuildWheel(GameObject& parent) {
     GameObject& root = SceneKit::Fill(parent, "WinterFreespin");
     WinterFreespin& freespin = root.AddComponent<WinterFreespin>();
     GameObject& wheel = SceneKit::Fill(root, "FreeSpinWheel");
-    // Takes the presses meant for the machine behind and draws nothing: a
-    // full-screen dimmer would cost the software renderer 3 ms a frame.
-    SceneKit::Picture(wheel, nullptr, Color::Clear());
+    // Takes the presses meant for the machine behind, beyond the design area
+    // too, and draws nothing: a full-screen dimmer would cost the software
+    // renderer 3 ms a frame.
+    constexpr float FAR = 2000;
+    SceneKit::Picture(SceneKit::Box(wheel, "PressGuard", {{-FAR, -FAR}, {1080 + 2 * FAR, 1920 + 2 * FAR}}), nullptr,
+                      Color::Clear());
     GameObject& plate = SceneKit::Box(wheel, "WheelTitlePlate", {{80, 240}, {920, 170}});
     UIArt::PanelImage(plate, Color::Rgb(0xAD1457), PLUM);
     Caption(plate, "WheelTitle", {{0, 30}, {920, 110}}, "FREE SPINS WHEEL", 84, UIArt::GOLD);

@@ -66,7 +66,7 @@ std::shared_ptr<engine::Sprite> VikingsBonusArt::Backdrop() {
     return engine::ArtCache::Get("vikings/bonus-backdrop", [] {
         Canvas canvas(1080, 1920);
         canvas.Fill(Shapes::RoundedRect({{0, 0}, {1080, 1920}}, 0),
-                    Paint::Linear({0, 0}, {0, 1920}, C(0x0B1E3A), C(0x02070F)));
+                    Paint::Linear({0, 0}, {0, 1920}, SKY_TOP, C(0x02070F)));
         // The northern lights over the fjord.
         for (int band = 0; band < 3; ++band) {
             Contour wave;
@@ -99,7 +99,20 @@ std::shared_ptr<engine::Sprite> VikingsBonusArt::Backdrop() {
         canvas.Fill(Contour{{180, 1020}, {140, 1065}, {200, 1050}, {225, 1060}},
                     Paint::Solid(C(0xE3F2FD).WithAlpha(0.8f)));
         canvas.Fill(Shapes::RoundedRect({{0, 1250}, {1080, 670}}, 0),
-                    Paint::Linear({0, 1250}, {0, 1920}, C(0x0D2D4F), C(0x010509)));
+                    Paint::Linear({0, 1250}, {0, 1920}, C(0x0D2D4F), SEA_BOTTOM));
+        return canvas.ToSprite();
+    });
+}
+
+std::shared_ptr<engine::Sprite> VikingsBonusArt::NightColumn() {
+    return engine::ArtCache::Get("vikings/night-column", [] {
+        Canvas canvas(4, 1920);
+        canvas.Fill(Shapes::RoundedRect({{0, 0}, {4, 1920}}, 0),
+                    Paint::Linear({0, 0}, {0, 1920}, SKY_TOP, C(0x02070F)));
+        canvas.Fill(Shapes::RoundedRect({{0, 1180}, {4, 70}}, 0),
+                    Paint::Linear({0, 1180}, {0, 1250}, C(0x0A1626).WithAlpha(0), C(0x0A1626)));
+        canvas.Fill(Shapes::RoundedRect({{0, 1250}, {4, 670}}, 0),
+                    Paint::Linear({0, 1250}, {0, 1920}, C(0x0D2D4F), SEA_BOTTOM));
         return canvas.ToSprite();
     });
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class Sprite;
 }
@@ -12,8 +14,13 @@ class Sprite;
 class VikingsBonusArt {
 public:
     static constexpr int RUNES = 10;
+    // The backdrop's colours at its top and its bottom.
+    static constexpr engine::Color SKY_TOP = engine::Color::Rgb(0x0B1E3A);
+    static constexpr engine::Color SEA_BOTTOM = engine::Color::Rgb(0x010509);
 
     static std::shared_ptr<engine::Sprite> Backdrop();
+    // A thin strip of the backdrop's sky and sea, to be stretched beside it.
+    static std::shared_ptr<engine::Sprite> NightColumn();
     static std::shared_ptr<engine::Sprite> Shield(int rune, int size);
     // The rune in white, to be tinted.
     static std::shared_ptr<engine::Sprite> Rune(int rune, int size);

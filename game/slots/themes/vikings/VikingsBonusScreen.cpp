@@ -84,6 +84,21 @@ void BuildCounters(GameObject& screen, VikingsBonusGame& game) {
     game.total = Caption(total, "BonusTotal", {{0, 88}, {530, 100}}, "", 90, UIArt::GOLD);
 }
 
+// On a screen of another shape than the design area the night goes on
+// beyond it and hides the machine there: plain colours above and below, the
+// sky's and the sea's gradient stretched from a thin strip at the sides.
+void CoverBeyond(GameObject& screen) {
+    constexpr float FAR = 2000;
+    SceneKit::Picture(SceneKit::Box(screen, "SkyAbove", {{-FAR, -FAR}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      VikingsBonusArt::SKY_TOP);
+    SceneKit::Picture(SceneKit::Box(screen, "SeaBelow", {{-FAR, 1920}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      VikingsBonusArt::SEA_BOTTOM);
+    for (const float x : {-FAR, 1080.0f}) {
+        SceneKit::Picture(SceneKit::Box(screen, x < 0 ? "NightLeft" : "NightRight", {{x, 0}, {FAR, 1920}}),
+                          VikingsBonusArt::NightColumn());
+    }
+}
+
 void DressRune(GameObject& rune) {
     rune.transform.Stretch(6, 6, 6, 6);
     rune.AddComponent<engine::Image>().preserveAspect = true;
@@ -95,6 +110,7 @@ VikingsBonusGame& VikingsBonusScreen::Build(GameObject& parent) {
     VikingsBonusGame& game = root.AddComponent<VikingsBonusGame>();
     GameObject& screen = SceneKit::Fill(root, VikingsBonusGame::SCREEN);
     SceneKit::Picture(screen, VikingsBonusArt::Backdrop());
+    CoverBeyond(screen);
     Caption(screen, "BonusTitle", {{0, 90}, {1080, 130}}, "VALHALLA RUNES", 104, UIArt::GOLD);
     Caption(screen, "BonusHint", {{0, 220}, {1080, 70}}, "Tap the shields to reveal the runes", 52, ICE);
     GameObject& board = SceneKit::Box(screen, "Board", {{0, 0}, {1080, 1920}});
