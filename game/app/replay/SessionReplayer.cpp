@@ -44,8 +44,9 @@ void SessionReplayer::Answered(std::string_view door, const std::string& answer)
     const std::string replayed = std::string(door) + ": " + answer;
     if (_nextPlatform >= _session.platform.size()) {
         // A record cut short by a crash does not hold what came after its cut.
-        if (_session.end)
+        if (_session.end) {
             Differs(engine::Time::FrameCount(), "the platform differs (recorded none, replayed " + replayed + ")");
+        }
         return;
     }
     const RecordedSession::PlatformAnswer& recorded = _session.platform[_nextPlatform++];
@@ -88,8 +89,9 @@ void SessionReplayer::Check(std::uint64_t frame, const StateHash& hash) {
     if (_nextCheck < _session.checks.size() && _session.checks[_nextCheck].frame == frame) ++_nextCheck;
     const std::optional<StateHash::Part> part = check->hash.FirstDifference(hash);
     if (!part) return;
+    const std::string_view name = StateHash::PART_NAMES[*part];
     Differs(frame,
-            "the " + std::string(StateHash::PART_NAMES[*part]) + " differs (recorded " +
+            "the " + std::string(name) + (name.ends_with('s') ? " differ" : " differs") + " (recorded " +
                 StateHash::Hex(check->hash.parts[*part]) + ", replayed " + StateHash::Hex(hash.parts[*part]) + ")");
 }
 
