@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/app/replay/RecordFields.h"
+
 namespace {
 
 using Kind = engine::InputEvent::Kind;
@@ -61,11 +63,11 @@ std::optional<engine::InputEvent> InputRecord::Read(const nlohmann::json& line) 
     if (event.kind == Kind::Text) {
         event.text = line.value("text", "");
     } else if (event.kind == Kind::Key) {
-        const int key = line.value("key", -1);
+        const std::int64_t key = RecordFields::Integer(line, "key", -1);
         if (key < 0 || key > static_cast<int>(engine::Key::Escape)) return std::nullopt;
         event.key = static_cast<engine::Key>(key);
     } else {
-        event.position = {line.value("x", 0.0f), line.value("y", 0.0f)};
+        event.position = {RecordFields::Coordinate(line, "x"), RecordFields::Coordinate(line, "y")};
     }
     return event;
 }

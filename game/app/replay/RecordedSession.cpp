@@ -2,6 +2,7 @@
 
 #include "engine/record/RecordReader.h"
 #include "game/app/replay/InputRecord.h"
+#include "game/app/replay/RecordFields.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::optional<StateHash> ReadHash(const nlohmann::json& line) {
 
 engine::HttpResponse ReadResponse(const nlohmann::json& line) {
     engine::HttpResponse response;
-    response.status = line.value("status", 0L);
+    response.status = static_cast<long>(RecordFields::Integer(line, "status"));
     response.body = line.value("body", "");
     response.error = line.value("error", "");
     for (const nlohmann::json& header : line.value("headers", nlohmann::json::array())) {
@@ -61,7 +62,7 @@ std::optional<RecordedSession> RecordedSession::Parse(const std::vector<std::str
                     taken = session.Take(line, &reason);
                 }
             }
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             reason = e.what();
         }
         if (!taken) {
@@ -74,11 +75,11 @@ std::optional<RecordedSession> RecordedSession::Parse(const std::vector<std::str
 
 bool RecordedSession::Take(const nlohmann::json& line, std::string* error) {
     if (line.contains("d")) {
-        frames.push_back({line.at("d").get<double>(), line.at("t").get<double>()});
+        frames.push_back({RecordFields::Real(line, "d"), RecordFields::Real(line, "t")});
         return true;
     }
     const std::string kind = line.value("k", "");
-    const std::uint64_t frame = line.value("f", std::uint64_t{0});
+    const std::uint64_t frame = RecordFields::Count(line, "f");
     if (kind == "in") {
         std::optional<engine::InputEvent> event = InputRecord::Read(line);
         if (!event) {
@@ -87,17 +88,17 @@ bool RecordedSession::Take(const nlohmann::json& line, std::string* error) {
         }
         inputs[frame].push_back(std::move(*event));
     } else if (kind == "req") {
-        if (line.value("n", std::uint64_t{0}) != requests.size()) {
+        if (RecordFields::Count(line, "n") != requests.size()) {
             *error = "a request out of order";
             return false;
         }
         requests.push_back({frame, line.value("m", ""), line.value("url", "")});
     } else if (kind == "ans") {
-        answers.push_back({frame, line.value("n", std::uint64_t{0}), ReadResponse(line)});
+        answers.push_back({frame, RecordFields::Count(line, "n"), ReadResponse(line)});
     } else if (kind == "addr") {
         addresses.push_back({frame, line.value("url", ""), line.value("check", "")});
     } else if (kind == "utc") {
-        wallClock.push_back({line.value("n", std::uint64_t{0}), line.value("t", std::int64_t{0})});
+        wallClock.push_back({RecordFields::Count(line, "n"), RecordFields::Integer(line, "t")});
     } else if (kind == "plat") {
         platform.push_back({frame, line.value("door", ""), line.value("a", "")});
     } else if (kind == "act") {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/app/replay/RecordFields.h"
+
 namespace {
 constexpr const char* KIND = "session";
 constexpr int MAX_HASH_FRAMES = 36000;
@@ -22,9 +24,9 @@ std::optional<SessionHeader> SessionHeader::FromJson(const nlohmann::json& line,
         *error = "it does not start with a session line";
         return std::nullopt;
     }
-    if (line.value("format", 0) != FORMAT) {
-        *error = "its layout " + std::to_string(line.value("format", 0)) + " is not this build's (" +
-            std::to_string(FORMAT) + ")";
+    const std::int64_t format = RecordFields::Integer(line, "format");
+    if (format != FORMAT) {
+        *error = "its layout " + std::to_string(format) + " is not this build's (" + std::to_string(FORMAT) + ")";
         return std::nullopt;
     }
     SessionHeader header;
@@ -36,10 +38,11 @@ std::optional<SessionHeader> SessionHeader::FromJson(const nlohmann::json& line,
         const nlohmann::json& tokens = line.at("tokens");
         header.tokens = Tokens{tokens.value("address", ""), tokens.value("work", ""), tokens.value("refresh", "")};
     }
-    header.hashFrames = line.value("hashFrames", DEFAULT_HASH_FRAMES);
-    if (header.hashFrames < 1 || header.hashFrames > MAX_HASH_FRAMES) {
-        *error = "its hash interval " + std::to_string(header.hashFrames) + " is out of range";
+    const std::int64_t hashFrames = RecordFields::Integer(line, "hashFrames", DEFAULT_HASH_FRAMES);
+    if (hashFrames < 1 || hashFrames > MAX_HASH_FRAMES) {
+        *error = "its hash interval " + std::to_string(hashFrames) + " is out of range";
         return std::nullopt;
     }
+    header.hashFrames = static_cast<int>(hashFrames);
     return header;
 }

@@ -229,7 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRecord{"requestsOutOfOrder",
                               {HEADER, R"({"k":"req","f":1,"n":3,"m":"GET","url":"u"})"},
                               "line 2: a request out of order"},
-                    BadRecord{"unknownInput", {HEADER, R"({"k":"in","f":1,"e":"wink"})"}, "unknown kind"}),
+                    BadRecord{"unknownInput", {HEADER, R"({"k":"in","f":1,"e":"wink"})"}, "unknown kind"},
+                    // Numbers no conversion may take: each is refused before it is converted.
+                    BadRecord{"statusPastRange",
+                              {HEADER, R"({"k":"ans","f":1,"n":0,"status":2.00167e+19})"},
+                              "line 2: \"status\" is not a whole number"},
+                    BadRecord{"coordinatePastFloat",
+                              {HEADER, R"({"k":"in","f":1,"e":"down","x":1e300,"y":0})"},
+                              "\"x\" is not a coordinate"},
+                    BadRecord{"negativeFrame", {HEADER, R"({"k":"addr","f":-1,"url":"u"})"}, "\"f\" is not a count"},
+                    BadRecord{"clockNotFinite", {HEADER, R"({"d":1e400,"t":0})"}, "line 2: "},
+                    BadRecord{"keyOutOfRange", {HEADER, R"({"k":"in","f":1,"e":"key","key":99})"}, "unknown kind"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return std::string(info.param.what); });
 
 TEST(RecordSecrets, TheSettingsKeepEverythingButTheirSecrets) {
