@@ -6,6 +6,7 @@
 #include "server/api/HttpApi.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -40,9 +41,10 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          kept(db, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins}, log, clock, db.SharedByProcesses()),
+          api(Services{tokens, players, shop, social, spins, kept}, log, clock, db.SharedByProcesses()),
           http(api, options.http) {}
 
     const ServerSettings settings;
@@ -58,6 +60,7 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    KeptAnswers kept;
     HttpApi api;
     HttpServer http;
 };

@@ -63,6 +63,17 @@ CREATE TABLE machine_states(
     win_total BIGINT NOT NULL DEFAULT 0,
     UNIQUE(account_id, machine));
 )sql",
+    R"sql(
+CREATE TABLE request_keys(
+    account_id BIGINT NOT NULL REFERENCES accounts(id),
+    request_key TEXT NOT NULL,
+    request_hash TEXT NOT NULL,
+    status BIGINT NOT NULL,
+    answer TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    PRIMARY KEY(account_id, request_key));
+CREATE INDEX request_keys_age ON request_keys(account_id, created);
+)sql",
 };
 
 // Every process migrates at start; the first takes this lock, the others
