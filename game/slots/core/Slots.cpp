@@ -21,6 +21,7 @@
 #include "game/slots/core/StandardState.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
 #include "game/startup/SlotsNames.h"
 #include "game/ui/ShopTab.h"
 
@@ -72,9 +73,9 @@ void Slots::SetupEvents() {
 }
 
 void Slots::OnSlotRecord(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveForLobby("no slot record");
     std::optional<SlotDto> record = RecordReader::Read<SlotDto>(*text);
-    if (!record) return;
+    if (!record) return LeaveForLobby("the slot record cannot be read");
     ServerInfo::Instance()->slotData = std::move(*record);
     InitSlot();
 }
@@ -89,15 +90,15 @@ void Slots::InitSlot() {
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveForLobby("no last spin");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
-        return;
+        return LeaveForLobby("the last spin cannot be read");
     }
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
-    PlayerData().SetBalance(Result()->balance);
+    ShowBalance(Result()->balance);
     StartRoutine(InitSpin());
 }
 
@@ -198,6 +199,7 @@ void Slots::SetCanSpin(bool value) {
 }
 
 void Slots::SetActiveAutoSpin(bool value) {
+    if (!value) flow.autoSpinByFeature = false;
     if (flow.activeAutoSpin == value) return;
     flow.activeAutoSpin = value;
     if (UIInGame* ui = UI()) ui->SetAutoSpinLook(value);
@@ -257,6 +259,12 @@ bool Slots::CheckBalance() {
 
 void Slots::Spin(SpinMode spinMode) {
     if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
+    if (ServerSession& session = ServerInfo::Instance()->Session(); !session.IsHasConnect()) {
+        engine::Log::Warning("Spin: no network; it is looked for at once");
+        session.CheckConnectionNow();
+        SetActiveAutoSpin(false);
+        return;
+    }
     currentSpeed = spinMode == SpinMode::Fast ? FAST_SPEED : NORMAL_SPEED;
     GARequests::Spin(nameSlot);
     GARequests::SetBet(Bet());
@@ -269,7 +277,12 @@ engine::Routine Slots::SpinReels(SpinMode) {
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
     if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
-    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
+    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) {
+        const bool wasOn = flow.activeAutoSpin;
+        flow.SwitchOnForFeature();
+        flow.activeAutoSpin = wasOn;
+        SetActiveAutoSpin(true);
+    }
     co_await engine::NextFrame();
 }
 
@@ -284,6 +297,7 @@ void Slots::ChangeSpinStateByNextMode() {
 }
 
 void Slots::ReduceBalance(int value) {
+    _balanceBeforeBet = PlayerData().Balance();
     PlayerData().SetBalance(PlayerData().Balance() - value);
     if (UIInGame* ui = UI(); ui && ui->instaUpdateBallance) ui->UpdateBalance(PlayerData().Balance());
     GARequests::CoinsBetLoose(value);
@@ -298,14 +312,18 @@ void Slots::TakeSpinData(std::function<void()> onAnswer) {
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
     if (!text) {
-        // The session keeps the request and sends it once the server is back;
-        // its answer comes here again, so the reels go on until then.
-        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
-        return;
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) {
+            // The session keeps the request, key and all, and sends it once the
+            // network is back; its answer comes here again.
+            engine::Log::Warning("Spin: no answer yet; the reels keep going until the network is back");
+            return;
+        }
+        return AbortSpin("the server did not answer");
     }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
+    if (result->type == SpinResult::SHORT_MONEY) return OnRefusedSpin(result->balance);
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
     UpdateSlotData();
@@ -314,11 +332,35 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
 
 void Slots::AbortSpin(const std::string& why) {
     engine::Log::Error("Spin ended without a result: " + why);
+    RestOnLastView();
+    ShowBalance(_balanceBeforeBet);
+    RefreshPlayer();
+}
+
+void Slots::OnRefusedSpin(std::int64_t balance) {
+    engine::Log::Info("Spin refused: the balance does not cover the bet");
+    RestOnLastView();
+    ShowBalance(balance);
+    if (UIInGame* ui = UI()) ui->ShowNoMoney();
+}
+
+void Slots::RestOnLastView() {
     reelController->StopReels(reelController->CurrentReels(), Offsets(),
                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
     flow.isSpin = false;
+    _requestInFlight = false;
     SetActiveAutoSpin(false);
-    RefreshPlayer();
+}
+
+void Slots::ShowBalance(std::int64_t balance) {
+    PlayerData().SetBalance(balance);
+    if (UIInGame* ui = UI()) ui->UpdateBalance(balance);
+}
+
+void Slots::LeaveForLobby(const std::string& why) {
+    engine::Log::Error("The machine cannot open: " + why);
+    if (UIInGame* ui = UI()) ui->ShowError(ServerSession::UNKNOWN_ERROR, true);
+    if (SceneController* scenes = SceneController::Instance()) scenes->ReturnToLobby();
 }
 
 void Slots::RefreshPlayer() {
@@ -326,7 +368,9 @@ void Slots::RefreshPlayer() {
         ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
             if (!text) return;
             std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-            if (player) PlayerData().SetPlayerData(std::move(*player));
+            if (!player) return;
+            PlayerData().SetPlayerData(std::move(*player));
+            if (UIInGame* ui = UI()) ui->UpdateBalance(PlayerData().Balance());
         });
 }
 

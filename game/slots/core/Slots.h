@@ -155,7 +155,17 @@ private:
     void OnBonusAnswer(const std::optional<std::string>& text);
     // A spin whose answer cannot be used: the reels stop where they are told
     // to by the last readable result and the balance is asked of the server.
+    // The reels come to rest on the last view and the balance shown is the
+    // one from before the bet, until the player record says the server's.
     void AbortSpin(const std::string& why);
+    // A spin the server refused for a short balance: only the balance and
+    // the no-money offer change.
+    void OnRefusedSpin(std::int64_t balance);
+    void RestOnLastView();
+    // The label and the model both show `balance` at once.
+    void ShowBalance(std::int64_t balance);
+    // The machine cannot open: the player is told and taken back to the lobby.
+    void LeaveForLobby(const std::string& why);
     void RefreshPlayer();
     bool CheckBalance();
     void CheckGAWin();
@@ -169,6 +179,7 @@ private:
     bool _clickPending = false;
     bool _slotIsOpen = false;
     bool _requestInFlight = false;
+    std::int64_t _balanceBeforeBet = 0;
     int _busy = 0;
     std::optional<engine::Event<>::Id> _freespinShowSubscription;
     std::optional<engine::Event<>::Id> _bonusOpenSubscription;
