@@ -20,6 +20,7 @@
 #include "game/app/GameBoot.h"
 #include "game/app/Settings.h"
 #include "game/economy/NoMoneyPopup.h"
+#include "game/economy/Player.h"
 #include "game/foundation/Logger.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/UtcTime.h"
@@ -34,6 +35,7 @@
 #include "server/GameServer.h"
 #include "server/admin/AdminCli.h"
 #include "server/core/ManualClock.h"
+#include "tests/support/FaultingProxy.h"
 #include "tests/support/JsonLines.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ServerTestSettings.h"
@@ -131,6 +133,7 @@ protected:
     }
     std::int64_t StoredBalance() { return Admin({"show", "latest"}).at("balance").get<std::int64_t>(); }
     std::int64_t ShownBalance() { return Digits(Hud().balanceTextValue->text); }
+    static std::int64_t PlayerBalance() { return Player::Instance()->Model().Balance(); }
     // The machine's counters; none before its first spin.
     nlohmann::json StoredMachine() {
         return Admin({"show", "latest"}).at("machines").value("AFRICA", nlohmann::json{{"spins", 0}, {"charged", 0}});
@@ -409,5 +412,52 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "line 99"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// A fault of the player's network on the spin request, and what it leaves.
+struct NetworkFault {
+    const char* name;
+    testsupport::FaultingProxy::Rule rule;
+    int spinsStored;  // what the server applied of the one press
+};
+
+using Fault = testsupport::FaultingProxy::Fault;
+
+class AfricaThroughFaults : public AfricaMachine, public ::testing::WithParamInterface<NetworkFault> {
+protected:
+    std::string ClientUrl() override {
+        proxy = std::make_unique<testsupport::FaultingProxy>(server.Port());
+        return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<testsupport::FaultingProxy> proxy;
+};
+
+TEST_P(AfricaThroughFaults, OnePressIsAtMostOneSpinAndThePlayerCanGoOn) {
+    proxy->Add(GetParam().rule);
+    ASSERT_TRUE(SpinToRest(90)) << "the reels did not come to rest";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored);
+    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 10))
+        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    EXPECT_EQ(PlayerBalance(), StoredBalance()) << "the model is the server's too";
+
+    ASSERT_TRUE(SpinToRest()) << "the next press spins";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored + 1);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+
+    SceneController::Instance()->ReturnToLobby();
+    EXPECT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AfricaThroughFaults,
+    ::testing::Values(
+        NetworkFault{"AnswerLostAfterTheServerSpun", {"/spin", Fault::DropAnswer}, 1},
+        NetworkFault{"AnswerCutMidWay", {"/spin", Fault::CutAnswer}, 1},
+        NetworkFault{"ServerError", {"/spin", Fault::Status, 500}, 0},
+        NetworkFault{"NotFound", {"/spin", Fault::Status, 404}, 0},
+        NetworkFault{"BadRequest", {"/spin", Fault::Status, 400}, 0},
+        NetworkFault{"UnavailableTwiceThenServed", {"/spin", Fault::Status, 503, 2}, 1},
+        NetworkFault{"UnavailableForGood", {"/spin", Fault::Status, 503, ServerSession::MAX_TRANSIENT_RESENDS + 1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
