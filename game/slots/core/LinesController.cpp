@@ -35,9 +35,9 @@ void LinesController::ShowWin() {
     if (!slots || !info || !info->spinData) return;
     const SpinResult& result = *info->spinData;
     if (result.savedWin != 0) {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.savedWin), true);
+        slots->UpdateCurrentWin(result.savedWin, true);
     } else {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.win), false);
+        slots->UpdateCurrentWin(result.win, false);
     }
 }
 

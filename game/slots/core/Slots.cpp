@@ -110,6 +110,8 @@ engine::Routine Slots::InitSpin() {
     flow.currentSlotReelName = Result()->currMode;
     flow.futureSlotReelName = GetNextMode();
     if (!flow.NextIs(ModeNames::STANDARD)) {
+        // A resumed feature is played at the bet that started it.
+        ShowBet(Result()->appliedBet);
         flow.currentWin = Result()->savedWin;
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
     }
@@ -171,6 +173,12 @@ void Slots::SetBet() {
     CurrentBets = BetLadder(ServerInfo::Instance()->slotData->bets);
     PlayerData().SetBet(CurrentBets.Current());
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+void Slots::ShowBet(int bet) {
+    if (!CurrentBets.Select(bet)) return;
+    PlayerData().SetBet(bet);
+    if (UIInGame* ui = UI()) ui->SetBetText(bet);
 }
 
 void Slots::ChangeBet(bool add) {
@@ -299,7 +307,7 @@ void Slots::ChangeSpinStateByNextMode() {
 void Slots::ReduceBalance(int value) {
     _balanceBeforeBet = PlayerData().Balance();
     PlayerData().SetBalance(PlayerData().Balance() - value);
-    if (UIInGame* ui = UI(); ui && ui->instaUpdateBallance) ui->UpdateBalance(PlayerData().Balance());
+    if (UIInGame* ui = UI()) ui->TakeBet(PlayerData().Balance());
     GARequests::CoinsBetLoose(value);
 }
 
@@ -530,7 +538,7 @@ void Slots::OnOpenBonusGame() {
 void Slots::OnCloseBonusGame() {
     if (bonusGame && _bonusCloseSubscription) bonusGame->OnClose.Unsubscribe(*_bonusCloseSubscription);
     _bonusCloseSubscription.reset();
-    UpdateCurrentWin(static_cast<std::int32_t>(Result()->bonusWin), false);
+    UpdateCurrentWin(Result()->bonusWin, false);
     UpdateBalance(0);
     StartRoutine(FinishSpinCoroutine());
 }
@@ -547,7 +555,7 @@ void Slots::CheckAutoSpin() {
     Spin(SpinMode::Normal);
 }
 
-void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
+void Slots::UpdateCurrentWin(std::int64_t win, bool isTotalWin) {
     flow.UpdateCurrentWin(win, isTotalWin, IsBonusGame());
     if (flow.currentWin > 0) {
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
@@ -556,16 +564,18 @@ void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
 
 void Slots::CheckGAWin() { GARequests::CheckGAWin(nameSlot, flow.currentWin, Result() ? Result()->appliedBet : 0); }
 
-void Slots::UpdateBalance(std::int32_t) {
+void Slots::UpdateBalance(std::int64_t) {
     CheckGAWin();
     switch (flow.SettleWin()) {
         case SlotFlow::Settle::CountWin:
             if (UIInGame* ui = UI()) ui->UpdateBalance();
             break;
         case SlotFlow::Settle::ShowSavedWin:
-            if (UIInGame* ui = UI()) ui->ShowCurrentWin(static_cast<std::int32_t>(Result()->savedWin));
+            if (UIInGame* ui = UI()) ui->ShowCurrentWin(Result()->savedWin);
             break;
         case SlotFlow::Settle::Nothing:
+            // Nothing to count: the balance shown is the server's at once.
+            if (UIInGame* ui = UI(); ui && !ui->CountingBalance()) ui->UpdateBalance(PlayerData().Balance());
             break;
     }
 }

@@ -88,8 +88,8 @@ public:
     void SetSpinButtonSkin(const std::string& mode);
     bool IsBonusGameActive() const { return bonusGame && bonusGame->IsActive; }
 
-    virtual void UpdateBalance(std::int32_t customValue);
-    virtual void UpdateCurrentWin(std::int32_t win, bool isTotalWin);
+    virtual void UpdateBalance(std::int64_t customValue);
+    virtual void UpdateCurrentWin(std::int64_t win, bool isTotalWin);
     virtual bool NeedShowFreespin() const;
     virtual bool NeedShowRespin() const;
     virtual bool IsBonusGame() const;
@@ -158,6 +158,8 @@ private:
     // The reels come to rest on the last view and the balance shown is the
     // one from before the bet, until the player record says the server's.
     void AbortSpin(const std::string& why);
+    // Puts the ladder and the bet text on `bet`, when the machine offers it.
+    void ShowBet(int bet);
     // A spin the server refused for a short balance: only the balance and
     // the no-money offer change.
     void OnRefusedSpin(std::int64_t balance);

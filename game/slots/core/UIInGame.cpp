@@ -94,6 +94,13 @@ void UIInGame::UpdateBalance(std::int64_t targetValue) {
     if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(targetValue);
 }
 
+void UIInGame::TakeBet(std::int64_t balance) {
+    if (!CountingBalance()) return UpdateBalance(balance);
+    if (balanceTextValue && ReadNumber(balanceTextValue->text) > balance) {
+        balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(balance);
+    }
+}
+
 std::int64_t UIInGame::ReadNumber(const std::string& text) {
     std::int64_t value = 0;
     bool negative = false;
@@ -106,7 +113,9 @@ std::int64_t UIInGame::ReadNumber(const std::string& text) {
 
 void UIInGame::UpdateBalance() {
     if (!balanceTextValue || !winValueText) return;
-    const std::int64_t balanceShown = ReadNumber(balanceTextValue->text);
+    // Never counted down from a figure above what the player holds: a count
+    // that only rises is held under the balance, whatever bet comes meanwhile.
+    const std::int64_t balanceShown = std::min(ReadNumber(balanceTextValue->text), PlayerData().Balance());
     if (!winValueText->text.empty() && ReadNumber(winValueText->text) == 0) return;
     // The running counts give way; the big win's own count goes on.
     StopBalanceCount();

@@ -64,6 +64,9 @@ public:
     void SetBetText(int bet);
     void UpdateBalance(std::int64_t targetValue);
     void UpdateBalance();
+    // The bet is off the balance, now `balance`: a figure above it comes down
+    // at once, and a count that runs stays under it from here on.
+    void TakeBet(std::int64_t balance);
     void ShowCurrentWin(std::int64_t value);
     void ShowFreespinCount();
     void HideFreespinCount();

@@ -189,6 +189,35 @@ TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
     EXPECT_EQ(StoredMachine().at("spins").get<int>(), 8);
 }
 
+TEST_F(AfricaMachine, ABalanceTheServerChangedMeanwhileIsShownAfterTheNextSpin) {
+    Admin({"set-balance", "latest", "499900"});
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_EQ(StoredBalance(), ShownBalance());
+    EXPECT_EQ(PlayerBalance(), StoredBalance());
+}
+
+// Presses that come while the last spin's win is still being counted.
+class AfricaPressTimings : public AfricaMachine, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AfricaPressTimings, TheBalanceShownNeverPassesTheServersAndEqualsItAtRest) {
+    constexpr int PRESSES = 12;
+    for (int press = 0; press < PRESSES; ++press) {
+        Machine().SpinButton();
+        ASSERT_TRUE(driver->RunUntil(
+            [] { return !Slots::Instance()->IsSpin() && !Slots::Instance()->SpinButtonClicked(); }, 60));
+        driver->RunFor(GetParam());
+        ASSERT_LE(ShownBalance(), StoredBalance()) << "press " << press;
+    }
+    ASSERT_TRUE(RunUntilAtRest(120));
+    EXPECT_EQ(ShownBalance(), PlayerBalance());
+    EXPECT_EQ(PlayerBalance(), StoredBalance());
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheReelsStop, AfricaPressTimings, ::testing::Values(0.0, 0.3, 0.9, 1.5, 2.5),
+                         [](const auto& info) {
+                             return "After" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
+                         });
+
 TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(Hud().curreBet->text, "100");
     Machine().ChangeBet(false);
@@ -260,6 +289,7 @@ TEST_F(AfricaMachine, TheServerGoneMidSpinKeepsTheReelsMovingAndTakesTheBetOnce)
 }
 
 TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
+    Machine().ChangeBet(true);
     Admin({"force", "latest", "AFRICA", "free-spins"});
     Machine().SpinButton();
     ASSERT_TRUE(driver->RunUntil([] { return Slots::Instance()->flow.CurrentIs("FREESPINS"); }, 60));
@@ -270,11 +300,12 @@ TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
     EXPECT_TRUE(Machine().flow.NextIs("FREESPINS")) << "the free spins wait for the player";
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Freespin);
     EXPECT_TRUE(Hud().freeSpinsText->ActiveSelf());
+    EXPECT_EQ(Hud().curreBet->text, "200") << "the bet the free spins are played at";
     ASSERT_TRUE(SpinToRest());
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
     EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 200);
 }
 
 TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
