@@ -175,6 +175,10 @@ std::optional<FaultingProxy::Rule> FaultingProxy::Take(std::string_view path) {
     std::lock_guard lock(_mutex);
     for (Rule& rule : _rules) {
         if (rule.times > 0 && path.ends_with(rule.pathEnd)) {
+            if (rule.after > 0) {
+                --rule.after;
+                return std::nullopt;
+            }
             --rule.times;
             return rule;
         }

@@ -28,6 +28,7 @@ public:
         Fault fault = Fault::DropAnswer;
         int status = 0;
         int times = 1;  // how many such requests the rule fails
+        int after = 0;  // how many such requests pass before it starts
     };
 
     explicit FaultingProxy(int serverPort);

@@ -266,6 +266,11 @@ bool Slots::CheckBalance() {
 }
 
 void Slots::Spin(SpinMode spinMode) {
+    if (_bonusRequestFailed) {
+        // The bonus game's request failed: the press asks for the game again.
+        GetBonusGame();
+        return;
+    }
     if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
     if (ServerSession& session = ServerInfo::Instance()->Session(); !session.IsHasConnect()) {
         engine::Log::Warning("Spin: no network; it is looked for at once");
@@ -478,6 +483,7 @@ void Slots::CheckBonusGame() {
 }
 
 void Slots::GetBonusGame() {
+    _bonusRequestFailed = false;
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
     ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
@@ -485,8 +491,16 @@ void Slots::GetBonusGame() {
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
-    // No answer yet: the kept request brings it once the server is back.
-    if (!text) return;
+    if (!text) {
+        // Without a network the kept request brings the answer once it is back.
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) return;
+        engine::Log::Error("Bonus game not played: the server did not answer; the next press asks again");
+        _requestInFlight = false;
+        _bonusRequestFailed = true;
+        if (bonusGame) bonusGame->IsActive = false;
+        RefreshPlayer();
+        return;
+    }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {

@@ -182,6 +182,7 @@ private:
     bool _slotIsOpen = false;
     bool _requestInFlight = false;
     std::int64_t _balanceBeforeBet = 0;
+    bool _bonusRequestFailed = false;
     int _busy = 0;
     std::optional<engine::Event<>::Id> _freespinShowSubscription;
     std::optional<engine::Event<>::Id> _bonusOpenSubscription;

@@ -453,7 +453,7 @@ struct NetworkFault {
 
 using Fault = testsupport::FaultingProxy::Fault;
 
-class AfricaThroughFaults : public AfricaMachine, public ::testing::WithParamInterface<NetworkFault> {
+class AfricaBehindProxy : public AfricaMachine {
 protected:
     std::string ClientUrl() override {
         proxy = std::make_unique<testsupport::FaultingProxy>(server.Port());
@@ -462,6 +462,29 @@ protected:
 
     std::unique_ptr<testsupport::FaultingProxy> proxy;
 };
+
+class AfricaThroughFaults : public AfricaBehindProxy, public ::testing::WithParamInterface<NetworkFault> {};
+
+TEST_F(AfricaBehindProxy, AFailedBonusRequestIsAskedAgainByTheNextPress) {
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    // The triggering spin goes through; the card game's own request fails.
+    proxy->Add({"/spin", Fault::Status, 500, 1, 1});
+    ASSERT_TRUE(SpinToRest(120)) << "the failed request leaves the machine at rest";
+    ASSERT_TRUE(Machine().flow.NextIs("BONUS"));
+    EXPECT_LE(ShownBalance(), StoredBalance()) << "the trigger's win is counted when the game ends";
+
+    ErrorPopup* error = driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    error->ResetBtn();  // the player dismisses the failure, then presses again
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    ASSERT_TRUE(driver->RunUntil([this] { return Machine().bonusGame && Machine().bonusGame->IsActive; }, 30));
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+}
 
 TEST_P(AfricaThroughFaults, OnePressIsAtMostOneSpinAndThePlayerCanGoOn) {
     proxy->Add(GetParam().rule);
