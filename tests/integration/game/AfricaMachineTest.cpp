@@ -190,10 +190,13 @@ TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
 }
 
 TEST_F(AfricaMachine, ABalanceTheServerChangedMeanwhileIsShownAfterTheNextSpin) {
-    Admin({"set-balance", "latest", "499900"});
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(StoredBalance(), ShownBalance());
-    EXPECT_EQ(PlayerBalance(), StoredBalance());
+    for (const char* balance : {"499900", "123456789012", "1000000000000000"}) {
+        Admin({"set-balance", "latest", balance});
+        ASSERT_TRUE(SpinToRest()) << balance;
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << balance;
+        EXPECT_EQ(PlayerBalance(), StoredBalance()) << balance;
+        EXPECT_GT(StoredBalance(), 400000) << "no figure wrapped on the way";
+    }
 }
 
 // Presses that come while the last spin's win is still being counted.
