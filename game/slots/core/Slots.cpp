@@ -582,7 +582,10 @@ void Slots::UpdateBalance(std::int64_t) {
     CheckGAWin();
     switch (flow.SettleWin()) {
         case SlotFlow::Settle::CountWin:
-            if (UIInGame* ui = UI()) ui->UpdateBalance();
+            if (UIInGame* ui = UI()) {
+                ui->SettleBalance();
+                ui->UpdateBalance();
+            }
             break;
         case SlotFlow::Settle::ShowSavedWin:
             if (UIInGame* ui = UI()) ui->ShowCurrentWin(Result()->savedWin);

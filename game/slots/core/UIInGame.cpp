@@ -90,12 +90,23 @@ engine::Routine UIInGame::CountBalance(std::int64_t from, std::int64_t to) {
 }
 
 void UIInGame::UpdateBalance(std::int64_t targetValue) {
+    SettleBalance();
+    WriteBalance(targetValue);
+}
+
+void UIInGame::WriteBalance(std::int64_t value) {
     StopBalanceCount();
-    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(targetValue);
+    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(value);
+}
+
+std::int64_t UIInGame::CountCeiling() const {
+    const std::int64_t balance = UIRoot::CountCeiling();
+    return _settling ? std::min(balance, *_settling) : balance;
 }
 
 void UIInGame::TakeBet(std::int64_t balance) {
-    if (!CountingBalance()) return UpdateBalance(balance);
+    _settling = balance;
+    if (!CountingBalance()) return WriteBalance(balance);
     if (balanceTextValue && ReadNumber(balanceTextValue->text) > balance) {
         balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(balance);
     }

@@ -205,9 +205,20 @@ class AfricaPressTimings : public AfricaMachine, public ::testing::WithParamInte
 TEST_P(AfricaPressTimings, TheBalanceShownNeverPassesTheServersAndEqualsItAtRest) {
     constexpr int PRESSES = 12;
     for (int press = 0; press < PRESSES; ++press) {
+        const std::int64_t afterBet = StoredBalance() - Machine().Bet();
+        std::int64_t mostShownWhileSpinning = 0;
+        bool betTaken = false;
         Machine().SpinButton();
         ASSERT_TRUE(driver->RunUntil(
-            [] { return !Slots::Instance()->IsSpin() && !Slots::Instance()->SpinButtonClicked(); }, 60));
+            [&] {
+                betTaken = betTaken || (Machine().IsSpin() && PlayerBalance() == afterBet);
+                if (betTaken && Machine().IsSpin()) {
+                    mostShownWhileSpinning = std::max(mostShownWhileSpinning, ShownBalance());
+                }
+                return !Machine().IsSpin() && !Machine().SpinButtonClicked();
+            },
+            60));
+        EXPECT_LE(mostShownWhileSpinning, afterBet) << "press " << press << ": no win of reels still turning";
         driver->RunFor(GetParam());
         ASSERT_LE(ShownBalance(), StoredBalance()) << "press " << press;
     }
