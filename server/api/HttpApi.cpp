@@ -150,9 +150,11 @@ int64_t HttpApi::Authenticate(const HttpRequest& request) {
 }
 
 HttpResponse HttpApi::Once(const HttpRequest& request, int64_t accountId,
-                           const std::function<HttpResponse(const RequestKey&)>& serve) {
+                           const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats) {
     const RequestKey key = KeyOf(request, accountId);
-    if (const std::optional<RequestKeys::Answer> stored = _services.kept.Repeated(key)) return Replayed(*stored);
+    if (!serveFindsRepeats) {
+        if (const std::optional<RequestKeys::Answer> stored = _services.kept.Repeated(key)) return Replayed(*stored);
+    }
     try {
         return serve(key);
     } catch (const KeptAnswers::Taken&) {
@@ -252,9 +254,12 @@ HttpResponse HttpApi::Spin(const HttpRequest& request) {
     const RequestBody body = RequestBody::Parse(request.body);
     const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");
     const int bet = RequestBody::ParseInt(body.Required("bet"), "bet");
-    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
-        return {200, _services.spins.Spin(accountId, slotId, bet, key)};
-    });
+    return Once(
+        request, accountId,
+        [&](const RequestKey& key) -> HttpResponse {
+            return {200, _services.spins.Spin(accountId, slotId, bet, key)};
+        },
+        true);
 }
 
 }  // namespace slotserver

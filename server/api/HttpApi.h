@@ -40,8 +40,10 @@ private:
     int64_t Authenticate(const HttpRequest& request);
     // Serves a request that changes money once per Idempotency-Key: a key
     // seen before is answered as it was the first time, changing nothing.
+    // `serveFindsRepeats`: the service looks the key up itself, in the read
+    // it makes anyway.
     HttpResponse Once(const HttpRequest& request, int64_t accountId,
-                      const std::function<HttpResponse(const RequestKey&)>& serve);
+                      const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats = false);
 
     HttpResponse IsAlive(const HttpRequest& request);
     HttpResponse IssueTokens(const HttpRequest& request);

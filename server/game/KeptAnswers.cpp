@@ -7,7 +7,12 @@ namespace slotserver {
 
 std::optional<RequestKeys::Answer> KeptAnswers::Repeated(const RequestKey& key) {
     if (!key.IsSet()) return std::nullopt;
-    std::optional<RequestKeys::Answer> stored = _db.Read([&] { return RequestKeys(_db).Find(key.accountId, key.key); });
+    return _db.Read([&] { return StoredFor(key); });
+}
+
+std::optional<RequestKeys::Answer> KeptAnswers::StoredFor(const RequestKey& key) {
+    if (!key.IsSet()) return std::nullopt;
+    std::optional<RequestKeys::Answer> stored = RequestKeys(_db).Find(key.accountId, key.key);
     if (stored && stored->requestHash != key.requestHash) {
         throw ApiError(422, "the Idempotency-Key was used for another request");
     }
@@ -16,10 +21,11 @@ std::optional<RequestKeys::Answer> KeptAnswers::Repeated(const RequestKey& key) 
 
 void KeptAnswers::Keep(const RequestKey& key, int status, const std::string& body) {
     if (!key.IsSet()) return;
-    const int64_t now = _clock.Now();
-    RequestKeys keys(_db);
-    keys.DeleteOlderThan(key.accountId, now - KEEP_SECONDS);
-    if (!keys.Insert(key.accountId, key.key, {key.requestHash, status, body}, now)) throw Taken();
+    if (!RequestKeys(_db).Insert(key.accountId, key.key, {key.requestHash, status, body}, _clock.Now())) throw Taken();
+}
+
+void KeptAnswers::ForgetOld(int64_t accountId) {
+    RequestKeys(_db).DeleteOlderThan(accountId, _clock.Now() - KEEP_SECONDS);
 }
 
 }  // namespace slotserver

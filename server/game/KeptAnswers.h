@@ -13,7 +13,8 @@ class Database;
 
 // A request that changes money is applied once per key: the transaction that
 // applies it stores its answer under the key, and a repeated key is answered
-// from the store, changing nothing. Keys are kept at least KEEP_SECONDS.
+// from the store, changing nothing. Keys are kept at least KEEP_SECONDS: an
+// account's older ones go when its tokens are renewed, hourly while it plays.
 class KeptAnswers {
 public:
     static constexpr int64_t KEEP_SECONDS = 2 * 24 * 3600;
@@ -27,8 +28,12 @@ public:
     // The stored answer of a key seen before, none for a new one (or no key).
     // ApiError 422 when the key came with another request.
     std::optional<RequestKeys::Answer> Repeated(const RequestKey& key);
+    // The same inside the caller's transaction.
+    std::optional<RequestKeys::Answer> StoredFor(const RequestKey& key);
     // Inside the transaction that applies the request; nothing without a key.
     void Keep(const RequestKey& key, int status, const std::string& body);
+    // Inside the caller's transaction: the account's keys past KEEP_SECONDS go.
+    void ForgetOld(int64_t accountId);
 
 private:
     Database& _db;

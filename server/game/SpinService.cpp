@@ -95,10 +95,13 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
     struct Before {
         Account account;
         MachineState stored;
+        std::optional<RequestKeys::Answer> repeated;
     };
     const Before before = _db.Read([&] {
-        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type)};
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type),
+                      KeptAnswers(_db, _clock).StoredFor(key)};
     });
+    if (before.repeated) return before.repeated->body;
     if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
     const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
     if (next.standard) {

@@ -72,7 +72,6 @@ CREATE TABLE request_keys(
     answer TEXT NOT NULL,
     created BIGINT NOT NULL,
     PRIMARY KEY(account_id, request_key));
-CREATE INDEX request_keys_age ON request_keys(account_id, created);
 )sql",
 };
 

@@ -60,7 +60,6 @@ CREATE TABLE IF NOT EXISTS request_keys(
     answer TEXT NOT NULL,
     created INTEGER NOT NULL,
     PRIMARY KEY(account_id, request_key));
-CREATE INDEX IF NOT EXISTS request_keys_age ON request_keys(account_id, created);
 )sql";
 
 // Databases from before the spin counters kept a row per spin in a table of

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/game/KeptAnswers.h"
 #include "tests/integration/server/ServerFixture.h"
 
 namespace {
@@ -145,6 +146,23 @@ TEST_P(RepeatedRequest, TheAnswerOutlivesARestartAndIsKeptForADay) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->body, first->body);
     EXPECT_EQ(Stored().spins, 1);
+}
+
+TEST_P(RepeatedRequest, KeysPastTheirKeepingAreForgottenWhenTheTokensAreRenewed) {
+    auto player = NewPlayer();
+    const auto spin = SpinAtFirstBet(*player);
+    ASSERT_EQ(player->PostOnce("/spin", spin, "old")->status, 200);
+    clock.Advance(slotserver::KeptAnswers::KEEP_SECONDS + 1);
+    ASSERT_EQ(player->Refresh()->status, 200);
+    ASSERT_EQ(player->PostOnce("/spin", spin, "old")->status, 200);
+    EXPECT_EQ(Stored().spins, 2) << "an old key is a new press";
+    slotserver::Database db(storage.Settings());
+    const int64_t kept = db.Read([&] {
+        slotserver::Statement& select = db.Prepare("SELECT count(*) FROM request_keys");
+        select.Step();
+        return select.Int(0);
+    });
+    EXPECT_EQ(kept, 1);
 }
 
 SERVER_TESTS_ON_EVERY_STORAGE(RepeatedRequest);
