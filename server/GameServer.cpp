@@ -4,6 +4,7 @@
 
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
+#include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
 #include "server/game/KeptAnswers.h"
@@ -18,6 +19,15 @@
 namespace slotserver {
 
 namespace {
+
+// The connection limits the settings give, over those the owner chose.
+HttpLimits LimitsOf(const ServerSettings& settings, HttpLimits limits) {
+    if (settings.maxConnections) limits.maxConnections = *settings.maxConnections;
+    if (settings.maxBodyBytesInFlight)
+        limits.maxBodyBytesInFlight = static_cast<std::size_t>(*settings.maxBodyBytesInFlight);
+    if (settings.stopDrainSeconds) limits.drain = std::chrono::seconds(*settings.stopDrainSeconds);
+    return limits;
+}
 
 StorageSettings SqliteFile(const std::filesystem::path& file) {
     StorageSettings storage;
@@ -42,10 +52,12 @@ struct GameServer::Parts {
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
           kept(db, clock),
+          accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, kept}, log, clock, db.SharedByProcesses()),
-          http(api, options.http) {}
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation}, log, clock,
+              db.SharedByProcesses()),
+          http(api, LimitsOf(settings, options.http)) {}
 
     const ServerSettings settings;
     // First, so that the machines are made while the rest opens and serves.
@@ -61,6 +73,7 @@ struct GameServer::Parts {
     math::Random random;
     SpinService spins;
     KeptAnswers kept;
+    AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;
 };

@@ -2,6 +2,7 @@
 
 namespace slotserver {
 
+class AccountCreationLimit;
 class TokenService;
 class PlayerService;
 class ShopService;
@@ -17,6 +18,7 @@ struct Services {
     SocialLinkService& social;
     SpinService& spins;
     KeptAnswers& kept;
+    AccountCreationLimit& accountCreation;
 };
 
 }  // namespace slotserver
