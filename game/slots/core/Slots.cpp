@@ -373,7 +373,12 @@ void Slots::ShowBalance(std::int64_t balance) {
 void Slots::LeaveForLobby(const std::string& why) {
     engine::Log::Error("The machine cannot open: " + why);
     if (UIInGame* ui = UI()) ui->ShowError(ServerSession::UNKNOWN_ERROR, true);
-    if (SceneController* scenes = SceneController::Instance()) scenes->ReturnToLobby();
+    Tarvotween::OnDelayEnd(
+        *this,
+        [] {
+            if (SceneController* scenes = SceneController::Instance()) scenes->ReturnToLobby();
+        },
+        LEAVE_SECONDS);
 }
 
 void Slots::RefreshPlayer() {

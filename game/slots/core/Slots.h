@@ -37,6 +37,8 @@ public:
     static constexpr int SETUP_FRAMES = 30;
     static constexpr float CLICK_WINDOW_SECONDS = 0.2f;
     static constexpr float CLICKED_SECONDS = 0.1f;
+    // How long a machine that cannot open shows why before the lobby returns.
+    static constexpr double LEAVE_SECONDS = 3;
     static constexpr float NORMAL_SPEED = 3000;
     static constexpr float FAST_SPEED = 4000;
 

@@ -477,6 +477,17 @@ protected:
     std::unique_ptr<testsupport::FaultingProxy> proxy;
 };
 
+TEST_F(AfricaBehindProxy, AMachineWhoseLastSpinCannotBeHadShowsTheErrorAndGoesBackToTheLobby) {
+    const auto scene = [this] { return driver->GetEngine().Scenes().ActiveSceneName(); };
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30));
+    proxy->Add({"/lastspin/" + std::to_string(GameData::SlotID()), Fault::Status, 500});
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(driver->RunUntil(
+        [&] { return scene() == "AFRICA" && driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(); }, 30));
+    EXPECT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30)) << "no way out of the machine";
+}
+
 class AfricaThroughFaults : public AfricaBehindProxy, public ::testing::WithParamInterface<NetworkFault> {};
 
 TEST_F(AfricaBehindProxy, AFailedBonusRequestIsAskedAgainByTheNextPress) {
