@@ -73,7 +73,7 @@ void Slots::SetupEvents() {
 }
 
 void Slots::OnSlotRecord(const std::optional<std::string>& text) {
-    if (!text) return LeaveForLobby("no slot record");
+    if (!text) return LeaveUnlessItComesLater("no slot record");
     std::optional<SlotDto> record = RecordReader::Read<SlotDto>(*text);
     if (!record) return LeaveForLobby("the slot record cannot be read");
     ServerInfo::Instance()->slotData = std::move(*record);
@@ -90,7 +90,7 @@ void Slots::InitSlot() {
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
-    if (!text) return LeaveForLobby("no last spin");
+    if (!text) return LeaveUnlessItComesLater("no last spin");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
@@ -368,6 +368,11 @@ void Slots::RestOnLastView() {
 void Slots::ShowBalance(std::int64_t balance) {
     PlayerData().SetBalance(balance);
     if (UIInGame* ui = UI()) ui->UpdateBalance(balance);
+}
+
+void Slots::LeaveUnlessItComesLater(const std::string& why) {
+    // Without a network the kept request brings the answer once it is back.
+    if (!ServerInfo::Instance()->Session().WaitsForNetwork()) LeaveForLobby(why);
 }
 
 void Slots::LeaveForLobby(const std::string& why) {

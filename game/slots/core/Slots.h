@@ -170,6 +170,9 @@ private:
     void ShowBalance(std::int64_t balance);
     // The machine cannot open: the player is told and taken back to the lobby.
     void LeaveForLobby(const std::string& why);
+    // A request of the opening got no answer: the lobby returns unless the
+    // session keeps the request for the network's return.
+    void LeaveUnlessItComesLater(const std::string& why);
     void RefreshPlayer();
     bool CheckBalance();
     void CheckGAWin();
