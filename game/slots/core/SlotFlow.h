@@ -41,7 +41,9 @@ public:
     // Features cost nothing; a standard spin needs the bet. Short of it, the
     // shop opens when the player has more than 4 gems, else the popup shows.
     BalanceCheck CheckBalance(std::int64_t balance, int bet, std::int64_t gems) const;
-    bool CanChangeBet() const { return NextIs("STANDARD") && !isSpin; }
+    // Standard play at rest; not while a bonus game is requested or played
+    // (its amounts are the bet it was won at).
+    bool CanChangeBet(bool bonusGameActive) const { return NextIs("STANDARD") && !isSpin && !bonusGameActive; }
 
     // Shows the running total of a feature, or adds a win.
     void UpdateCurrentWin(std::int64_t win, bool isTotalWin, bool isBonusGame);

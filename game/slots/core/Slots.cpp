@@ -1,5 +1,7 @@
 #include "game/slots/core/Slots.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "game/economy/Player.h"
@@ -54,10 +56,16 @@ void Slots::Start() {
     if (reelController) {
         reelController->currentReels = [this] { return flow.currentReels; };
     }
+    if (bonusGame) bonusGame->host = this;
+    if (linesController) linesController->host = this;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->host = this;
     SetupEvents();
 }
 
 void Slots::OnDestroy() {
+    if (bonusGame && bonusGame->host == this) bonusGame->host = nullptr;
+    if (linesController && linesController->host == this) linesController->host = nullptr;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->host == this) slide->host = nullptr;
     if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
         events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
     }
@@ -103,6 +111,29 @@ void Slots::OnLastSpin(const std::optional<std::string>& text) {
 }
 
 engine::Routine Slots::InitSpin() {
+    Busy busy(*this);
+    StartRoutine(SetupMachine());
+    if (flow.NextIs(ModeNames::FREESPINS)) {
+        if (UIInGame* ui = UI()) {
+            ui->HideRepsinCount();
+            ui->ShowFreespinCount();
+        }
+        if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
+    }
+    co_await ResumeFeatures();
+    while (!SlotIsOpen()) co_await engine::NextFrame();
+    if (flow.NextIs(ModeNames::BONUS)) GetBonusGame();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    Ready = true;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetSoundOn();
+        audio->PlaySound(Sound::WelcomeMassage);
+    }
+}
+
+engine::Routine Slots::ResumeFeatures() { co_await CheckRespinState(); }
+
+engine::Routine Slots::SetupMachine() {
     if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundOff();
     SetBet();
     flow.previosSlotReelName = flow.currentSlotReelName;
@@ -129,13 +160,17 @@ engine::Routine Slots::InitSpin() {
 
 void Slots::InitStateReels() {
     const SlotDto& record = *ServerInfo::Instance()->slotData;
-    for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
-        reelController->LoadPoolImages(record, reelsName);
-    }
-    reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    const std::vector<SlotType> modes = DeclaredModes();
+    const auto declared = [&modes](SlotType mode) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
+    reelController->LoadPoolImages(record, SlotsNames::STANDARD());
+    if (declared(SlotType::Respin)) reelController->LoadPoolImages(record, SlotsNames::RESPIN());
+    if (declared(SlotType::FreeSpin)) reelController->LoadPoolImages(record, SlotsNames::FREESPIN());
+    reelController->SetupReelsStartPositions(imagesToShow);
     _standardSpinState = std::make_unique<StandardState>(*reelController, *this);
-    _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
-    _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
+    if (declared(SlotType::FreeSpin)) _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
+    if (declared(SlotType::Respin)) _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
     reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
 }
 
@@ -146,6 +181,11 @@ engine::Routine Slots::SetupProgressBar() {
         co_await engine::EndOfFrame();
     }
     OpenSlots();
+}
+
+void Slots::HideSlots() {
+    if (slotParrent) slotParrent->SetActive(false);
+    if (gameUIParrent) gameUIParrent->SetActive(false);
 }
 
 void Slots::OpenSlots() {
@@ -182,12 +222,24 @@ void Slots::ShowBet(int bet) {
 }
 
 void Slots::ChangeBet(bool add) {
-    if (!flow.CanChangeBet()) return;
+    if (!flow.CanChangeBet(IsBonusGameActive())) return;
     if (add ? !CurrentBets.Up() : !CurrentBets.Down()) return;
     Play(add ? Sound::BetIncrease : Sound::BetDecrease);
     GARequests::InteractSlots(add ? "BetUp" : "BetDown");
     PlayerData().SetBet(CurrentBets.Current());
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+void Slots::ShowBonusWinPopup(std::function<void()> onClosed) {
+    if (UIInGame* ui = UI()) {
+        ui->ShowBonusWinPopup(std::move(onClosed));
+    } else if (onClosed) {
+        onClosed();
+    }
+}
+
+std::vector<int> Slots::ViewIconsOnReel(int indexReel) const {
+    return reelController ? reelController->GetViewIcons(indexReel, flow.currentReels) : std::vector<int>{};
 }
 
 int Slots::Bet() const { return PlayerData().Bet(); }
@@ -278,14 +330,13 @@ void Slots::Spin(SpinMode spinMode) {
         SetActiveAutoSpin(false);
         return;
     }
-    currentSpeed = spinMode == SpinMode::Fast ? FAST_SPEED : NORMAL_SPEED;
     GARequests::Spin(nameSlot);
     GARequests::SetBet(Bet());
     flow.isSpin = true;
     StartRoutine(SpinReels(spinMode));
 }
 
-engine::Routine Slots::SpinReels(SpinMode) {
+engine::Routine Slots::SpinReels(SpinMode spinMode) {
     PlayerData().levelBeforeSpin = Result()->playerLevel;
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
     if (linesController) linesController->BreakAnimation(true);
@@ -297,16 +348,28 @@ engine::Routine Slots::SpinReels(SpinMode) {
         SetActiveAutoSpin(true);
     }
     co_await engine::NextFrame();
+    InstaHideRespins();
+    ChangeSpinStateByNextMode();
+    if (SpinState* state = CurrentSpinState()) state->Spin(spinMode);
 }
 
 void Slots::ChangeSpinStateByNextMode() {
+    SpinState* next = nullptr;
     if (flow.NextIs(ModeNames::STANDARD)) {
-        _slotStateMachine.ChangeState(_standardSpinState.get());
+        next = _standardSpinState.get();
     } else if (flow.NextIs(ModeNames::FREESPINS)) {
-        _slotStateMachine.ChangeState(_freespinSpinState.get());
+        next = _freespinSpinState.get();
     } else if (flow.NextIs(ModeNames::RESPINS)) {
-        _slotStateMachine.ChangeState(_respinSpinState.get());
+        next = _respinSpinState.get();
+    } else {
+        return;
     }
+    if (!next) {
+        engine::Log::Error("Slots: the server's next mode " + flow.futureSlotReelName + " is not one of " + nameSlot +
+                           "'s; the spin is standard");
+        next = _standardSpinState.get();
+    }
+    _slotStateMachine.ChangeState(next);
 }
 
 void Slots::ReduceBalance(int value) {
@@ -423,6 +486,20 @@ void Slots::ShowFreespinCount() {
 void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
 
 engine::Routine Slots::FinishSpinCoroutine() {
+    Busy busy(*this);
+    if (linesController) linesController->ShowCombo();
+    co_await FeatureChecks();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    co_await EndOfSpin();
+}
+
+engine::Routine Slots::FeatureChecks() {
+    co_await CheckFreespinState(1);
+    co_await CheckRespinState();
+    co_await CheckStandardState();
+}
+
+engine::Routine Slots::EndOfSpin() {
     Busy busy(*this);
     flow.isSpin = false;
     while (linesController && !linesController->IsComplete()) co_await engine::NextFrame();
@@ -557,6 +634,13 @@ engine::Routine Slots::BonusGameStart(float delay, std::function<void()> callbac
 void Slots::OnOpenBonusGame() {
     if (bonusGame && _bonusOpenSubscription) bonusGame->OnOpen.Unsubscribe(*_bonusOpenSubscription);
     _bonusOpenSubscription.reset();
+    InstaHideRespins();
+}
+
+void Slots::InstaHideRespins() {
+    for (const auto& respin : respins) {
+        if (respin) respin->InstaHide();
+    }
 }
 
 void Slots::OnCloseBonusGame() {
@@ -614,7 +698,7 @@ void Slots::ShowBigWin() {
     GARequests::BigWin(nameSlot);
     engine::Ref<Slots> self(*this);
     if (UIInGame* ui = UI()) {
-        ui->ShowBigWin(flow.currentWin, [self] {
+        ui->ShowBigWin(flow.currentWin, result->appliedBet, [self] {
             if (!self || self->flow.canSpin) return;
             self->SetCanSpin(true);
         });
@@ -639,6 +723,9 @@ bool Slots::IsBonusGame() const {
 
 bool Slots::AtRest() const {
     if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
+    for (const auto& respin : respins) {
+        if (respin && !respin->AtRest()) return false;
+    }
     if (!FeaturesAtRest()) return false;
     if (linesController && !linesController->IsComplete()) return false;
     if (reelController && reelController->AnySpinning()) return false;

@@ -14,7 +14,7 @@
 #include "game/slots/core/Info.h"
 #include "game/slots/core/ModeNames.h"
 #include "game/slots/core/SlotEvents.h"
-#include "game/slots/core/Slots.h"
+#include "game/slots/core/WinTier.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ShopTab.h"
 
@@ -51,7 +51,8 @@ void UIInGame::Start() {
             if (self && self->info) self->info->Show();
         });
     OnUpdateData();
-    if (const Slots* slots = Slots::Instance()) ShowCurrentWin(slots->flow.currentWin);
+    // No spin is known yet: the machine asks for its last one as it opens.
+    ShowCurrentWin(0);
 }
 
 void UIInGame::OnUpdateData() {
@@ -231,14 +232,19 @@ void UIInGame::QueueTimed(engine::Ref<engine::GameObject> popup, float seconds, 
     }));
 }
 
-void UIInGame::ShowBigWin(std::int64_t winValue, std::function<void()> callback) {
+void UIInGame::ShowBigWin(std::int64_t winValue, int appliedBet, std::function<void()> callback) {
     engine::Ref<UIInGame> self(*this);
+    const WinTier::Tier tier = WinTier::Of(winValue, appliedBet);
     QueueTimed(
         bigWin, BIG_WIN_SECONDS,
-        [self, winValue] {
+        [self, winValue, tier] {
             if (!self) return;
             Play(Sound::BigWin);
-            if (self->bigWinParticles) self->bigWinParticles->Play();
+            if (self->bigWinTitle) self->bigWinTitle->text = WinTier::Title(tier);
+            if (self->bigWinParticles) {
+                self->bigWinParticles->rate = WinTier::CoinRate(tier);
+                self->bigWinParticles->Play();
+            }
             if (self->bigWinValue) {
                 self->bigWinValue->text.clear();
                 self->StartRoutine(self->ValueAnimation(self->bigWinValue, 0, winValue, 2.0f, 0.2f));

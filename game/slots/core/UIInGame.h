@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> gameUICanvas;
     engine::Ref<engine::GameObject> bigWin;
     engine::Ref<engine::Text> bigWinValue;
+    engine::Ref<engine::Text> bigWinTitle;
     engine::Ref<engine::ParticleEmitter> bigWinParticles;
     engine::Ref<engine::GameObject> freeSpins;
     engine::Ref<engine::Text> freeSpinsPopupCount;
@@ -87,7 +88,9 @@ public:
     // A win is being counted into the balance.
     bool CountingBalance() const { return _countingBalance; }
 
-    void ShowBigWin(std::int64_t winValue, std::function<void()> callback);
+    // The celebration of a big win, its title and coins by the win's size
+    // against the bet it was played at.
+    void ShowBigWin(std::int64_t winValue, int appliedBet, std::function<void()> callback);
     void ShowFreeSpinPopup();
     void ShowBonusGamePopup(std::function<void()> callback);
     void ShowBonusWinPopup(std::function<void()> callback);

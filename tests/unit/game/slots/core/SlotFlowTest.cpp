@@ -45,12 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Balances, CheckBalance,
                                            BalanceCase{"STANDARD", 90, 4, SlotFlow::BalanceCheck::NoMoneyPopup},
                                            BalanceCase{"FREESPINS", 0, 0, SlotFlow::BalanceCheck::Pass}));
 
-TEST(SlotFlow, BetChangesOnlyInStandardPlayAtRest) {
-    EXPECT_TRUE(Flow("STANDARD", "STANDARD").CanChangeBet());
-    EXPECT_FALSE(Flow("STANDARD", "FREESPINS").CanChangeBet());
+TEST(SlotFlow, BetChangesOnlyInStandardPlayAtRestWithNoBonusGame) {
+    EXPECT_TRUE(Flow("STANDARD", "STANDARD").CanChangeBet(false));
+    EXPECT_FALSE(Flow("STANDARD", "FREESPINS").CanChangeBet(false));
+    EXPECT_FALSE(Flow("BONUS", "STANDARD").CanChangeBet(true)) << "the bonus answer leads back to standard play";
     SlotFlow spinning = Flow("STANDARD", "STANDARD");
     spinning.isSpin = true;
-    EXPECT_FALSE(spinning.CanChangeBet());
+    EXPECT_FALSE(spinning.CanChangeBet(false));
 }
 
 TEST(SlotFlow, BigWinIsStrictlyAboveFiveBetsAndOnlyBackInStandardPlay) {
