@@ -40,6 +40,16 @@ protected:
         });
     }
 
+    // The one number a query of the whole database gives.
+    int64_t Figure(const char* sql) {
+        slotserver::Database db(storage.Settings());
+        return db.Read([&] {
+            slotserver::Statement& select = db.Prepare(sql);
+            EXPECT_TRUE(select.Step());
+            return select.Int(0);
+        });
+    }
+
     std::map<std::string, std::string> SpinAtFirstBet(ApiClient& player) {
         const int bet = ApiClient::Json(player.Get("/slots/0"))["bets"][0];
         return {{"slotId", "0"}, {"bet", std::to_string(bet)}};
@@ -95,13 +105,7 @@ TEST_P(RepeatedRequest, KeysAreThePlayersOwnAndRequestsWithoutOneAreServedAsBefo
     ASSERT_EQ(other->PostOnce("/spin", spin, "same")->status, 200) << "another player's key of the same name";
     ASSERT_EQ(player->Post("/spin", spin)->status, 200);
     ASSERT_EQ(player->Post("/spin", spin)->status, 200);
-    slotserver::Database db(storage.Settings());
-    const int64_t spins = db.Read([&] {
-        slotserver::Statement& select = db.Prepare("SELECT coalesce(sum(spins), 0) FROM machine_states");
-        select.Step();
-        return select.Int(0);
-    });
-    EXPECT_EQ(spins, 4);
+    EXPECT_EQ(Figure("SELECT coalesce(sum(spins), 0) FROM machine_states"), 4);
     EXPECT_EQ(player->PostOnce("/spin", spin, std::string(65, 'k'))->status, 400) << "a key is bounded";
 }
 
@@ -156,13 +160,7 @@ TEST_P(RepeatedRequest, KeysPastTheirKeepingAreForgottenWhenTheTokensAreRenewed)
     ASSERT_EQ(player->Refresh()->status, 200);
     ASSERT_EQ(player->PostOnce("/spin", spin, "old")->status, 200);
     EXPECT_EQ(Stored().spins, 2) << "an old key is a new press";
-    slotserver::Database db(storage.Settings());
-    const int64_t kept = db.Read([&] {
-        slotserver::Statement& select = db.Prepare("SELECT count(*) FROM request_keys");
-        select.Step();
-        return select.Int(0);
-    });
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(Figure("SELECT count(*) FROM request_keys"), 1);
 }
 
 SERVER_TESTS_ON_EVERY_STORAGE(RepeatedRequest);
