@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/BotScriptRunner.h"
+#include "game/foundation/Tarvo_Utility.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/records/RecordReader.h"
+#include "game/scenes/SceneKit.h"
+#include "game/slots/bonus/BonusScreenKit.h"
+#include "game/slots/core/UIInGame.h"
+#include "game/slots/themes/carnival/CarnivalBonusGame.h"
+#include "game/slots/themes/carnival/CarnivalBonusScreen.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+constexpr engine::Vec2 SCREEN{1080, 1920};
+
+nlohmann::json RecordedAnswer(const std::string& file) {
+    std::ifstream in(testsupport::SourceDir() / "tests" / "integration" / "game" / "answers" / file);
+    return nlohmann::json::parse(in);
+}
+
+// A bonus game's screen alone on a headless 1080 x 1920 canvas, fed the
+// server's answer as the machine would store it, with the bonus-win popup
+// the machine's screen brings. Pressed and read by the names bots use.
+class BonusGameScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
+        driver.GetEngine().SetCanvasSize(SCREEN);
+        engine::Scene& scene = driver.GetEngine().Scenes().ActiveScene();
+        engine::GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
+        design = &SceneKit::DesignArea(root);
+        UIInGame& ui = root.AddComponent<UIInGame>();
+        engine::GameObject& popup = SceneKit::Fill(*design, "BonusWinPopup");
+        ui.bonusWinText = BonusScreenKit::Caption(popup, "BonusWin", {{0, 800}, {1080, 200}}, "", 150);
+        popup.SetActive(false);
+        ui.bonusWinPopup = popup;
+    }
+    void TearDown() override { ServerInfo::Delete(); }
+
+    void Answer(const nlohmann::json& answer) {
+        std::optional<SpinResult> result = RecordReader::Read<SpinResult>(answer.dump());
+        ASSERT_TRUE(result);
+        ServerInfo::Instance()->spinData = std::move(*result);
+    }
+    // Opens the game as the machine does after the bonus-game popup.
+    void Start(BonusGame& game) {
+        closes = 0;
+        game.OnClose.Subscribe([this] { ++closes; });
+        game.IsActive = true;
+        game.Open();
+        game.SetupGame();
+        driver.RunFrames(2);
+    }
+    static engine::GameObject* Shown(const std::string& name) { return BotScriptRunner::FindActive(name); }
+    static std::string TextOf(const std::string& name) {
+        const engine::GameObject* object = Shown(name);
+        const engine::Text* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text : "<" + name + " not shown>";
+    }
+    bool Press(const std::string& name) {
+        const engine::GameObject* object = BotScriptRunner::FindActive(name, [](engine::GameObject& candidate) {
+            const auto* button = candidate.GetComponent<engine::Button>();
+            return button && button->IsInteractable();
+        });
+        if (!object || !engine::EventSystem::ClickObject(*object)) return false;
+        driver.RunFrames(1);
+        return true;
+    }
+    void Screenshot(const std::string& name) {
+        const std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(SCREEN);
+        const std::filesystem::path path = testsupport::ArtifactFolder() / "bonus-games" / (name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(renderer->Screenshot(driver.GetEngine().Scenes(), path.string())) << path;
+    }
+    static std::string Money(std::int64_t value) { return Tarvo_Utility::FormatStringNumberWithSpace(value); }
+
+    testsupport::TempFolder folder;
+    engine::TestDriver driver;
+    engine::GameObject* design = nullptr;
+    int closes = 0;
+};
+
+class CarnivalBonus : public BonusGameScreen {
+protected:
+    void SetUp() override {
+        BonusGameScreen::SetUp();
+        game = &CarnivalBonusScreen::Build(*design);
+    }
+    // Taps the first face-down button each time the game takes a tap, until it closes.
+    int PlayToClose(const std::function<void(int tap)>& afterTap = {}) {
+        int taps = 0;
+        for (int guard = 0; guard < 40 && closes == 0; ++guard) {
+            if (!driver.RunUntil([this] { return closes > 0 || (game->Interactable() && !game->Ending()); }, 30)) break;
+            if (closes > 0) break;
+            bool pressed = false;
+            for (int i = 0; i < CarnivalBonusScreen::BUTTONS && !pressed; ++i)
+                pressed = Press("BonusCard" + std::to_string(i));
+            if (!pressed) break;
+            ++taps;
+            if (afterTap) afterTap(taps);
+        }
+        driver.RunUntil([this] { return closes > 0; }, 30);
+        return taps;
+    }
+    CarnivalBonusGame* game = nullptr;
+};
+
+TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServersWin) {
+    const nlohmann::json answer = RecordedAnswer("carnival_bonus.json");
+    Answer(answer);
+    Start(*game);
+    ASSERT_NE(Shown("CarnivalBonusGame"), nullptr);
+    EXPECT_EQ(TextOf("Taps"), "3");
+    EXPECT_EQ(TextOf("BonusTotal"), "");
+    std::vector<std::string> tapsAfterReveal;
+    std::string totalBeforeClose;
+    const int taps = PlayToClose([&](int tap) {
+        tapsAfterReveal.push_back(TextOf("Taps"));
+        // The second pair's tray: moretta entering beside the bauta.
+        if (tap == 4) {
+            driver.RunFor(2.6);
+            Screenshot("carnival_pair");
+        }
+        if (tap == 5) {
+            driver.RunFor(4.6);
+            totalBeforeClose = TextOf("BonusTotal");
+            Screenshot("carnival_end");
+        }
+    });
+    // Wild, moretta, bauta (a pair: a fourth tap), moretta (a pair again: a fifth), moretta.
+    EXPECT_EQ(taps, 5);
+    EXPECT_EQ(tapsAfterReveal, (std::vector<std::string>{"2", "1", "0", "0", "0"}));
+    const std::int64_t bonusWin = answer.at("bonusWin").get<std::int64_t>();
+    EXPECT_EQ(totalBeforeClose, Money(bonusWin));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->IsActive);
+    EXPECT_EQ(Shown("CarnivalBonusGame"), nullptr);
+}
+
+}  // namespace
