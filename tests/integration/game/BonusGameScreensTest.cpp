@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusScreen.h"
+#include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
+#include "game/slots/themes/heaven_and_hell/WheelBonusScreen.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFolders.h"
@@ -156,6 +159,56 @@ TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServ
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(game->IsActive);
     EXPECT_EQ(Shown("CarnivalBonusGame"), nullptr);
+}
+
+class WheelBonus : public BonusGameScreen {
+protected:
+    void SetUp() override {
+        BonusGameScreen::SetUp();
+        game = &WheelBonusScreen::Build(*design);
+    }
+    // The sector under the pointer: the wheel turned by 30 degrees a sector.
+    int SectorUnderPointer() const {
+        const engine::GameObject* wheel = game->CurrentReel();
+        const float turned = wheel ? wheel->transform.localRotation : 0;
+        return (static_cast<int>(std::lround(turned / 30)) % 12 + 12) % 12;
+    }
+    SlotsHeavenAndHellBonusGame* game = nullptr;
+};
+
+TEST_F(WheelBonus, ARecordedGameFlipsToTheServersWheelAndSpinsOncePerStop) {
+    const nlohmann::json answer = RecordedAnswer("heavenhell_bonus.json");
+    Answer(answer);
+    Start(*game);
+    ASSERT_NE(Shown("WheelBonusGame"), nullptr);
+    EXPECT_FALSE(Press("SpinWheel")) << "no spin before the flip";
+    Screenshot("heavenhell_push");
+    ASSERT_TRUE(Press("PushRight"));
+    EXPECT_FALSE(Press("PushLeft")) << "a second push";
+    driver.RunFor(2.6);
+    ASSERT_TRUE(game->SpinEnabled());
+    // bonusType 0: the angel wheel, whichever way the pendulum was pushed.
+    EXPECT_NE(Shown("AngelWheel"), nullptr);
+    EXPECT_NE(Shown("HeavenBanner"), nullptr);
+    EXPECT_EQ(Shown("NeutralWheel"), nullptr);
+    const std::vector<int> stops = answer.at("bonusSequence").get<std::vector<int>>();
+    const auto costs = answer.at("sectorsCosts").get<std::vector<std::vector<int>>>();
+    const int bet = answer.at("appliedBet").get<int>();
+    std::int64_t total = 0;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        ASSERT_TRUE(driver.RunUntil([this] { return game->SpinEnabled(); }, 10)) << "spin " << k + 1;
+        ASSERT_TRUE(Press("SpinWheel")) << "spin " << k + 1;
+        driver.RunFor(SlotsHeavenAndHellBonusGame::SPIN_SECONDS + 1.2);
+        total += static_cast<std::int64_t>(bet) * costs[k][static_cast<std::size_t>(stops[k])];
+        EXPECT_EQ(SectorUnderPointer(), stops[k]) << "spin " << k + 1;
+        EXPECT_EQ(TextOf("WheelTotal"), Money(total)) << "spin " << k + 1;
+        if (k == 1) Screenshot("heavenhell_spin");
+    }
+    EXPECT_EQ(total, answer.at("bonusWin").get<std::int64_t>());
+    ASSERT_TRUE(driver.RunUntil([this] { return closes > 0; }, 30));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->IsActive);
+    EXPECT_EQ(Shown("WheelBonusGame"), nullptr);
 }
 
 }  // namespace
