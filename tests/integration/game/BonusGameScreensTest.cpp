@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -138,8 +140,13 @@ TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServ
     EXPECT_EQ(TextOf("BonusTotal"), "");
     std::vector<std::string> tapsAfterReveal;
     std::string totalBeforeClose;
+    std::string popupWin;
     const int taps = PlayToClose([&](int tap) {
         tapsAfterReveal.push_back(TextOf("Taps"));
+        if (tap == 1) {
+            EXPECT_TRUE(Press("BonusCard11"));
+            EXPECT_EQ(TextOf("Taps"), "2") << "a tap while a reveal runs is ignored";
+        }
         // The second pair's tray: moretta entering beside the bauta.
         if (tap == 4) {
             driver.RunFor(2.6);
@@ -149,6 +156,8 @@ TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServ
             driver.RunFor(4.6);
             totalBeforeClose = TextOf("BonusTotal");
             Screenshot("carnival_end");
+            ASSERT_TRUE(driver.RunUntil([] { return Shown("BonusWinPopup") != nullptr; }, 10));
+            popupWin = TextOf("BonusWin");
         }
     });
     // Wild, moretta, bauta (a pair: a fourth tap), moretta (a pair again: a fifth), moretta.
@@ -156,6 +165,7 @@ TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServ
     EXPECT_EQ(tapsAfterReveal, (std::vector<std::string>{"2", "1", "0", "0", "0"}));
     const std::int64_t bonusWin = answer.at("bonusWin").get<std::int64_t>();
     EXPECT_EQ(totalBeforeClose, Money(bonusWin));
+    EXPECT_EQ(popupWin, Money(bonusWin));
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(game->IsActive);
     EXPECT_EQ(Shown("CarnivalBonusGame"), nullptr);
@@ -210,5 +220,100 @@ TEST_F(WheelBonus, ARecordedGameFlipsToTheServersWheelAndSpinsOncePerStop) {
     EXPECT_FALSE(game->IsActive);
     EXPECT_EQ(Shown("WheelBonusGame"), nullptr);
 }
+
+struct DamagedAnswer {
+    const char* name;
+    std::function<void(nlohmann::json&)> damage;
+    int plays;  // taps of the mask game, spins of the wheel
+    const char* logged;  // none: the game plays on as if whole
+};
+
+std::string CaseName(const ::testing::TestParamInfo<DamagedAnswer>& info) { return info.param.name; }
+
+bool Logged(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+class DamagedMaskGame : public CarnivalBonus, public ::testing::WithParamInterface<DamagedAnswer> {
+protected:
+    void SetUp() override { CarnivalBonus::SetUp(); }
+};
+
+// The recorded game: wild, moretta, bauta, moretta, moretta on buttons 3, 1, 6, 5, 9.
+TEST_P(DamagedMaskGame, EndsWithTheServersWinAndALogLine) {
+    nlohmann::json answer = RecordedAnswer("carnival_bonus.json");
+    GetParam().damage(answer);
+    Answer(answer);
+    testsupport::LogCapture log;
+    Start(*game);
+    EXPECT_EQ(PlayToClose(), GetParam().plays);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->IsActive);
+    if (GetParam().logged) {
+        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << GetParam().logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DamagedMaskGame,
+    ::testing::Values(
+        DamagedAnswer{"SequenceShorterThanTheTaps",
+                      [](nlohmann::json& a) {
+                          a["bonusSequence"] = {3, 1};
+                      },
+                      2, "ends after 2 taps"},
+        DamagedAnswer{"ButtonOutsideTheBoard", [](nlohmann::json& a) { a["bonusSequence"][1] = 40; }, 1,
+                      "names button 40 of 12"},
+        DamagedAnswer{"NoCards", [](nlohmann::json& a) { a.erase("bonusCards"); }, 0, "no bonusCards"},
+        DamagedAnswer{"NoSequence", [](nlohmann::json& a) { a.erase("bonusSequence"); }, 0, "ends after 0 taps"},
+        DamagedAnswer{"UnknownMask", [](nlohmann::json& a) { a["bonusCards"]["array"][3] = 7; }, 5, "Wrong id mask!"},
+        DamagedAnswer{"NoAppliedBet", [](nlohmann::json& a) { a.erase("appliedBet"); }, 5, "no appliedBet"}),
+    CaseName);
+
+class DamagedWheelGame : public WheelBonus, public ::testing::WithParamInterface<DamagedAnswer> {
+protected:
+    void SetUp() override { WheelBonus::SetUp(); }
+    // Pushes, then spins whenever a spin is taken, until the game closes.
+    int PlayToClose() {
+        Press("PushLeft");
+        int spins = 0;
+        while (closes == 0) {
+            if (!driver.RunUntil([this] { return closes > 0 || game->SpinEnabled(); }, 30) || closes > 0) break;
+            if (!Press("SpinWheel")) break;
+            ++spins;
+        }
+        driver.RunUntil([this] { return closes > 0; }, 30);
+        return spins;
+    }
+};
+
+// The recorded game: five spins of the angel wheel.
+TEST_P(DamagedWheelGame, EndsWithTheServersWinAndALogLine) {
+    nlohmann::json answer = RecordedAnswer("heavenhell_bonus.json");
+    GetParam().damage(answer);
+    Answer(answer);
+    testsupport::LogCapture log;
+    Start(*game);
+    EXPECT_EQ(PlayToClose(), GetParam().plays);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->IsActive);
+    if (GetParam().logged) {
+        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << GetParam().logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DamagedWheelGame,
+    ::testing::Values(DamagedAnswer{"NoStops", [](nlohmann::json& a) { a["bonusSequence"] = nlohmann::json::array(); },
+                                    0, "past the stop sequence of 0"},
+                      DamagedAnswer{"StopOutsideTheWheel", [](nlohmann::json& a) { a["bonusSequence"][1] = 12; }, 1,
+                                    "stops at sector 12 of 12"},
+                      DamagedAnswer{"NoCosts", [](nlohmann::json& a) { a.erase("sectorsCosts"); }, 0,
+                                    "no cost for sector"},
+                      DamagedAnswer{"CostsShorterThanTheWheel", [](nlohmann::json& a) { a["sectorsCosts"][2] = {5}; },
+                                    2, "spin 3 has no cost for sector 1"},
+                      DamagedAnswer{"NoMarks", [](nlohmann::json& a) { a.erase("sectorsMarks"); }, 5, nullptr}),
+    CaseName);
 
 }  // namespace
