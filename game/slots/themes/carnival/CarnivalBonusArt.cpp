@@ -129,6 +129,35 @@ void Tile(Canvas& k, float size, Color top, Color bottom) {
            Paint::Linear({0, 0}, {0, size}, top, bottom));
 }
 
+// The ribbon with its lit marquee behind the title, from its top-left corner.
+void Banner(Canvas& k, Vec2 at) {
+    constexpr float W = 1000, H = 220;
+    const auto p = [at](float x, float y) { return at + Vec2{x, y}; };
+    k.Fill(Contour{p(0, 30), p(W, 30), p(W - 60, H / 2 + 15), p(W, H), p(0, H), p(60, H / 2 + 15)},
+           Paint::Linear(p(0, 0), p(0, H), C(0xFF4081), C(0x880E4F)));
+    k.Fill(Shapes::RoundedRect({p(90, 0), {W - 180, H - 20}}, 40),
+           Paint::Linear(p(0, 0), p(0, H), C(0xFFF0B0), GOLD_DARK));
+    k.Fill(Shapes::RoundedRect({p(102, 12), {W - 204, H - 44}}, 32),
+           Paint::Linear(p(0, 0), p(0, H), PURPLE, C(0x2A0845)));
+    for (int i = 0; i < 7; ++i)
+        k.Fill(Shapes::Circle(p(150 + 116.0f * static_cast<float>(i), 24), 8), Paint::Solid(C(0xFFF6C0)));
+}
+
+// The board's gold-rimmed felt.
+void BoardFrame(Canvas& k, const engine::Rect& area) {
+    k.Fill(Shapes::RoundedRect(area, 40), Paint::Linear(area.min, {area.min.x, area.Max().y}, C(0xFFE082), GOLD_DARK));
+    const engine::Rect felt{area.min + Vec2{10, 10}, area.size - Vec2{20, 20}};
+    k.Fill(Shapes::RoundedRect(felt, 32),
+           Paint::Linear(felt.min, {felt.min.x, felt.Max().y}, C(0x5E1F80), C(0x2A0845)));
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            if ((row + col) % 2) continue;
+            const Vec2 at = felt.min + Vec2{49 + 98.0f * static_cast<float>(col), 49 + 97.5f * static_cast<float>(row)};
+            k.Fill(Diamond(at, {49, 49}), Paint::Solid(C(0x7B1FA2).WithAlpha(0.35f)));
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> CarnivalBonusArt::Backdrop() {
@@ -156,6 +185,10 @@ std::shared_ptr<engine::Sprite> CarnivalBonusArt::Backdrop() {
             const Vec2 at{static_cast<float>((i * 613) % 1080), static_cast<float>(200 + (i * 419) % 1650)};
             k.Fill(Shapes::Star(at, 14, 4, 4), Paint::Solid(C(0xFFF6D0).WithAlpha(0.7f)));
         }
+        // The still parts of the screen, drawn here once: a picture of its own
+        // each would be blended over the backdrop every frame.
+        Banner(k, BANNER_AT);
+        BoardFrame(k, BOARD_FRAME);
         return k.ToSprite();
     });
 }
@@ -285,23 +318,6 @@ std::shared_ptr<engine::Sprite> CarnivalBonusArt::Sparkle() {
         Canvas k(48, 48);
         k.Fill(Shapes::Circle({24, 24}, 24), Paint::Radial({24, 24}, 24, Color::White(), C(0xFFD54A).WithAlpha(0)));
         k.Fill(Shapes::Star({24, 24}, 24, 4, 4), Paint::Solid(Color::White()));
-        return k.ToSprite();
-    });
-}
-
-std::shared_ptr<engine::Sprite> CarnivalBonusArt::Banner() {
-    return engine::ArtCache::Get("carnival/bonus/banner", [] {
-        constexpr float W = 1000, H = 220;
-        Canvas k(1000, 220);
-        k.Fill(Contour{{0, 30}, {W, 30}, {W - 60, H / 2 + 15}, {W, H}, {0, H}, {60, H / 2 + 15}},
-               Paint::Linear({0, 0}, {0, H}, C(0xFF4081), C(0x880E4F)));
-        k.Fill(Shapes::RoundedRect({{90, 0}, {W - 180, H - 20}}, 40),
-               Paint::Linear({0, 0}, {0, H}, C(0xFFF0B0), GOLD_DARK));
-        k.Fill(Shapes::RoundedRect({{102, 12}, {W - 204, H - 44}}, 32),
-               Paint::Linear({0, 0}, {0, H}, PURPLE, C(0x2A0845)));
-        for (int i = 0; i < 7; ++i) {
-            k.Fill(Shapes::Circle({150 + 116.0f * static_cast<float>(i), 24}, 8), Paint::Solid(C(0xFFF6C0)));
-        }
         return k.ToSprite();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Rect.h"
 #include "game/slots/themes/carnival/BottomPanel.h"
 #include "game/slots/themes/carnival/TypeMask.h"
 
@@ -9,11 +10,15 @@ namespace engine {
 class Sprite;
 }
 
-// The mask game's pictures, drawn once each: the carnival night behind the
-// board, the face-down button, the three mask faces and their tray glows,
+// The mask game's pictures, drawn once each: the carnival night with the
+// title's ribbon and the board's felt, the face-down button, the three mask faces and their tray glows,
 // the tray's backgrounds and its stone, and a sparkle for the trails.
 class CarnivalBonusArt {
 public:
+    // Where the backdrop draws the title's ribbon and the board's felt.
+    static constexpr engine::Vec2 BANNER_AT{40, 90};
+    static constexpr engine::Rect BOARD_FRAME{{40, 560}, {1000, 800}};
+
     static std::shared_ptr<engine::Sprite> Backdrop();
     static std::shared_ptr<engine::Sprite> ButtonBack();
     static std::shared_ptr<engine::Sprite> Face(TypeMask mask);
@@ -22,5 +27,4 @@ public:
     static std::shared_ptr<engine::Sprite> Stone();
     static std::shared_ptr<engine::Sprite> StoneGlow();
     static std::shared_ptr<engine::Sprite> Sparkle();
-    static std::shared_ptr<engine::Sprite> Banner();
 };

@@ -49,8 +49,7 @@ engine::ParticleEmitter& Sparkles(GameObject& parent, const std::string& name, V
 }
 
 void Counters(GameObject& root, CarnivalBonusGame& game) {
-    GameObject& banner = SceneKit::Box(root, "Banner", {{40, 90}, {1000, 220}});
-    SceneKit::Picture(banner, CarnivalBonusArt::Banner());
+    GameObject& banner = SceneKit::Box(root, "Banner", {CarnivalBonusArt::BANNER_AT, {1000, 220}});
     BonusScreenKit::Caption(banner, "BonusTitle", {{100, 40}, {800, 120}}, "MASK CARNIVAL", 84, UIArt::GOLD);
     engine::Image& taps = Panel(root, "TapsPanel", {{70, 350}, {360, 170}});
     BonusScreenKit::Caption(taps.Owner(), "TapsCaption", {{0, 10}, {360, 50}}, "TAPS LEFT", 40, UIArt::LILAC);
@@ -90,8 +89,6 @@ GameObject& MaskButton(GameObject& board, int index) {
 }
 
 void Board(GameObject& root, CarnivalBonusGame& game) {
-    SceneKit::Picture(SceneKit::Box(root, "BoardFrame", {{40, 560}, {1000, 800}}),
-                      UIArt::Panel(Color::Rgb(0x6A1B9A).WithAlpha(0.85f), Color::Rgb(0x2A0845).WithAlpha(0.85f)));
     GameObject& board = BonusScreenKit::Centred(root, "Board", BOARD_CENTRE, {0, 0});
     board.transform.localScale = {BOARD_SCALE, BOARD_SCALE};
     GameObject& buttons = board.CreateChild("Buttons");

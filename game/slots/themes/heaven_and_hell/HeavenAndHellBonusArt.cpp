@@ -100,18 +100,12 @@ std::shared_ptr<engine::Sprite> HeavenAndHellBonusArt::Backdrop() {
             const Vec2 at{static_cast<float>((i * 389) % 1080), 1000 + static_cast<float>((i * 523) % 880)};
             k.Fill(Shapes::Circle(at, 5), Paint::Solid(C(0xFFAB40).WithAlpha(0.8f)));
         }
-        return k.ToSprite();
-    });
-}
-
-std::shared_ptr<engine::Sprite> HeavenAndHellBonusArt::WheelGlow() {
-    return engine::ArtCache::Get("heavenhell/bonus/wheelglow", [] {
-        constexpr float S = WHEEL_PIXELS + 80;
-        const Vec2 c{S / 2, S / 2};
-        const Look look{C(0xFFF8E1), GOLD_DARK, GOLD, C(0xFFE57F)};
-        Canvas k(WHEEL_PIXELS + 80, WHEEL_PIXELS + 80);
-        k.Fill(Shapes::Circle(c, S / 2), Paint::Radial(c, S / 2, look.glow.WithAlpha(0.9f), look.glow.WithAlpha(0)));
-        k.Fill(Shapes::Circle(c, WHEEL_PIXELS / 2.0f + 6), Paint::Solid(GOLD_DARK));
+        // The glow and gold edge behind the wheels stay still while they turn:
+        // drawn here once rather than blended over the backdrop every frame.
+        constexpr float R = WHEEL_PIXELS / 2.0f;
+        k.Fill(Shapes::Circle(WHEEL_CENTRE, R + 40),
+               Paint::Radial(WHEEL_CENTRE, R + 40, C(0xFFE57F).WithAlpha(0.9f), C(0xFFE57F).WithAlpha(0)));
+        k.Fill(Shapes::Circle(WHEEL_CENTRE, R + 6), Paint::Solid(GOLD_DARK));
         return k.ToSprite();
     });
 }

@@ -16,8 +16,8 @@ using engine::Vec2;
 using Art = HeavenAndHellBonusArt;
 using Side = HeavenAndHellBonusArt::Side;
 
-constexpr Vec2 WHEEL_CENTRE{540, 930};
-constexpr float WHEEL_SIZE = 820;
+constexpr Vec2 WHEEL_CENTRE = Art::WHEEL_CENTRE;
+constexpr float WHEEL_SIZE = Art::WHEEL_PIXELS;
 constexpr Vec2 SLICE_SIZE{static_cast<float>(HeavenAndHellBonusArt::SLICE_WIDTH), WHEEL_SIZE / 2};
 constexpr Vec2 PENDULUM_PIVOT{540, 1330};
 constexpr Vec2 PENDULUM_SIZE{190, 400};
@@ -124,8 +124,6 @@ SlotsHeavenAndHellBonusGame& WheelBonusScreen::Build(GameObject& design) {
     Top(screen, game);
     game.angelPendulum = Pendulum(screen, "AngelPendulum", Side::ANGEL);
     game.demonPendulum = Pendulum(screen, "DemonPendulum", Side::DEMON);
-    GameObject& glow = BonusScreenKit::Centred(screen, "WheelGlow", WHEEL_CENTRE, {WHEEL_SIZE + 80, WHEEL_SIZE + 80});
-    SceneKit::Picture(glow, Art::WheelGlow()).raycastTarget = false;
     game.defaultReel = Wheel(screen, "NeutralWheel", Side::NEUTRAL);
     game.angelReel = Wheel(screen, "AngelWheel", Side::ANGEL);
     game.demonReel = Wheel(screen, "DemonWheel", Side::DEMON);
