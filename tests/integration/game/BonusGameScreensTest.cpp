@@ -48,7 +48,7 @@ nlohmann::json RecordedAnswer(const std::string& file) {
 // server's answer as the machine would store it, with the bonus-win popup
 // the machine's screen brings. Pressed and read by the names bots use.
 class BonusGameScreen : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(folder.Path()));
         driver.GetEngine().SetCanvasSize(SCREEN);
@@ -107,7 +107,7 @@ protected:
 };
 
 class CarnivalBonus : public BonusGameScreen {
-protected:
+public:
     void SetUp() override {
         BonusGameScreen::SetUp();
         game = &CarnivalBonusScreen::Build(*design);
@@ -172,7 +172,7 @@ TEST_F(CarnivalBonus, ARecordedGamePlaysItsPairsThroughTheButtonsAndShowsTheServ
 }
 
 class WheelBonus : public BonusGameScreen {
-protected:
+public:
     void SetUp() override {
         BonusGameScreen::SetUp();
         game = &WheelBonusScreen::Build(*design);
@@ -235,25 +235,29 @@ bool Logged(const std::vector<std::string>& lines, const std::string& part) {
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
+// Plays a damaged copy of a recorded answer through the fixture's game to its close.
+template <class Fixture>
+void PlayDamaged(Fixture& fixture, const std::string& file, const DamagedAnswer& damaged) {
+    nlohmann::json answer = RecordedAnswer(file);
+    damaged.damage(answer);
+    fixture.Answer(answer);
+    testsupport::LogCapture log;
+    fixture.Start(*fixture.game);
+    EXPECT_EQ(fixture.PlayToClose(), damaged.plays);
+    EXPECT_EQ(fixture.closes, 1);
+    EXPECT_FALSE(fixture.game->IsActive);
+    if (damaged.logged) {
+        EXPECT_TRUE(Logged(log.messages, damaged.logged)) << damaged.logged;
+    }
+}
+
 class DamagedMaskGame : public CarnivalBonus, public ::testing::WithParamInterface<DamagedAnswer> {
-protected:
+public:
     void SetUp() override { CarnivalBonus::SetUp(); }
 };
 
 // The recorded game: wild, moretta, bauta, moretta, moretta on buttons 3, 1, 6, 5, 9.
-TEST_P(DamagedMaskGame, EndsWithTheServersWinAndALogLine) {
-    nlohmann::json answer = RecordedAnswer("carnival_bonus.json");
-    GetParam().damage(answer);
-    Answer(answer);
-    testsupport::LogCapture log;
-    Start(*game);
-    EXPECT_EQ(PlayToClose(), GetParam().plays);
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(game->IsActive);
-    if (GetParam().logged) {
-        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << GetParam().logged;
-    }
-}
+TEST_P(DamagedMaskGame, EndsWithTheServersWinAndALogLine) { PlayDamaged(*this, "carnival_bonus.json", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DamagedMaskGame,
@@ -272,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 class DamagedWheelGame : public WheelBonus, public ::testing::WithParamInterface<DamagedAnswer> {
-protected:
+public:
     void SetUp() override { WheelBonus::SetUp(); }
     // Pushes, then spins whenever a spin is taken, until the game closes.
     int PlayToClose() {
@@ -289,19 +293,7 @@ protected:
 };
 
 // The recorded game: five spins of the angel wheel.
-TEST_P(DamagedWheelGame, EndsWithTheServersWinAndALogLine) {
-    nlohmann::json answer = RecordedAnswer("heavenhell_bonus.json");
-    GetParam().damage(answer);
-    Answer(answer);
-    testsupport::LogCapture log;
-    Start(*game);
-    EXPECT_EQ(PlayToClose(), GetParam().plays);
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(game->IsActive);
-    if (GetParam().logged) {
-        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << GetParam().logged;
-    }
-}
+TEST_P(DamagedWheelGame, EndsWithTheServersWinAndALogLine) { PlayDamaged(*this, "heavenhell_bonus.json", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DamagedWheelGame,
