@@ -41,9 +41,8 @@ void Resize(engine::GameObject& object, engine::Vec2 to, float seconds, float de
 }  // namespace
 
 void CarnivalBonusGame::Awake() {
-    if (glowColorStone) glowColorStone->Owner().SetActive(false);
-    if (tempTextWin) tempTextWin->Owner().SetActive(false);
-    if (plusOne) plusOne->SetActive(false);
+    if (plusOne) _plusOneHome = plusOne->transform.localPosition;
+    HideEffects();
     if (!buttonsContainer) return;
     engine::Ref<CarnivalBonusGame> self(*this);
     for (std::size_t i = 0; i < buttonsContainer->ChildCount(); ++i) {
@@ -263,14 +262,28 @@ engine::Routine CarnivalBonusGame::PairReward() {
     }
     if (tinySparkle) tinySparkle->Burst(40);
     if (!plusOne) co_return;
-    const engine::Vec3 home = plusOne->transform.localPosition;
     plusOne->SetActive(true);
-    engine::Tweens::MoveY(*plusOne, home.y + 500, 0.7f).SetEase(engine::EaseType::InQuint);
+    engine::Tweens::MoveY(*plusOne, _plusOneHome.y + 500, 0.7f).SetEase(engine::EaseType::InQuint);
     co_await engine::WaitForSeconds(1);
-    if (!plusOne) co_return;
+    ParkPlusOne();
+}
+
+void CarnivalBonusGame::ParkPlusOne() {
+    if (!plusOne) return;
     engine::Tweens::KillTweensOf(*plusOne);
     plusOne->SetActive(false);
-    plusOne->transform.localPosition = home;
+    plusOne->transform.localPosition = _plusOneHome;
+}
+
+// Puts what flies over the board back where it waits, hidden: a game that
+// closes while they fly leaves them so.
+void CarnivalBonusGame::HideEffects() {
+    ParkPlusOne();
+    for (const auto& trace : {leftTrace, rightTrace}) {
+        if (trace) trace->Stop(true);
+    }
+    if (glowColorStone) glowColorStone->Owner().SetActive(false);
+    if (tempTextWin) tempTextWin->Owner().SetActive(false);
 }
 
 engine::Routine CarnivalBonusGame::WildAnimation(engine::Ref<engine::GameObject> wild) {
@@ -319,6 +332,7 @@ engine::Routine CarnivalBonusGame::End() {
 
 void CarnivalBonusGame::ResetBoard() {
     StopWildAnimation();
+    HideEffects();
     for (std::optional<TrayMask>* place : {&_leftMask, &_rightMask}) {
         if (*place && (*place)->glow) engine::GameObject::Destroy(*(*place)->glow);
         place->reset();

@@ -85,6 +85,8 @@ private:
     void StopWildAnimation();
     void ShowTaps();
     void ResetBoard();
+    void HideEffects();
+    void ParkPlusOne();
 
     std::optional<MaskPicks> _picks;
     bool _interactableGame = false;
@@ -93,6 +95,7 @@ private:
     std::optional<TrayMask> _leftMask;
     std::optional<TrayMask> _rightMask;
     std::vector<engine::Ref<engine::Text>> _staticMaskPoints;
+    engine::Vec3 _plusOneHome;
     engine::Ref<engine::GameObject> _wildAnimGO;
     engine::RoutineHandle _wildAnimation;
     engine::RoutineHandle _winValueAnimation;
