@@ -8,6 +8,7 @@
 #include "game/slots/bonus/BonusScreenKit.h"
 #include "game/slots/themes/heaven_and_hell/HeavenAndHellBonusArt.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
+#include "game/slots/themes/heaven_and_hell/WheelSlice.h"
 
 namespace {
 using engine::Color;
@@ -31,7 +32,9 @@ GameObject& Wheel(GameObject& root, const std::string& name, Side side) {
         sector.transform.pivot = {0.5f, 1};
         sector.transform.SetSize(SLICE_SIZE);
         sector.transform.localRotation = -30.0f * static_cast<float>(i);
-        SceneKit::Picture(sector, Art::Slice(side, i % 2 == 1)).raycastTarget = false;
+        auto& slice = sector.AddComponent<WheelSlice>();
+        slice.sprite = Art::Slice(side, i % 2 == 1);
+        slice.raycastTarget = false;
         GameObject& label = SceneKit::Box(sector, "Cost", {{(SLICE_SIZE.x - 90) / 2, 46}, {90, 300}});
         engine::Text& cost = SceneKit::Label(label, "", 40, Color::White(), engine::FontFace::CondensedBold);
         cost.raycastTarget = false;
@@ -109,7 +112,7 @@ void Controls(GameObject& root, SlotsHeavenAndHellBonusGame& game) {
                                                          UIArt::RED_TOP, UIArt::RED_BOTTOM, {880, 1560});
     game.spinButton =
         UIArt::CandyButton(root, "SpinWheel", "SPIN", {0, 0}, {190, 190}, UIArt::GOLD, UIArt::GOLD_DARK, WHEEL_CENTRE);
-    BonusScreenKit::Caption(root, "PushHint", {{60, 1790}, {960, 80}}, "PUSH THE PENDULUM, THEN SPIN!", 48,
+    BonusScreenKit::Caption(neutral, "PushHint", {{60, 1790}, {960, 80}}, "PUSH THE PENDULUM, THEN SPIN!", 48,
                             Color::Rgb(0xFFF3E0));
 }
 
