@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/art/ArtCache.h"
 #include "engine/art/Canvas.h"
@@ -23,6 +24,9 @@ const Color GOLD_DARK = C(0x9A6A08);
 const Color PURPLE = C(0x7B1FA2);
 const Color MORETTA_TINT = C(0xB04AE8);
 const Color BAUTA_TINT = C(0x35E0A0);
+// What shows around the tray's rounded corners: drawn into its pictures, it
+// makes them opaque, which the renderer copies instead of blending.
+const Color NIGHT = C(0x110221);
 
 // A diamond of the harlequin pattern.
 Contour Diamond(Vec2 c, Vec2 half) {
@@ -241,8 +245,9 @@ std::shared_ptr<engine::Sprite> CarnivalBonusArt::Glow(TypeMask mask) {
     });
 }
 
-std::shared_ptr<engine::Sprite> CarnivalBonusArt::TrayBack(BottomPanel::Back back) {
-    return engine::ArtCache::Get("carnival/bonus/tray" + std::to_string(static_cast<int>(back)), [back] {
+std::shared_ptr<engine::Sprite> CarnivalBonusArt::TrayBack(BottomPanel::Back back, bool mirrored) {
+    const std::string key = "carnival/bonus/tray" + std::to_string(static_cast<int>(back)) + (mirrored ? "m" : "");
+    return engine::ArtCache::Get(key, [back, mirrored] {
         constexpr float W = 900, H = 300;
         Canvas k(900, 300);
         struct Look {
@@ -270,6 +275,8 @@ std::shared_ptr<engine::Sprite> CarnivalBonusArt::TrayBack(BottomPanel::Back bac
                 look = {MORETTA_TINT, BAUTA_TINT};
                 break;
         }
+        if (mirrored) std::swap(look.left, look.right);
+        k.Clear(NIGHT);
         k.Fill(Shapes::RoundedRect({{0, 0}, {W, H}}, 60), Paint::Linear({0, 0}, {0, H}, C(0xFFF0B0), GOLD_DARK));
         k.Fill(Shapes::RoundedRect({{12, 12}, {W - 24, H - 24}}, 50),
                Paint::Linear({0, 0}, {W, 0}, Color::Lerp(look.left, Color::Black(), 0.35f),

@@ -23,7 +23,8 @@ public:
     static std::shared_ptr<engine::Sprite> ButtonBack();
     static std::shared_ptr<engine::Sprite> Face(TypeMask mask);
     static std::shared_ptr<engine::Sprite> Glow(TypeMask mask);
-    static std::shared_ptr<engine::Sprite> TrayBack(BottomPanel::Back back);
+    // Mirrored, the colours run from right to left.
+    static std::shared_ptr<engine::Sprite> TrayBack(BottomPanel::Back back, bool mirrored);
     static std::shared_ptr<engine::Sprite> Stone();
     static std::shared_ptr<engine::Sprite> StoneGlow();
     static std::shared_ptr<engine::Sprite> Sparkle();

@@ -219,10 +219,7 @@ engine::Routine CarnivalBonusGame::FlyToLeft(engine::Ref<engine::GameObject> glo
 
 void CarnivalBonusGame::UpdateDecor(const BottomPanel& tray) {
     if (colorStone) colorStone->Owner().transform.localScale = {tray.StoneMirrored() ? -1.0f : 1.0f, 1};
-    if (background) {
-        background->sprite = CarnivalBonusArt::TrayBack(tray.Background());
-        background->Owner().transform.localScale = {tray.BackgroundMirrored() ? -1.0f : 1.0f, 1};
-    }
+    if (background) background->sprite = CarnivalBonusArt::TrayBack(tray.Background(), tray.BackgroundMirrored());
 }
 
 void CarnivalBonusGame::OnFinishTap(bool pairWon) {

@@ -99,7 +99,7 @@ void Board(GameObject& root, CarnivalBonusGame& game) {
 
 void Tray(GameObject& root, CarnivalBonusGame& game) {
     GameObject& back = BonusScreenKit::Centred(root, "TrayBack", TRAY_CENTRE, {900, 300});
-    game.background = SceneKit::Picture(back, CarnivalBonusArt::TrayBack(BottomPanel::Back::DEFAULT));
+    game.background = SceneKit::Picture(back, CarnivalBonusArt::TrayBack(BottomPanel::Back::DEFAULT, false));
     GameObject& glow = BonusScreenKit::Centred(root, "StoneGlow", TRAY_CENTRE, {240, 240});
     game.glowColorStone = SceneKit::Picture(glow, CarnivalBonusArt::StoneGlow());
     GameObject& stone = BonusScreenKit::Centred(root, "Stone", TRAY_CENTRE, {160, 160});
