@@ -44,6 +44,10 @@ engine::GameObject& BonusScreenKit::Centred(engine::GameObject& parent, const st
     return object;
 }
 
+engine::Vec2 BonusScreenKit::WorldCentre(const engine::GameObject& object) {
+    return object.transform.LocalToWorld(object.transform.LocalRect().Center());
+}
+
 engine::Routine BonusScreenKit::CountUp(engine::Ref<engine::Text> text, std::int64_t from, std::int64_t to,
                                         float seconds) {
     // A total of the game, not the balance: nothing caps it.

@@ -33,6 +33,9 @@ public:
     static engine::GameObject& Centred(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,
                                        engine::Vec2 size);
 
+    // The centre of an object's rect on the canvas, whatever its pivot.
+    static engine::Vec2 WorldCentre(const engine::GameObject& object);
+
     // Counts the text from one value to another (empty at 0); run it as a routine of the game.
     static engine::Routine CountUp(engine::Ref<engine::Text> text, std::int64_t from, std::int64_t to, float seconds);
     static void Fade(engine::Graphic& graphic, engine::Color to, float seconds, float delay = 0);

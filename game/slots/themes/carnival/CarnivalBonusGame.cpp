@@ -137,7 +137,7 @@ engine::Routine CarnivalBonusGame::Reveal(engine::Ref<engine::GameObject> button
     }
     co_await engine::WaitForSeconds(REVEAL_PAUSE_SECONDS);
     if (!button) co_return;
-    const engine::Vec2 at = button->transform.WorldPosition();
+    const engine::Vec2 at = BonusScreenKit::WorldCentre(*button);
     StartRoutine(FlyingPoints(at, pick.points));
     const std::optional<TypeMask> mask = MaskOf(pick.mask);
     if (mask == TypeMask::MORETTA || mask == TypeMask::BAUTA) {
@@ -169,7 +169,7 @@ engine::Routine CarnivalBonusGame::FlyingPoints(engine::Vec2 from, std::int64_t 
     co_await engine::WaitForSeconds(FADE_SECONDS);
     if (!tempTextWin || !textWin) co_return;
     tempTextWin->Owner().SetActive(true);
-    engine::Tweens::MoveWorld(tempTextWin->Owner(), textWin->Owner().transform.WorldPosition(), FADE_SECONDS);
+    engine::Tweens::MoveWorld(tempTextWin->Owner(), BonusScreenKit::WorldCentre(textWin->Owner()), FADE_SECONDS);
     co_await engine::WaitForSeconds(FADE_SECONDS);
     if (!tempTextWin || !textWin) co_return;
     tempTextWin->Owner().SetActive(false);

@@ -124,6 +124,8 @@ void Effects(GameObject& root, CarnivalBonusGame& game) {
                        .Owner();
     game.tempTextWin = BonusScreenKit::Caption(root, "FlyingPoints", {{0, 0}, {360, 110}}, "", 90, UIArt::GOLD);
     game.tempTextWin->style.outlineColor = INK;
+    // Placed by its centre, where a tapped button's centre is.
+    game.tempTextWin->Owner().transform.pivot = {0.5f, 0.5f};
 }
 
 }  // namespace
