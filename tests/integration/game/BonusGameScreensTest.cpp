@@ -214,7 +214,12 @@ TEST_F(WheelBonus, ARecordedGameFlipsToTheServersWheelAndSpinsOncePerStop) {
         EXPECT_EQ(TextOf("WheelTotal"), Money(total)) << "spin " << k + 1;
         if (k == 1) Screenshot("heavenhell_spin");
     }
-    EXPECT_EQ(total, answer.at("bonusWin").get<std::int64_t>());
+    const std::int64_t bonusWin = answer.at("bonusWin").get<std::int64_t>();
+    EXPECT_EQ(total, bonusWin);
+    EXPECT_NE(Shown("WheelBonusGame"), nullptr) << "the game closes 1.5 s after the last spin stops";
+    driver.RunFor(0.4);
+    EXPECT_EQ(Shown("WheelBonusGame"), nullptr);
+    EXPECT_EQ(TextOf("BonusWin"), Money(bonusWin));
     ASSERT_TRUE(driver.RunUntil([this] { return closes > 0; }, 30));
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(game->IsActive);
