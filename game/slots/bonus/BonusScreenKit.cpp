@@ -75,6 +75,13 @@ void BonusScreenKit::Shake(engine::GameObject& object) {
     engine::Tweens::ShakeScale(object, {0.7f, 0.7f}, 1, 5, 90, true);
 }
 
+void BonusScreenKit::HideMachine() {
+    Slots* slots = Slots::Instance();
+    if (!slots) return;
+    if (slots->slotParrent) slots->slotParrent->SetActive(false);
+    if (slots->gameUIParrent) slots->gameUIParrent->SetActive(false);
+}
+
 void BonusScreenKit::RaiseShownWin() {
     Slots* slots = Slots::Instance();
     const SpinResult* result = Result();

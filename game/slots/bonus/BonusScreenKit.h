@@ -42,6 +42,8 @@ public:
     // The bounce of a counter that has just changed.
     static void Shake(engine::GameObject& object);
 
+    // Hides the machine's reels and controls under the game's screen.
+    static void HideMachine();
     // Raises the machine's shown win by the server's bonusWin when the game
     // does not return to standard spins (free spins follow and count it).
     static void RaiseShownWin();

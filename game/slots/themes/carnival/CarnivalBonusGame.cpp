@@ -8,7 +8,6 @@
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/net/records/SpinResult.h"
 #include "game/slots/bonus/BonusScreenKit.h"
-#include "game/slots/core/Slots.h"
 #include "game/slots/themes/carnival/CarnivalBonusArt.h"
 
 namespace {
@@ -57,10 +56,7 @@ void CarnivalBonusGame::Awake() {
 }
 
 void CarnivalBonusGame::Open() {
-    if (Slots* slots = Slots::Instance()) {
-        if (slots->slotParrent) slots->slotParrent->SetActive(false);
-        if (slots->gameUIParrent) slots->gameUIParrent->SetActive(false);
-    }
+    BonusScreenKit::HideMachine();
     if (uiBonusGame) uiBonusGame->SetActive(true);
     Owner().SetActive(true);
 }

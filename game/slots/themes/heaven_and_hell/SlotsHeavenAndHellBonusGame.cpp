@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/net/records/SpinResult.h"
 #include "game/slots/bonus/BonusScreenKit.h"
-#include "game/slots/core/Slots.h"
 
 namespace {
 
@@ -41,10 +40,7 @@ void SlotsHeavenAndHellBonusGame::Awake() {
 }
 
 void SlotsHeavenAndHellBonusGame::Open() {
-    if (Slots* slots = Slots::Instance()) {
-        if (slots->slotParrent) slots->slotParrent->SetActive(false);
-        if (slots->gameUIParrent) slots->gameUIParrent->SetActive(false);
-    }
+    BonusScreenKit::HideMachine();
     Show(uiBonusGame, true);
     Owner().SetActive(true);
 }
