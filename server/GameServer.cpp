@@ -7,6 +7,7 @@
 #include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -50,10 +51,12 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          kept(db, clock),
           accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, accountCreation}, log, clock, db.SharedByProcesses()),
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation}, log, clock,
+              db.SharedByProcesses()),
           http(api, LimitsOf(settings, options.http)) {}
 
     const ServerSettings settings;
@@ -69,6 +72,7 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    KeptAnswers kept;
     AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;

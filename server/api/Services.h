@@ -8,6 +8,7 @@ class PlayerService;
 class ShopService;
 class SocialLinkService;
 class SpinService;
+class KeptAnswers;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -16,6 +17,7 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    KeptAnswers& kept;
     AccountCreationLimit& accountCreation;
 };
 
