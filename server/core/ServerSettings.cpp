@@ -89,6 +89,10 @@ StorageSettings ReadStorage(const json& item) {
         }
         Read(item, "connections", storage.connections);
         if (storage.connections < 1) throw SettingsError("settings: \"connections\" must be at least 1");
+        int64_t timeout = storage.timeout.count();
+        Read(item, "timeoutMilliseconds", timeout);
+        if (timeout < 1) throw SettingsError("settings: \"timeoutMilliseconds\" must be at least 1");
+        storage.timeout = std::chrono::milliseconds(timeout);
     } else {
         throw SettingsError("settings: \"storage\" \"kind\" must be \"sqlite\" or \"postgres\"");
     }

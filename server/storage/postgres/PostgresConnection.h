@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +17,19 @@ namespace slotserver {
 
 // One libpq connection with its cache of prepared statements. Used by one
 // thread at a time. Every failure throws PostgresError.
+//
+// Every exchange with the server is bounded by a deadline: libpq runs
+// non-blocking and the connection waits on its socket until then at most, so
+// that a database that stopped answering (frozen, a cable pulled) costs a
+// request that long and not the minutes TCP takes to give up. A connection
+// that missed its deadline is lost: what it had sent may still be running.
 class PostgresConnection : public Connection {
 public:
-    explicit PostgresConnection(const std::string& url);
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // Connects by `deadline`; `statementTimeout` also ends on the server
+    // what a lost connection left running there.
+    PostgresConnection(const std::string& url, Deadline deadline, std::chrono::milliseconds statementTimeout);
     ~PostgresConnection() override;
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
@@ -25,6 +37,8 @@ public:
     PostgresStatement& Prepare(std::string_view sql) override;
     // Inside a write, rows read are locked against the other processes.
     std::string_view RowLock() const override { return _writing ? " FOR UPDATE" : ""; }
+    // What follows must be done by `deadline`.
+    void SetDeadline(Deadline deadline) { _deadline = deadline; }
     // Runs SQL without parameters: one statement or several.
     void Execute(const char* sql);
     void Begin(const char* begin, bool writing);
@@ -33,12 +47,23 @@ public:
     void RollBack() noexcept;
     bool Lost() const;
 
-    // The error of `result` (none: of the connection) on `connection`.
-    [[noreturn]] static void Fail(pg_conn* connection, pg_result* result, std::string_view what);
+    // Sends what `send` queues on the connection and waits for every result:
+    // the first that failed, else the last (the caller clears it).
+    pg_result* Exchange(const std::function<int(pg_conn*)>& send, std::string_view what);
+    // Throws the error of `result` (none: of the connection), which it clears.
+    [[noreturn]] void Fail(pg_result* result, std::string_view what) const;
 
 private:
+    void AwaitConnected();
+    void Flush(std::string_view what);
+    // Waits until the socket is ready for `events` (poll's), or throws once
+    // the deadline has passed.
+    void AwaitSocket(short events, std::string_view what);
+
     pg_conn* _connection = nullptr;
+    Deadline _deadline;
     bool _writing = false;
+    bool _timedOut = false;
     std::unordered_map<std::string, std::unique_ptr<PostgresStatement>> _statements;
 };
 

@@ -8,17 +8,18 @@
 
 #include "server/storage/Statement.h"
 
-struct pg_conn;
 struct pg_result;
 
 namespace slotserver {
+
+class PostgresConnection;
 
 // A statement prepared on the PostgreSQL server under a name of its own
 // connection, its ?N parameters written $N. Values travel as text, apart from
 // the statement: PostgreSQL reads them as the types their places in it take.
 class PostgresStatement : public Statement {
 public:
-    PostgresStatement(pg_conn* connection, std::string name, std::string_view sql);
+    PostgresStatement(PostgresConnection& connection, std::string name, std::string_view sql);
     ~PostgresStatement() override;
     PostgresStatement(const PostgresStatement&) = delete;
     PostgresStatement& operator=(const PostgresStatement&) = delete;
@@ -40,7 +41,7 @@ private:
     void Execute();
     const char* Value(int column) const;
 
-    pg_conn* _connection;
+    PostgresConnection& _connection;
     std::string _name;
     std::string _sql;
     bool _prepared = false;

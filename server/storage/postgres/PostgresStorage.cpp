@@ -96,15 +96,18 @@ void BackOff(int conflicts) {
 }  // namespace
 
 PostgresStorage::PostgresStorage(const StorageSettings& settings)
-    : _free(std::max(1, settings.connections)),
-      _pool([url = settings.url] { return std::make_unique<PostgresConnection>(url); }) {
+    : _url(settings.url), _timeout(settings.timeout), _free(std::max(1, settings.connections)) {
     Migrate();
 }
 
-PostgresStorage::Lease::Lease(PostgresStorage& owner) : _owner(owner) {
-    _owner._free.acquire();
+PostgresStorage::Lease::Lease(PostgresStorage& owner, PostgresConnection::Deadline deadline) : _owner(owner) {
+    if (!_owner._free.try_acquire_until(deadline)) {
+        throw PostgresError("every connection stayed busy for the whole timeout", "", false, true);
+    }
     try {
-        _connection = _owner._pool.Take();
+        _connection = _owner._pool.TakeIdle();
+        if (!_connection) _connection = std::make_unique<PostgresConnection>(_owner._url, deadline, _owner._timeout);
+        _connection->SetDeadline(deadline);
     } catch (...) {
         _owner._free.release();
         throw;
@@ -122,12 +125,13 @@ void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_
 void PostgresStorage::Read(const std::function<void()>& work) { Transact(BEGIN_READ, false, work); }
 
 void PostgresStorage::Transact(const char* begin, bool writing, const std::function<void()>& work) {
+    const PostgresConnection::Deadline deadline = std::chrono::steady_clock::now() + _timeout;
     int conflicts = 0;
     int losses = 0;
     while (true) {
         bool committing = false;
         try {
-            Lease lease(*this);
+            Lease lease(*this, deadline);
             PostgresConnection& connection = *lease;
             CurrentConnection current(connection);
             try {
@@ -141,6 +145,11 @@ void PostgresStorage::Transact(const char* begin, bool writing, const std::funct
                 throw;
             }
         } catch (const PostgresError& error) {
+            if (error.TimedOut()) {
+                // The idle connections wait on the same database.
+                if (error.ConnectionLost()) _pool.Clear();
+                Unavailable(error, committing);
+            }
             if (error.ConnectionLost()) {
                 // The idle connections went the same way, most likely: a
                 // restarted database ends them all.
