@@ -4,6 +4,7 @@
 
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
+#include "server/api/ReadinessCheck.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
 #include "server/game/PlayerService.h"
@@ -24,6 +25,11 @@ StorageSettings SqliteFile(const std::filesystem::path& file) {
     return storage;
 }
 
+HttpLimits WithPlayerQueues(HttpLimits limits, const ServerSettings& settings) {
+    limits.queuedPerPlayer = static_cast<std::size_t>(settings.queuedRequestsPerPlayer);
+    return limits;
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -40,10 +46,11 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          readiness(db, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins}, log, clock, db.SharedByProcesses()),
-          http(api, options.http) {}
+          api(Services{tokens, players, shop, social, spins, readiness}, log, clock, db.SharedByProcesses()),
+          http(api, WithPlayerQueues(options.http, settings)) {}
 
     const ServerSettings settings;
     // First, so that the machines are made while the rest opens and serves.
@@ -58,6 +65,7 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    ReadinessCheck readiness;
     HttpApi api;
     HttpServer http;
 };

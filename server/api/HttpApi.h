@@ -11,7 +11,7 @@
 
 namespace slotserver {
 
-// The endpoints under BASE_PATH, plus "/isalive" at the root. Every answer
+// The endpoints under BASE_PATH, plus "/isalive" and "/ready" at the root. Every answer
 // carries "X-Request-Id" and "X-response-time"; every request is logged.
 class HttpApi : public HttpHandler {
 public:
@@ -24,6 +24,10 @@ public:
 
     // Every POST writes, and so waits for the writing thread; GETs only read.
     bool MayBlock(const HttpRequest& request) const override { return _readsMayBlock || request.method != "GET"; }
+    // A player's requests queue by its work token: the sender is known
+    // before the token is looked up, and each device of a player shares it.
+    std::string QueueOf(const HttpRequest& request) const override;
+    HttpResponse Busy(const HttpRequest& request) override;
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
@@ -38,6 +42,7 @@ private:
     int64_t Authenticate(const HttpRequest& request);
 
     HttpResponse IsAlive(const HttpRequest& request);
+    HttpResponse Ready(const HttpRequest& request);
     HttpResponse IssueTokens(const HttpRequest& request);
     HttpResponse RefreshTokens(const HttpRequest& request);
     HttpResponse Player(const HttpRequest& request);

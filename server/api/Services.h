@@ -7,6 +7,7 @@ class PlayerService;
 class ShopService;
 class SocialLinkService;
 class SpinService;
+class ReadinessCheck;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -15,6 +16,7 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    ReadinessCheck& readiness;
 };
 
 }  // namespace slotserver

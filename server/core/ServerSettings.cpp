@@ -127,6 +127,10 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     Read(root, "startingGems", settings.startingGems);
     Read(root, "startingLevel", settings.startingLevel);
     if (settings.startingLevel < 1) throw SettingsError("settings: \"startingLevel\" must be at least 1");
+    Read(root, "queuedRequestsPerPlayer", settings.queuedRequestsPerPlayer);
+    if (settings.queuedRequestsPerPlayer < 1) {
+        throw SettingsError("settings: \"queuedRequestsPerPlayer\" must be at least 1");
+    }
     if (root.contains("machines")) {
         for (const json& item : root.at("machines")) settings.machines.push_back(ReadMachine(item));
     }

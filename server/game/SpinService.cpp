@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -78,64 +79,98 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
 
 std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
     const ActiveMachine active = Require(slotId);
-    std::lock_guard accountLock(_accountLocks.For(accountId));
+    if (_db.SharedByProcesses()) return SpinLocked(accountId, active, bet);
     for (int attempt = 0; attempt < STALE_ATTEMPTS; ++attempt) {
         if (std::optional<std::string> answer = TrySpin(accountId, active, bet)) return std::move(*answer);
     }
     throw StorageError("the machine state kept changing under the spin");
 }
 
-std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet) {
-    const math::Machine& machine = active.machine;
-    const std::string& type = active.entry.type;
-    struct StaleState {};
+std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& active, int bet) {
+    return _db.Write([&] {
+        // Read inside the write, the account row stays locked to its end.
+        const Account account = RequireAccount(_db, accountId);
+        const MachineState stored = MachineStates(_db).Find(accountId, active.entry.type);
+        return std::visit(
+            [&](auto&& played) -> std::string {
+                if constexpr (std::is_same_v<std::decay_t<decltype(played)>, std::string>) {
+                    return std::move(played);
+                } else {
+                    try {
+                        const std::optional<Account> after = Store(accountId, active, account, stored, played);
+                        if (after) return Answer(played, account, *after);
+                    } catch (const StaleState&) {}
+                    throw StorageError("the account changed under its lock");
+                }
+            },
+            Play(active, account, stored, bet));
+    });
+}
 
+std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet) {
     struct Before {
         Account account;
         MachineState stored;
     };
     const Before before = _db.Read([&] {
-        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type)};
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, active.entry.type)};
     });
-    if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
-    const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
-    if (next.standard) {
-        const std::vector<int>& bets = machine.Model().bets;
-        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
-        if (bet > before.account.balance) return ShortMoney(machine, before.stored, before.account);
-    }
-    math::SpinInput input{next.bet, before.stored.state, std::nullopt};
-    if (next.standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
-    math::Random random = SpinGenerator();
-    const math::SpinOutput output = machine.Spin(input, random);
-    const int64_t charged = output.chargesBet ? input.bet : 0;
+    std::variant<std::string, Played> play = Play(active, before.account, before.stored, bet);
+    if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
+    const Played& played = std::get<Played>(play);
 
-    const int64_t now = _clock.Now();
     std::optional<Account> after;
     try {
-        after = _db.Write([&]() -> std::optional<Account> {
-            Accounts accounts(_db);
-            const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
-            if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
-            BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
-            Account account = before.account;
-            account.balance = progress->balance;
-            account.experience = progress->experience;
-            account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
-            if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
-
-            const bool saved =
-                MachineStates(_db).SaveSpin(accountId, type,
-                                            {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
-                                             input.forced.has_value(), charged, output.win, before.stored.spins});
-            if (!saved) throw StaleState();  // undoes the balance change as well
-            return account;
-        });
+        after = _db.Write([&] { return Store(accountId, active, before.account, before.stored, played); });
     } catch (const StaleState&) {
         return std::nullopt;
     }
-    if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));
-    return WithPlayerFields(output.resultJson, *after, NewlyUnlockedSlot(before.account.level, after->level));
+    if (!after) return ShortMoney(active.machine, before.stored, RequireCurrentAccount(accountId));
+    return Answer(played, before.account, *after);
+}
+
+std::variant<std::string, SpinService::Played> SpinService::Play(const ActiveMachine& active, const Account& account,
+                                                                 const MachineState& stored, int bet) {
+    const math::Machine& machine = active.machine;
+    if (account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
+    const math::Machine::NextSpin next = machine.PlanNextSpin(stored.state, bet);
+    if (next.standard) {
+        const std::vector<int>& bets = machine.Model().bets;
+        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
+        if (bet > account.balance) return ShortMoney(machine, stored, account);
+    }
+    Played played{{next.bet, stored.state, std::nullopt}, {}, 0};
+    if (next.standard && stored.forced) played.input.forced = math::ParseFeature(*stored.forced);
+    math::Random random = SpinGenerator();
+    played.output = machine.Spin(played.input, random);
+    played.charged = played.output.chargesBet ? played.input.bet : 0;
+    return played;
+}
+
+std::optional<Account> SpinService::Store(int64_t accountId, const ActiveMachine& active, const Account& before,
+                                          const MachineState& stored, const Played& played) {
+    const math::SpinOutput& output = played.output;
+    Accounts accounts(_db);
+    const std::optional<Accounts::Progress> progress =
+        accounts.ApplySpin(accountId, played.charged, output.win, _clock.Now());
+    if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
+    BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
+    Account account = before;
+    account.balance = progress->balance;
+    account.experience = progress->experience;
+    account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
+    if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
+
+    const bool saved =
+        MachineStates(_db).SaveSpin(accountId, active.entry.type,
+                                    {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
+                                     played.input.forced.has_value(), played.charged, output.win, stored.spins});
+    if (!saved) throw StaleState();  // undoes the balance change as well
+    return account;
+}
+
+std::string SpinService::Answer(const Played& played, const Account& before, const Account& after) const {
+    return WithPlayerFields(played.output.resultJson, after, NewlyUnlockedSlot(before.level, after.level));
 }
 
 math::Random SpinService::SpinGenerator() {

@@ -7,11 +7,13 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
 #include "server/http/HttpSession.h"
+#include "server/http/RequestQueues.h"
 
 namespace slotserver {
 
@@ -32,7 +34,8 @@ struct HttpServer::Parts {
           io(limits.ioThreads),
           acceptor(asio::make_strand(io)),
           acceptRetry(acceptor.get_executor()),
-          workers(static_cast<std::size_t>(limits.workerThreads)) {}
+          workers(static_cast<std::size_t>(limits.workerThreads)),
+          queues([this](RequestQueues::Job job) { asio::post(workers, std::move(job)); }, limits.queuedPerPlayer) {}
 
     HttpHandler& handler;
     const HttpLimits limits;
@@ -40,6 +43,7 @@ struct HttpServer::Parts {
     tcp::acceptor acceptor;
     asio::steady_timer acceptRetry;
     asio::thread_pool workers;
+    RequestQueues queues;
     std::vector<std::thread> ioThreads;
 };
 
@@ -88,7 +92,7 @@ void HttpServer::Accept() {
         asio::make_strand(_parts->io), [this](boost::system::error_code error, tcp::socket socket) {
             if (error) return OnAcceptFailed();
             socket.set_option(tcp::no_delay(true), error);  // answers are small: send them now
-            std::make_shared<HttpSession>(std::move(socket), _parts->limits, _parts->handler, _parts->workers)->Start();
+            std::make_shared<HttpSession>(std::move(socket), _parts->limits, _parts->handler, _parts->queues)->Start();
             Accept();
         });
 }

@@ -23,6 +23,9 @@ constexpr int BAD_REQUEST = 400;
 // What a refused client may still send while its answer reaches it.
 constexpr std::size_t LINGER_BYTES = 256 * 1024;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+// When a sender whose queue was full may try again: its queue empties in
+// well under that, unless its database does not answer.
+constexpr const char* BUSY_RETRY_SECONDS = "1";
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -90,12 +93,12 @@ bool HasSoundContentLength(const http::request_header<>& header) {
 }  // namespace
 
 HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpLimits& limits, HttpHandler& handler,
-                         asio::thread_pool& workers)
+                         RequestQueues& queues)
     : _socket(std::move(socket)),
       _deadline(_socket.get_executor()),
       _limits(limits),
       _handler(handler),
-      _workers(workers),
+      _queues(queues),
       // Headers must fit whole; the body passes through in pieces.
       _buffer(limits.maxHeaderBytes + 8 * 1024) {}
 
@@ -159,12 +162,21 @@ void HttpSession::Dispatch() {
     const bool keepAlive = _parser->get().keep_alive();
     _parser.reset();
     if (!_handler.MayBlock(request)) return Send(ServeOrFail(request), keepAlive);
-    asio::post(_workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
+    const std::string queue = _handler.QueueOf(request);
+    const HttpRequest summary{request.method, request.path, {}, {}};
+    const bool posted = _queues.Post(queue, [self = shared_from_this(), request = std::move(request), keepAlive] {
         HttpResponse response = self->ServeOrFail(request);
         asio::post(self->_socket.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
             self->Send(std::move(response), keepAlive);
         });
     });
+    if (!posted) SendBusy(summary, keepAlive);
+}
+
+void HttpSession::SendBusy(const HttpRequest& request, bool keepAlive) {
+    HttpResponse response = _handler.Busy(request);
+    response.headers.emplace_back("Retry-After", BUSY_RETRY_SECONDS);
+    Send(std::move(response), keepAlive);
 }
 
 HttpResponse HttpSession::ServeOrFail(const HttpRequest& request) {

@@ -8,25 +8,25 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/http/HttpHandler.h"
 #include "server/http/HttpLimits.h"
+#include "server/http/RequestQueues.h"
 
 namespace slotserver {
 
 // One client connection: reads a request within the limits, hands it to a
-// worker, writes the answer, and waits for the next. Every wait has a
+// worker through its sender's queue, writes the answer, and waits for the next. Every wait has a
 // deadline, and nothing a client sends grows past the limits, so what a
 // connection costs is bounded whatever the client does. All of it runs on
 // the socket's strand; the worker posts its answer back there.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(boost::asio::ip::tcp::socket socket, const HttpLimits& limits, HttpHandler& handler,
-                boost::asio::thread_pool& workers);
+                RequestQueues& queues);
 
     void Start() { AwaitRequest(); }
 
@@ -41,6 +41,8 @@ private:
     void OnBody(boost::beast::error_code error);
     void Dispatch();
     HttpResponse ServeOrFail(const HttpRequest& request);
+    // Answers that the sender's queue is full and when to try again.
+    void SendBusy(const HttpRequest& request, bool keepAlive);
     void Send(HttpResponse response, bool keepAlive);
     void OnSent(boost::beast::error_code error, bool keepAlive);
     // Answers `status` and closes: what is left of the request cannot be trusted.
@@ -59,7 +61,7 @@ private:
     boost::asio::steady_timer _deadline;
     const HttpLimits& _limits;
     HttpHandler& _handler;
-    boost::asio::thread_pool& _workers;
+    RequestQueues& _queues;
     boost::beast::flat_buffer _buffer;
     std::optional<Parser> _parser;
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> _response;
