@@ -104,7 +104,10 @@ std::string HttpApi::QueueOf(const HttpRequest& request) const {
 }
 
 HttpResponse HttpApi::Busy(const HttpRequest& request) {
-    return Refuse(request, 429, "too many requests of this player at once");
+    // One line, not a note as well: a client that does not wait asks again every second.
+    const uint64_t requestId = _nextRequestId++;
+    _log.Request(requestId, request.method, request.path, 429, 0.0);
+    return Stamped({429, ErrorBody("too many requests of this player at once")}, requestId);
 }
 
 HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::string& reason) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -24,8 +25,10 @@ constexpr int BAD_REQUEST = 400;
 constexpr std::size_t LINGER_BYTES = 256 * 1024;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 // When a sender whose queue was full may try again: its queue empties in
-// well under that, unless its database does not answer.
-constexpr const char* BUSY_RETRY_SECONDS = "1";
+// well under that, unless its database does not answer. Its connection is
+// not read meanwhile, so that a client that does not wait costs the server
+// one answer a second and not the thousands it would send.
+constexpr std::chrono::seconds BUSY_RETRY{1};
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -96,6 +99,7 @@ HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpLimits& limits,
                          RequestQueues& queues)
     : _socket(std::move(socket)),
       _deadline(_socket.get_executor()),
+      _resume(_socket.get_executor()),
       _limits(limits),
       _handler(handler),
       _queues(queues),
@@ -175,7 +179,8 @@ void HttpSession::Dispatch() {
 
 void HttpSession::SendBusy(const HttpRequest& request, bool keepAlive) {
     HttpResponse response = _handler.Busy(request);
-    response.headers.emplace_back("Retry-After", BUSY_RETRY_SECONDS);
+    response.headers.emplace_back("Retry-After", std::to_string(BUSY_RETRY.count()));
+    _pauseAfterSend = true;
     Send(std::move(response), keepAlive);
 }
 
@@ -216,7 +221,12 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
     _response.reset();
     if (error) return Close();
     if (!keepAlive) return LingerThenClose();
-    AwaitRequest();
+    if (!std::exchange(_pauseAfterSend, false)) return AwaitRequest();
+    _resume.expires_after(BUSY_RETRY);
+    _resume.async_wait([self = shared_from_this()](beast::error_code resumeError) {
+        if (resumeError) return self->Close();
+        self->AwaitRequest();
+    });
 }
 
 void HttpSession::Refuse(int status, const std::string& reason) {

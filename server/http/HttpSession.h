@@ -41,7 +41,8 @@ private:
     void OnBody(boost::beast::error_code error);
     void Dispatch();
     HttpResponse ServeOrFail(const HttpRequest& request);
-    // Answers that the sender's queue is full and when to try again.
+    // Answers that the sender's queue is full and when to try again, and
+    // reads nothing more of the connection until then.
     void SendBusy(const HttpRequest& request, bool keepAlive);
     void Send(HttpResponse response, bool keepAlive);
     void OnSent(boost::beast::error_code error, bool keepAlive);
@@ -59,6 +60,8 @@ private:
 
     boost::asio::ip::tcp::socket _socket;
     boost::asio::steady_timer _deadline;
+    boost::asio::steady_timer _resume;  // ends the pause after a busy answer
+    bool _pauseAfterSend = false;
     const HttpLimits& _limits;
     HttpHandler& _handler;
     RequestQueues& _queues;
