@@ -93,21 +93,22 @@ void FreezingProxy::Loop() {
             std::array<char, 64> drained;
             [[maybe_unused]] const ssize_t read = ::read(_wake[0], drained.data(), drained.size());
         }
-        if (watched[1].revents) Accept();
-        if (frozen) continue;
-        std::vector<Pair> open;
-        for (std::size_t i = 0; i < _pairs.size(); ++i) {
-            const Pair pair = _pairs[i];
-            const bool alive = (!watched[2 + 2 * i].revents || Pass(pair.client, pair.server)) &&
-                (!watched[3 + 2 * i].revents || Pass(pair.server, pair.client));
-            if (alive) {
-                open.push_back(pair);
-            } else {
-                ::close(pair.client);
-                ::close(pair.server);
+        if (!frozen) {
+            std::vector<Pair> open;
+            for (std::size_t i = 0; i < _pairs.size(); ++i) {
+                const Pair pair = _pairs[i];
+                const bool alive = (!watched[2 + 2 * i].revents || Pass(pair.client, pair.server)) &&
+                    (!watched[3 + 2 * i].revents || Pass(pair.server, pair.client));
+                if (alive) {
+                    open.push_back(pair);
+                } else {
+                    ::close(pair.client);
+                    ::close(pair.server);
+                }
             }
+            _pairs = std::move(open);
         }
-        _pairs = std::move(open);
+        if (watched[1].revents) Accept();  // after the pairs polled: the new one was not
     }
 }
 
