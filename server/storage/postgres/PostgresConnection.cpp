@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "server/storage/postgres/PostgresError.h"
 
@@ -105,8 +106,46 @@ void PostgresConnection::Flush(std::string_view what) {
 
 pg_result* PostgresConnection::Exchange(const std::function<int(pg_conn*)>& send, std::string_view what) {
     if (_timedOut) throw PostgresError(std::string(what) + ": the connection timed out before", "", true, true);
+    ReadUnanswered(what);
+    if (!_pendingBegin.empty()) return ExchangeWithBegin(send, what);
     if (!send(_connection)) Fail(nullptr, what);
     Flush(what);
+    return AwaitResults(what);
+}
+
+pg_result* PostgresConnection::ExchangeWithBegin(const std::function<int(pg_conn*)>& send, std::string_view what) {
+    const std::string begin = std::exchange(_pendingBegin, {});
+    if (!PQenterPipelineMode(_connection) ||
+        !PQsendQueryParams(_connection, begin.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) ||
+        !send(_connection) || !PQpipelineSync(_connection)) {
+        Fail(nullptr, what);
+    }
+    Flush(what);
+    pg_result* began = AwaitResults(what);
+    pg_result* result = nullptr;
+    try {
+        result = AwaitResults(what);
+        pg_result* sync = AwaitResults(what);  // the pipeline's end
+        PQclear(sync);
+    } catch (...) {
+        PQclear(began);
+        PQclear(result);
+        throw;
+    }
+    if (!PQexitPipelineMode(_connection)) {
+        PQclear(began);
+        PQclear(result);
+        Fail(nullptr, what);
+    }
+    if (!Failed(began)) {
+        PQclear(began);
+        return result;
+    }
+    PQclear(result);  // aborted with the BEGIN
+    return began;
+}
+
+pg_result* PostgresConnection::AwaitResults(std::string_view what) {
     pg_result* kept = nullptr;
     try {
         while (true) {
@@ -116,17 +155,31 @@ pg_result* PostgresConnection::Exchange(const std::function<int(pg_conn*)>& send
             }
             pg_result* next = PQgetResult(_connection);
             if (!next) return kept;
+            const bool sync = PQresultStatus(next) == PGRES_PIPELINE_SYNC;
             if (kept && Failed(kept)) {
                 PQclear(next);
             } else {
                 PQclear(kept);
                 kept = next;
             }
+            if (sync) return kept;  // no end of results follows it
         }
     } catch (...) {
         PQclear(kept);
         throw;
     }
+}
+
+void PostgresConnection::ReadUnanswered(std::string_view what) {
+    if (!std::exchange(_commitUnanswered, false)) return;
+    // A read's COMMIT only ends its snapshot: a refusal changes nothing.
+    PQclear(AwaitResults(what));
+}
+
+void PostgresConnection::SendPendingBegin() {
+    if (_pendingBegin.empty()) return;
+    const std::string begin = std::exchange(_pendingBegin, {});
+    Execute(begin.c_str());
 }
 
 void PostgresConnection::Fail(pg_result* result, std::string_view what) const {
@@ -153,6 +206,8 @@ PostgresStatement& PostgresConnection::Prepare(std::string_view sql) {
 }
 
 void PostgresConnection::Execute(const char* sql) {
+    // Several statements in one text travel only outside a pipeline.
+    SendPendingBegin();
     const std::string_view what = std::string_view(sql).substr(0, 40);
     pg_result* result = Exchange([sql](pg_conn* connection) { return PQsendQuery(connection, sql); }, what);
     if (Failed(result)) Fail(result, what);
@@ -160,17 +215,37 @@ void PostgresConnection::Execute(const char* sql) {
 }
 
 void PostgresConnection::Begin(const char* begin, bool writing) {
-    Execute(begin);
+    _pendingBegin = begin;
     _writing = writing;
 }
 
 void PostgresConnection::Commit() {
     _writing = false;
+    if (!_pendingBegin.empty()) {
+        _pendingBegin.clear();  // the transaction did nothing
+        return;
+    }
     Execute("COMMIT");
+}
+
+void PostgresConnection::CommitRead() {
+    _writing = false;
+    if (!_pendingBegin.empty()) {
+        _pendingBegin.clear();
+        return;
+    }
+    ReadUnanswered("COMMIT");
+    if (!PQsendQueryParams(_connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0)) Fail(nullptr, "COMMIT");
+    Flush("COMMIT");
+    _commitUnanswered = true;
 }
 
 void PostgresConnection::RollBack() noexcept {
     _writing = false;
+    if (!_pendingBegin.empty()) {
+        _pendingBegin.clear();  // never sent
+        return;
+    }
     if (Lost()) return;
     try {
         Execute("ROLLBACK");

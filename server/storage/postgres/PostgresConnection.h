@@ -23,6 +23,11 @@ namespace slotserver {
 // that a database that stopped answering (frozen, a cable pulled) costs a
 // request that long and not the minutes TCP takes to give up. A connection
 // that missed its deadline is lost: what it had sent may still be running.
+//
+// Each round trip costs both processes a wake-up, which is most of what a
+// spin costs, so a transaction's BEGIN travels with its first statement (a
+// pipeline of the two) and a read's COMMIT goes without waiting for its
+// answer, which the next exchange reads first.
 class PostgresConnection : public Connection {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -41,8 +46,11 @@ public:
     void SetDeadline(Deadline deadline) { _deadline = deadline; }
     // Runs SQL without parameters: one statement or several.
     void Execute(const char* sql);
+    // Sent with the first statement; a transaction without one sends nothing.
     void Begin(const char* begin, bool writing);
     void Commit();
+    // Ends a read: a COMMIT of a read-only transaction has nothing to wait for.
+    void CommitRead();
     // Ends a failed transaction; a connection that cannot is lost.
     void RollBack() noexcept;
     bool Lost() const;
@@ -55,6 +63,15 @@ public:
 
 private:
     void AwaitConnected();
+    // The pending BEGIN and what `send` queues, as one pipeline.
+    pg_result* ExchangeWithBegin(const std::function<int(pg_conn*)>& send, std::string_view what);
+    // Sends the pending BEGIN alone, for SQL that cannot join a pipeline.
+    void SendPendingBegin();
+    // Reads the answer of the read's COMMIT sent before, if not yet read.
+    void ReadUnanswered(std::string_view what);
+    // The results of the next query until libpq's end of them: the first that
+    // failed, else the last.
+    pg_result* AwaitResults(std::string_view what);
     void Flush(std::string_view what);
     // Waits until the socket is ready for `events` (poll's), or throws once
     // the deadline has passed.
@@ -63,6 +80,8 @@ private:
     pg_conn* _connection = nullptr;
     Deadline _deadline;
     bool _writing = false;
+    std::string _pendingBegin;  // empty: none
+    bool _commitUnanswered = false;
     bool _timedOut = false;
     std::unordered_map<std::string, std::unique_ptr<PostgresStatement>> _statements;
 };

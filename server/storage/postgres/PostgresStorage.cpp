@@ -137,8 +137,11 @@ void PostgresStorage::Transact(const char* begin, bool writing, const std::funct
             try {
                 connection.Begin(begin, writing);
                 work();
-                committing = true;
-                connection.Commit();
+                committing = writing;
+                if (writing)
+                    connection.Commit();
+                else
+                    connection.CommitRead();
                 return;
             } catch (...) {
                 connection.RollBack();

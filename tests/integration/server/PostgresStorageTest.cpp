@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -43,6 +44,39 @@ TEST(PostgresStorage, AWriteThatMetAUniqueKeyInsertedMeanwhileRunsAgain) {
     });
     EXPECT_FALSE(redeemedHere) << "the second run finds the other's row";
     EXPECT_EQ(attempts, 2) << "the duplicate key is read from the error as a conflict, not a fault";
+}
+
+TEST(PostgresStorage, EachTransactionOnAPooledConnectionSeesWhatWasCommittedBeforeIt) {
+    testsupport::TempFolder dir;
+    TestStorage storage(TestStorage::Kind::Postgres, dir);
+    slotserver::StorageSettings oneConnection = storage.Settings();
+    oneConnection.connections = 1;
+    slotserver::Database db(oneConnection);
+    slotserver::Database otherProcess(storage.Settings());
+    const int64_t accountId = db.Write([&] { return slotserver::Accounts(db).Create(slotserver::Account{}); });
+    const auto balance = [&] { return db.Read([&] { return slotserver::Accounts(db).Find(accountId)->balance; }); };
+    const auto setBalanceElsewhere = [&](int64_t value) {
+        otherProcess.Write([&] {
+            otherProcess.Prepare("UPDATE accounts SET balance = ?1 WHERE id = ?2")
+                .Bind(1, value)
+                .Bind(2, accountId)
+                .Run();
+        });
+    };
+
+    EXPECT_EQ(balance(), 0);
+    setBalanceElsewhere(5);
+    EXPECT_EQ(balance(), 5) << "a read after a read";
+    db.Read([] {});  // one that sends nothing
+    setBalanceElsewhere(7);
+    db.Write([&] { EXPECT_EQ(slotserver::Accounts(db).Find(accountId)->balance, 7) << "a write after a read"; });
+    EXPECT_THROW(db.Write([&] {
+        slotserver::Accounts(db).Find(accountId);
+        throw std::runtime_error("rolled back");
+    }),
+                 std::runtime_error);
+    setBalanceElsewhere(9);
+    EXPECT_EQ(balance(), 9) << "a read after a rolled-back write";
 }
 
 // Polls the cluster until a backend of `database` waits for a lock, within a bound.
