@@ -96,12 +96,12 @@ void BackOff(int conflicts) {
 }  // namespace
 
 PostgresStorage::PostgresStorage(const StorageSettings& settings)
-    : _url(settings.url), _timeout(settings.timeout), _free(std::max(1, settings.connections)) {
+    : _url(settings.url), _timeout(settings.timeout), _freeSlots(std::max(1, settings.connections)) {
     Migrate();
 }
 
 PostgresStorage::Lease::Lease(PostgresStorage& owner, PostgresConnection::Deadline deadline) : _owner(owner) {
-    if (!_owner._free.try_acquire_until(deadline)) {
+    if (!_owner.TakeSlot(deadline)) {
         throw PostgresError("every connection stayed busy for the whole timeout", "", false, true);
     }
     try {
@@ -109,7 +109,7 @@ PostgresStorage::Lease::Lease(PostgresStorage& owner, PostgresConnection::Deadli
         if (!_connection) _connection = std::make_unique<PostgresConnection>(_owner._url, deadline, _owner._timeout);
         _connection->SetDeadline(deadline);
     } catch (...) {
-        _owner._free.release();
+        _owner.GiveSlot();
         throw;
     }
 }
@@ -117,7 +117,22 @@ PostgresStorage::Lease::Lease(PostgresStorage& owner, PostgresConnection::Deadli
 PostgresStorage::Lease::~Lease() {
     if (!_connection->Lost()) _owner._pool.Give(std::move(_connection));
     _connection.reset();
-    _owner._free.release();
+    _owner.GiveSlot();
+}
+
+bool PostgresStorage::TakeSlot(PostgresConnection::Deadline deadline) {
+    std::unique_lock lock(_slotsMutex);
+    if (!_slotFreed.wait_until(lock, deadline, [&] { return _freeSlots > 0; })) return false;
+    --_freeSlots;
+    return true;
+}
+
+void PostgresStorage::GiveSlot() {
+    {
+        std::lock_guard lock(_slotsMutex);
+        ++_freeSlots;
+    }
+    _slotFreed.notify_one();
 }
 
 void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_WRITE, true, work); }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <semaphore>
+#include <mutex>
 #include <string>
 
 #include "server/core/StorageSettings.h"
@@ -49,11 +50,19 @@ private:
     };
 
     void Transact(const char* begin, bool writing, const std::function<void()>& work);
+    // One of the connections this process may open, or false at `deadline`.
+    // A condition variable, not std::counting_semaphore: libstdc++'s timed
+    // wait on a semaphore polls with sleeps of up to 64 ms, and a request
+    // would sleep on while a connection sat free.
+    bool TakeSlot(PostgresConnection::Deadline deadline);
+    void GiveSlot();
     void Migrate();
 
     const std::string _url;
     const std::chrono::milliseconds _timeout;
-    std::counting_semaphore<> _free;  // connections this process may still open or lease
+    std::mutex _slotsMutex;
+    std::condition_variable _slotFreed;
+    int _freeSlots;  // connections this process may still open or lease
     ConnectionPool<PostgresConnection> _pool;
 };
 
