@@ -132,11 +132,12 @@ TEST_P(PlayerQueues, APlayerWaitingOnItsRowHoldsOneWorkerAndIsRefusedBeyondItsQu
     auto refused = std::async(std::launch::async, spinOnNewConnection);
     // One of the two finds the other in the queue (they race to it).
     std::future<httplib::Result>* answered = nullptr;
-    while (!answered) {
+    for (int tries = 0; tries < 10000 && !answered; ++tries) {
         for (auto* candidate : {&queued, &refused}) {
             if (candidate->wait_for(1ms) == std::future_status::ready) answered = candidate;
         }
     }
+    ASSERT_NE(answered, nullptr) << "neither was answered while the first waited";
     const httplib::Result busy = answered->get();
     ASSERT_TRUE(busy);
     EXPECT_EQ(busy->status, 429);
