@@ -32,7 +32,7 @@ struct ServerSettings {
     int64_t startingBalance = 100000;
     int64_t startingGems = 10;
     int startingLevel = 1;
-    int queuedRequestsPerPlayer = 16;  // waiting behind a player's running request; 429 beyond
+    int queuedRequestsPerPlayer = 32;  // waiting behind a player's running request; 429 beyond
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

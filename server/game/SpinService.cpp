@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -91,19 +90,21 @@ std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& acti
         // Read inside the write, the account row stays locked to its end.
         const Account account = RequireAccount(_db, accountId);
         const MachineState stored = MachineStates(_db).Find(accountId, active.entry.type);
-        return std::visit(
-            [&](auto&& played) -> std::string {
-                if constexpr (std::is_same_v<std::decay_t<decltype(played)>, std::string>) {
-                    return std::move(played);
-                } else {
-                    try {
-                        const std::optional<Account> after = Store(accountId, active, account, stored, played);
-                        if (after) return Answer(played, account, *after);
-                    } catch (const StaleState&) {}
-                    throw StorageError("the account changed under its lock");
-                }
-            },
-            Play(active, account, stored, bet));
+        std::variant<std::string, Played> play = Play(active, account, stored, bet);
+        if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
+        const Played& played = std::get<Played>(play);
+        if (played.charged > account.balance) return ShortMoney(active.machine, stored, account);
+        // Under the lock the balance is the one read: the new rows need no
+        // answer from the database, and travel with the COMMIT.
+        Account after = account;
+        after.balance = account.balance - played.charged + played.output.win;
+        BalanceRule::RequireWithinMaximum(after.balance);
+        after.experience = account.experience + played.charged;
+        after.level = std::max(account.level, LevelRule::LevelFor(after.experience));
+        after.lastAction = _clock.Now();
+        Accounts(_db).Save(after);
+        MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, std::nullopt));
+        return Answer(played, account, after);
     });
 }
 
@@ -161,12 +162,20 @@ std::optional<Account> SpinService::Store(int64_t accountId, const ActiveMachine
     account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
     if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
 
-    const bool saved =
-        MachineStates(_db).SaveSpin(accountId, active.entry.type,
-                                    {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
-                                     played.input.forced.has_value(), played.charged, output.win, stored.spins});
+    const bool saved = MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, stored.spins));
     if (!saved) throw StaleState();  // undoes the balance change as well
     return account;
+}
+
+MachineStates::Spin SpinService::StoredSpin(const Played& played, std::optional<int64_t> previousSpins) {
+    const math::SpinOutput& output = played.output;
+    return {output.state,
+            output.resultJson,
+            output.nextMode == math::MODE_BONUS,
+            played.input.forced.has_value(),
+            played.charged,
+            output.win,
+            previousSpins};
 }
 
 std::string SpinService::Answer(const Played& played, const Account& before, const Account& after) const {

@@ -14,6 +14,7 @@
 #include "server/math/SpinOutput.h"
 #include "server/storage/Account.h"
 #include "server/storage/MachineState.h"
+#include "server/storage/MachineStates.h"
 
 namespace slotserver {
 
@@ -87,6 +88,7 @@ private:
     // the feature state is no longer `stored`.
     std::optional<Account> Store(int64_t accountId, const ActiveMachine& active, const Account& before,
                                  const MachineState& stored, const Played& played);
+    static MachineStates::Spin StoredSpin(const Played& played, std::optional<int64_t> previousSpins);
     std::string Answer(const Played& played, const Account& before, const Account& after) const;
     // A standard bet above the balance: the last result as "SHORT_MONEY",
     // nothing spun and nothing stored.

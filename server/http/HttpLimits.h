@@ -21,7 +21,7 @@ struct HttpLimits {
     std::chrono::milliseconds linger{2000};  // draining what a refused client still sends
     int ioThreads = HalfTheCores();  // reading, writing and the requests that never wait
     int workerThreads = 64;  // the requests that may wait on the database; each spin in a commit batch holds one
-    std::size_t queuedPerPlayer = 16;  // a sender's requests waiting for its one running; 429 beyond
+    std::size_t queuedPerPlayer = 32;  // a sender's requests waiting for its one running; 429 beyond
 };
 
 }  // namespace slotserver

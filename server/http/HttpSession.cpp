@@ -168,12 +168,14 @@ void HttpSession::Dispatch() {
     if (!_handler.MayBlock(request)) return Send(ServeOrFail(request), keepAlive);
     const std::string queue = _handler.QueueOf(request);
     const HttpRequest summary{request.method, request.path, {}, {}};
-    const bool posted = _queues.Post(queue, [self = shared_from_this(), request = std::move(request), keepAlive] {
-        HttpResponse response = self->ServeOrFail(request);
-        asio::post(self->_socket.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
-            self->Send(std::move(response), keepAlive);
+    auto response = std::make_shared<HttpResponse>();
+    const bool posted = _queues.Post(
+        queue,
+        [self = shared_from_this(), request = std::move(request), response] { *response = self->ServeOrFail(request); },
+        [self = shared_from_this(), response, keepAlive] {
+            asio::post(self->_socket.get_executor(),
+                       [self, response, keepAlive] { self->Send(std::move(*response), keepAlive); });
         });
-    });
     if (!posted) SendBusy(summary, keepAlive);
 }
 

@@ -6,9 +6,10 @@ namespace slotserver {
 
 RequestQueues::RequestQueues(std::function<void(Job)> run, std::size_t limit) : _run(std::move(run)), _limit(limit) {}
 
-bool RequestQueues::Post(const std::string& key, Job job) {
+bool RequestQueues::Post(const std::string& key, Job job, Job then) {
+    Entry entry{std::move(job), std::move(then)};
     if (key.empty()) {
-        _run(std::move(job));
+        Run(key, std::move(entry));
         return true;
     }
     {
@@ -16,23 +17,24 @@ bool RequestQueues::Post(const std::string& key, Job job) {
         const auto [queue, idle] = _waiting.try_emplace(key);
         if (!idle) {
             if (queue->second.size() >= _limit) return false;
-            queue->second.push_back(std::move(job));
+            queue->second.push_back(std::move(entry));
             return true;
         }
     }
-    Run(key, std::move(job));
+    Run(key, std::move(entry));
     return true;
 }
 
-void RequestQueues::Run(const std::string& key, Job job) {
-    _run([this, key, job = std::move(job)] {
-        job();
-        Next(key);
+void RequestQueues::Run(const std::string& key, Entry entry) {
+    _run([this, key, entry = std::move(entry)] {
+        entry.job();
+        if (!key.empty()) Next(key);
+        if (entry.then) entry.then();
     });
 }
 
 void RequestQueues::Next(const std::string& key) {
-    Job next;
+    Entry next;
     {
         std::lock_guard lock(_mutex);
         const auto queue = _waiting.find(key);

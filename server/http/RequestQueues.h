@@ -22,19 +22,26 @@ public:
     RequestQueues(std::function<void(Job)> run, std::size_t limit);
 
     // Runs `job` after the jobs of `key` posted before it; a job without a
-    // key at once. False, and `job` dropped, when `limit` of `key` wait.
-    // A job must not throw.
-    bool Post(const std::string& key, Job job);
+    // key at once. `then` runs after it, once the next job of `key` has been
+    // handed on: what it starts (an answer the sender may follow with its
+    // next request) finds `job` no longer in the queue. False, and both
+    // dropped, when `limit` of `key` wait. Neither may throw.
+    bool Post(const std::string& key, Job job, Job then = {});
 
 private:
-    void Run(const std::string& key, Job job);
+    struct Entry {
+        Job job;
+        Job then;
+    };
+
+    void Run(const std::string& key, Entry entry);
     // Hands the next waiting job of `key` to a worker, or forgets the key.
     void Next(const std::string& key);
 
     const std::function<void(Job)> _run;
     const std::size_t _limit;
     std::mutex _mutex;
-    std::unordered_map<std::string, std::deque<Job>> _waiting;  // a key is here while one of its jobs runs
+    std::unordered_map<std::string, std::deque<Entry>> _waiting;  // a key is here while one of its jobs runs
 };
 
 }  // namespace slotserver

@@ -107,42 +107,64 @@ void PostgresConnection::Flush(std::string_view what) {
 pg_result* PostgresConnection::Exchange(const std::function<int(pg_conn*)>& send, std::string_view what) {
     if (_timedOut) throw PostgresError(std::string(what) + ": the connection timed out before", "", true, true);
     ReadUnanswered(what);
-    if (!_pendingBegin.empty()) return ExchangeWithBegin(send, what);
-    if (!send(_connection)) Fail(nullptr, what);
-    Flush(what);
-    return AwaitResults(what);
+    if (_queued == 0 && _pendingBegin.empty()) {
+        if (!send(_connection)) Fail(nullptr, what);
+        Flush(what);
+        return AwaitResults(what);
+    }
+    Queue(send, what);
+    return FinishPipeline(what);
 }
 
-pg_result* PostgresConnection::ExchangeWithBegin(const std::function<int(pg_conn*)>& send, std::string_view what) {
-    const std::string begin = std::exchange(_pendingBegin, {});
-    if (!PQenterPipelineMode(_connection) ||
-        !PQsendQueryParams(_connection, begin.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) ||
-        !send(_connection) || !PQpipelineSync(_connection)) {
-        Fail(nullptr, what);
+void PostgresConnection::Defer(const std::function<int(pg_conn*)>& send, std::string_view what) {
+    if (_timedOut) throw PostgresError(std::string(what) + ": the connection timed out before", "", true, true);
+    ReadUnanswered(what);
+    Queue(send, what);
+    Flush(what);  // the server works on it meanwhile
+}
+
+void PostgresConnection::Queue(const std::function<int(pg_conn*)>& send, std::string_view what) {
+    if (_queued == 0 && !PQenterPipelineMode(_connection)) Fail(nullptr, what);
+    if (!_pendingBegin.empty()) {
+        const std::string begin = std::exchange(_pendingBegin, {});
+        if (!PQsendQueryParams(_connection, begin.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+            Fail(nullptr, what);
+        }
+        ++_queued;
     }
+    if (!send(_connection)) Fail(nullptr, what);
+    ++_queued;
+}
+
+pg_result* PostgresConnection::FinishPipeline(std::string_view what) {
+    if (!PQpipelineSync(_connection)) Fail(nullptr, what);
     Flush(what);
-    pg_result* began = AwaitResults(what);
-    pg_result* result = nullptr;
+    pg_result* kept = nullptr;
     try {
-        result = AwaitResults(what);
-        pg_result* sync = AwaitResults(what);  // the pipeline's end
-        PQclear(sync);
+        for (; _queued > 0; --_queued) {
+            pg_result* next = AwaitResults(what);
+            if (kept && Failed(kept)) {
+                PQclear(next);  // aborted with the one that failed
+            } else {
+                PQclear(kept);
+                kept = next;
+            }
+        }
+        PQclear(AwaitResults(what));  // the pipeline's end
     } catch (...) {
-        PQclear(began);
-        PQclear(result);
+        PQclear(kept);
         throw;
     }
     if (!PQexitPipelineMode(_connection)) {
-        PQclear(began);
-        PQclear(result);
+        PQclear(kept);
         Fail(nullptr, what);
     }
-    if (!Failed(began)) {
-        PQclear(began);
-        return result;
-    }
-    PQclear(result);  // aborted with the BEGIN
-    return began;
+    return kept;
+}
+
+pg_result* PostgresConnection::Settle(std::string_view what) {
+    if (_queued == 0) return nullptr;
+    return FinishPipeline(what);
 }
 
 pg_result* PostgresConnection::AwaitResults(std::string_view what) {
@@ -206,9 +228,12 @@ PostgresStatement& PostgresConnection::Prepare(std::string_view sql) {
 }
 
 void PostgresConnection::Execute(const char* sql) {
-    // Several statements in one text travel only outside a pipeline.
-    SendPendingBegin();
     const std::string_view what = std::string_view(sql).substr(0, 40);
+    // Several statements in one text travel only outside a pipeline.
+    pg_result* deferred = Settle(what);
+    if (deferred && Failed(deferred)) Fail(deferred, what);
+    PQclear(deferred);
+    SendPendingBegin();
     pg_result* result = Exchange([sql](pg_conn* connection) { return PQsendQuery(connection, sql); }, what);
     if (Failed(result)) Fail(result, what);
     PQclear(result);
@@ -221,19 +246,26 @@ void PostgresConnection::Begin(const char* begin, bool writing) {
 
 void PostgresConnection::Commit() {
     _writing = false;
-    if (!_pendingBegin.empty()) {
+    if (!_pendingBegin.empty() && _queued == 0) {
         _pendingBegin.clear();  // the transaction did nothing
         return;
     }
-    Execute("COMMIT");
+    pg_result* result = Exchange(
+        [](pg_conn* connection) {
+            return PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        },
+        "COMMIT");
+    if (Failed(result)) Fail(result, "COMMIT");
+    PQclear(result);
 }
 
 void PostgresConnection::CommitRead() {
     _writing = false;
-    if (!_pendingBegin.empty()) {
+    if (!_pendingBegin.empty() && _queued == 0) {
         _pendingBegin.clear();
         return;
     }
+    PQclear(Settle("COMMIT"));
     ReadUnanswered("COMMIT");
     if (!PQsendQueryParams(_connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0)) Fail(nullptr, "COMMIT");
     Flush("COMMIT");
@@ -242,18 +274,19 @@ void PostgresConnection::CommitRead() {
 
 void PostgresConnection::RollBack() noexcept {
     _writing = false;
-    if (!_pendingBegin.empty()) {
+    if (!_pendingBegin.empty() && _queued == 0) {
         _pendingBegin.clear();  // never sent
         return;
     }
     if (Lost()) return;
     try {
+        PQclear(Settle("ROLLBACK"));  // whatever failed in it, the transaction ends here
         Execute("ROLLBACK");
     } catch (...) {
-        // Lost now, and dropped with whatever the server still holds for it.
+        _broken = true;  // dropped with whatever the server still holds for it
     }
 }
 
-bool PostgresConnection::Lost() const { return _timedOut || PQstatus(_connection) != CONNECTION_OK; }
+bool PostgresConnection::Lost() const { return _timedOut || _broken || PQstatus(_connection) != CONNECTION_OK; }
 
 }  // namespace slotserver

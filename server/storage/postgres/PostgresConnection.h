@@ -26,8 +26,10 @@ namespace slotserver {
 //
 // Each round trip costs both processes a wake-up, which is most of what a
 // spin costs, so a transaction's BEGIN travels with its first statement (a
-// pipeline of the two) and a read's COMMIT goes without waiting for its
-// answer, which the next exchange reads first.
+// pipeline of the two), a statement whose rows nobody reads (Run) goes
+// without waiting and its answer comes with the next statement's or the
+// COMMIT's, and a read's COMMIT goes without waiting for its answer, which
+// the next exchange reads first.
 class PostgresConnection : public Connection {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -58,13 +60,22 @@ public:
     // Sends what `send` queues on the connection and waits for every result:
     // the first that failed, else the last (the caller clears it).
     pg_result* Exchange(const std::function<int(pg_conn*)>& send, std::string_view what);
+    // Sends what `send` queues without waiting for its answer, which the
+    // next exchange reads (and throws when it failed).
+    void Defer(const std::function<int(pg_conn*)>& send, std::string_view what);
     // Throws the error of `result` (none: of the connection), which it clears.
     [[noreturn]] void Fail(pg_result* result, std::string_view what) const;
 
 private:
     void AwaitConnected();
-    // The pending BEGIN and what `send` queues, as one pipeline.
-    pg_result* ExchangeWithBegin(const std::function<int(pg_conn*)>& send, std::string_view what);
+    // Adds what `send` sends to the pipeline (opening it, with the pending
+    // BEGIN first).
+    void Queue(const std::function<int(pg_conn*)>& send, std::string_view what);
+    // Ends the pipeline and reads every answer in it: the first that failed,
+    // else the last.
+    pg_result* FinishPipeline(std::string_view what);
+    // FinishPipeline when statements were deferred, else none.
+    pg_result* Settle(std::string_view what);
     // Sends the pending BEGIN alone, for SQL that cannot join a pipeline.
     void SendPendingBegin();
     // Reads the answer of the read's COMMIT sent before, if not yet read.
@@ -82,6 +93,8 @@ private:
     bool _writing = false;
     std::string _pendingBegin;  // empty: none
     bool _commitUnanswered = false;
+    int _queued = 0;  // queries in the open pipeline
+    bool _broken = false;  // could not end a transaction
     bool _timedOut = false;
     std::unordered_map<std::string, std::unique_ptr<PostgresStatement>> _statements;
 };

@@ -49,18 +49,25 @@ void PostgresStatement::Execute() {
         PQclear(prepared);
         _prepared = true;
     }
-    std::vector<const char*> values;
-    values.reserve(_values.size());
-    for (const std::optional<std::string>& value : _values) values.push_back(value ? value->c_str() : nullptr);
-    pg_result* result = _connection.Exchange(
-        [&](pg_conn* connection) {
-            return PQsendQueryPrepared(connection, _name.c_str(), static_cast<int>(values.size()), values.data(),
-                                       nullptr, nullptr, 0);
-        },
-        "step");
+    pg_result* result = _connection.Exchange([&](pg_conn* connection) { return SendPrepared(connection); }, "step");
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) _connection.Fail(result, "step");
     _result = result;
+}
+
+int PostgresStatement::SendPrepared(pg_conn* connection) {
+    std::vector<const char*> values;
+    values.reserve(_values.size());
+    for (const std::optional<std::string>& value : _values) values.push_back(value ? value->c_str() : nullptr);
+    return PQsendQueryPrepared(connection, _name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                               nullptr, 0);
+}
+
+void PostgresStatement::Run() {
+    // A first use waits: a statement that failed to prepare must not be
+    // taken for prepared on this connection.
+    if (_result || !_prepared) return Statement::Run();
+    _connection.Defer([&](pg_conn* connection) { return SendPrepared(connection); }, "run");
 }
 
 bool PostgresStatement::Step() {

@@ -8,6 +8,7 @@
 
 #include "server/storage/Statement.h"
 
+struct pg_conn;
 struct pg_result;
 
 namespace slotserver {
@@ -28,6 +29,9 @@ public:
     Statement& Bind(int index, std::string_view value) override;
     Statement& BindNull(int index) override;
     bool Step() override;
+    // Once prepared, sent without waiting: a failure is thrown by the next
+    // statement or the COMMIT of the transaction.
+    void Run() override;
     int64_t Int(int column) const override;
     std::string Text(int column) const override;
     bool IsNull(int column) const override;
@@ -39,6 +43,7 @@ public:
 
 private:
     void Execute();
+    int SendPrepared(pg_conn* connection);
     const char* Value(int column) const;
 
     PostgresConnection& _connection;

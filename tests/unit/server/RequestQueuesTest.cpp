@@ -43,6 +43,18 @@ TEST(RequestQueues, OneSendersJobsReachTheWorkersOneAtATimeInOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a1", "b1", "a2", "a3"}));
 }
 
+TEST(RequestQueues, WhatFollowsAJobFindsTheSendersNextOneHandedOn) {
+    ManualWorkers workers;
+    RequestQueues queues = workers.Queues(1);
+    std::size_t handedWhenAnswered = 0;
+    ASSERT_TRUE(queues.Post(
+        "a", [] {}, [&] { handedWhenAnswered = workers.Handed(); }));
+    ASSERT_TRUE(queues.Post("a", [] {}));
+    workers.RunOne();
+    EXPECT_EQ(handedWhenAnswered, 1u) << "the waiting one, so a request sent on the answer finds room";
+    EXPECT_TRUE(queues.Post("a", [] {}));
+}
+
 TEST(RequestQueues, ASenderBeyondItsLimitIsRefusedUntilItsQueueMoves) {
     ManualWorkers workers;
     RequestQueues queues = workers.Queues(2);
