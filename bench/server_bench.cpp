@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,6 +38,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/integration/server/ServerProcess.h"
+#include "tests/support/OpenFileLimit.h"
 #include "tests/support/PostgresCluster.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/ServerTestSettings.h"
@@ -782,15 +782,6 @@ void MemoryUnderFloods(benchmark::State& state) {
 }
 BENCHMARK(MemoryUnderFloods)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 2 200 held connections and a thousand players need more descriptors than
-// a shell's default; raised for this process only.
-void RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -842,7 +833,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    RaiseOpenFileLimit();
+    // 2 200 held connections and a thousand players need more descriptors than a shell's default.
+    testsupport::RaiseOpenFileLimit();
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);

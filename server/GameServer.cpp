@@ -5,6 +5,7 @@
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
 #include "server/api/ReadinessCheck.h"
+#include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
 #include "server/game/PlayerService.h"
@@ -19,15 +20,21 @@ namespace slotserver {
 
 namespace {
 
+// The connection limits the settings give, over those the owner chose.
+HttpLimits LimitsOf(const ServerSettings& settings, HttpLimits limits) {
+    if (settings.maxConnections) limits.maxConnections = *settings.maxConnections;
+    if (settings.maxBodyBytesInFlight)
+        limits.maxBodyBytesInFlight = static_cast<std::size_t>(*settings.maxBodyBytesInFlight);
+    if (settings.stopDrainSeconds) limits.drain = std::chrono::seconds(*settings.stopDrainSeconds);
+    if (settings.queuedRequestsPerPlayer)
+        limits.queuedPerPlayer = static_cast<std::size_t>(*settings.queuedRequestsPerPlayer);
+    return limits;
+}
+
 StorageSettings SqliteFile(const std::filesystem::path& file) {
     StorageSettings storage;
     storage.path = file;
     return storage;
-}
-
-HttpLimits WithPlayerQueues(HttpLimits limits, const ServerSettings& settings) {
-    limits.queuedPerPlayer = static_cast<std::size_t>(settings.queuedRequestsPerPlayer);
-    return limits;
 }
 
 }  // namespace
@@ -47,10 +54,12 @@ struct GameServer::Parts {
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
           readiness(db, clock),
+          accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, readiness}, log, clock, db.SharedByProcesses()),
-          http(api, WithPlayerQueues(options.http, settings)) {}
+          api(Services{tokens, players, shop, social, spins, accountCreation, readiness}, log, clock,
+              db.SharedByProcesses()),
+          http(api, LimitsOf(settings, options.http)) {}
 
     const ServerSettings settings;
     // First, so that the machines are made while the rest opens and serves.
@@ -66,6 +75,7 @@ struct GameServer::Parts {
     math::Random random;
     SpinService spins;
     ReadinessCheck readiness;
+    AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;
 };

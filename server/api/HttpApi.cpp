@@ -8,6 +8,7 @@
 
 #include "server/api/ReadinessCheck.h"
 #include "server/api/RequestBody.h"
+#include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/ApiError.h"
 #include "server/core/UtcTime.h"
@@ -73,16 +74,18 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
         {"GET", "/slots/", &HttpApi::SlotRecord},
         {"GET", "/lastspin/", &HttpApi::LastSpin},
     };
-    if (request.method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
-    if (request.method == "GET" && request.path == "/ready") return &HttpApi::Ready;
+    // A HEAD is served as its GET; the HTTP layer sends the answer without its body.
+    const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
+    if (method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    if (method == "GET" && request.path == "/ready") return &HttpApi::Ready;
     std::string_view path = request.path;
     if (!path.starts_with(BASE_PATH)) return nullptr;
     path.remove_prefix(std::string_view(BASE_PATH).size());
     for (const Fixed& route : FIXED) {
-        if (request.method == route.method && path == route.path) return route.endpoint;
+        if (method == route.method && path == route.path) return route.endpoint;
     }
     for (const Fixed& route : WITH_SLOT_ID) {
-        if (request.method == route.method && path.starts_with(route.path) &&
+        if (method == route.method && path.starts_with(route.path) &&
             IsSlotId(path.substr(std::string_view(route.path).size()))) {
             return route.endpoint;
         }
@@ -136,7 +139,8 @@ HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
 }
 
 HttpResponse HttpApi::Stamped(HttpResponse response, uint64_t requestId) const {
-    response.headers = {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}};
+    response.headers.emplace_back("X-Request-Id", std::to_string(requestId));
+    response.headers.emplace_back("X-response-time", FormatUtc(_clock.Now()));
     return response;
 }
 
@@ -153,6 +157,12 @@ HttpResponse HttpApi::Ready(const HttpRequest&) {
 
 HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
+    if (const int64_t wait = _services.accountCreation.Take(request.remoteAddress); wait > 0) {
+        return {429,
+                ErrorBody("too many new accounts from this address"),
+                "application/json",
+                {{"Retry-After", std::to_string(wait)}}};
+    }
     return {200, _services.tokens.IssueForNewAccount(request.Header("authorization")), "text/plain"};
 }
 

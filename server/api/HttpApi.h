@@ -22,8 +22,10 @@ public:
     // database server; otherwise only requests that write are sent to workers.
     HttpApi(const Services& services, AccessLog& log, const Clock& clock, bool readsMayBlock);
 
-    // Every POST writes, and so waits for the writing thread; GETs only read.
-    bool MayBlock(const HttpRequest& request) const override { return _readsMayBlock || request.method != "GET"; }
+    // Every POST writes, and so waits for the writing thread; GETs and HEADs only read.
+    bool MayBlock(const HttpRequest& request) const override {
+        return _readsMayBlock || (request.method != "GET" && request.method != "HEAD");
+    }
     // A player's requests queue by its work token: the sender is known
     // before the token is looked up, and each device of a player shares it.
     std::string QueueOf(const HttpRequest& request) const override;

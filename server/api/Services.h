@@ -2,6 +2,7 @@
 
 namespace slotserver {
 
+class AccountCreationLimit;
 class TokenService;
 class PlayerService;
 class ShopService;
@@ -16,6 +17,7 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    AccountCreationLimit& accountCreation;
     ReadinessCheck& readiness;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,7 +33,13 @@ struct ServerSettings {
     int64_t startingBalance = 100000;
     int64_t startingGems = 10;
     int startingLevel = 1;
-    int queuedRequestsPerPlayer = 32;  // waiting behind a player's running request; 429 beyond
+    // New device accounts one source address may make with the client credentials in a minute; 429 beyond.
+    int accountsPerAddressPerMinute = 30;
+    // Connection limits; when absent, the server's own defaults (HttpLimits).
+    std::optional<int> maxConnections;  // open at once; 503 and closed beyond
+    std::optional<int64_t> maxBodyBytesInFlight;  // held by unfinished bodies of all connections
+    std::optional<int> stopDrainSeconds;  // a stop waits this long for the requests in flight
+    std::optional<int> queuedRequestsPerPlayer;  // waiting behind a player's running request; 429 beyond
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

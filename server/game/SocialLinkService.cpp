@@ -5,6 +5,7 @@
 #include "server/game/BalanceRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "server/storage/SocialLinkRewards.h"
 #include "server/storage/TokenPairs.h"
 
 namespace slotserver {
@@ -40,7 +41,9 @@ void SocialLinkService::LinkAndSave(Account& account, const std::string& userId,
     if (account.socialUserId && *account.socialUserId != userId) {
         throw ApiError(400, "the account is linked to another social user");
     }
-    if (!account.socialUserId) account.balance = BalanceRule::Credit(account.balance, _settings.socialLinkCoins);
+    if (!account.socialUserId && SocialLinkRewards(_db).TakeFirst(account.id)) {
+        account.balance = BalanceRule::Credit(account.balance, _settings.socialLinkCoins);
+    }
     account.socialUserId = userId;
     account.socialToken = token;
     account.lastAction = _clock.Now();

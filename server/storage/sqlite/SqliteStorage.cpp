@@ -72,6 +72,13 @@ UPDATE machine_states SET
                  WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine);
 )sql";
 
+// The accounts that were paid the social link reward; those linked before
+// the table existed were paid when they linked.
+constexpr const char* ADD_SOCIAL_LINK_REWARDS = R"sql(
+CREATE TABLE social_link_rewards(account_id INTEGER PRIMARY KEY REFERENCES accounts(id));
+INSERT INTO social_link_rewards(account_id) SELECT id FROM accounts WHERE social_user_id IS NOT NULL;
+)sql";
+
 // Every commit of the server waits for the writing thread, so under load it
 // should run as soon as it wakes, from a sync or for the next write, and not
 // queue behind request threads: that wait alone cost a tenth of the spin rate.
@@ -197,6 +204,7 @@ void SqliteStorage::CreateSchema() {
             _writer->Execute(ADD_SPIN_COUNTERS);
             if (_writer->HasTable("spins")) _writer->Execute(COUNT_LOGGED_SPINS);
         }
+        if (!_writer->HasTable("social_link_rewards")) _writer->Execute(ADD_SOCIAL_LINK_REWARDS);
     });
 }
 

@@ -327,7 +327,7 @@ private:
         httplib::Client server("127.0.0.1", _serverPort);
         httplib::Headers headers;
         for (const auto& [name, value] : request.headers) {
-            if (name != "Host" && name != "Content-Length" && !name.starts_with("REMOTE_") &&
+            if (name != "Host" && name != "Content-Length" && name != "Content-Type" && !name.starts_with("REMOTE_") &&
                 !name.starts_with("LOCAL_"))
                 headers.emplace(name, value);
         }

@@ -44,6 +44,10 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
             "storage":{"kind":"postgres","url":"postgresql://db/slots","timeoutMilliseconds":0}})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","queuedRequestsPerPlayer":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","accountsPerAddressPerMinute":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxConnections":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxBodyBytesInFlight":-1})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","stopDrainSeconds":"10s"})",
     };
     for (const char* text : bad) EXPECT_THROW(ServerSettings::Parse(text), SettingsError) << text;
 }
