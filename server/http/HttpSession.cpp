@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,13 @@ constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 // not read meanwhile, so that a client that does not wait costs the server
 // one answer a second and not the thousands it would send.
 constexpr std::chrono::seconds BUSY_RETRY{1};
+
+// Up to another second on top: connections refused in one burst would
+// otherwise all come back in the same moment, and every second.
+std::chrono::milliseconds BusyJitter() {
+    thread_local std::minstd_rand random(std::random_device{}());
+    return std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1000)(random));
+}
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -327,7 +335,7 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
     if (error) return Close();
     if (!keepAlive) return LingerThenClose();
     if (!std::exchange(_pauseAfterSend, false)) return AwaitRequest();
-    _resume.expires_after(BUSY_RETRY);
+    _resume.expires_after(BUSY_RETRY + BusyJitter());
     _resume.async_wait([self = shared_from_this()](beast::error_code resumeError) {
         if (resumeError) return self->Close();
         self->AwaitRequest();
