@@ -202,19 +202,25 @@ private:
 };
 
 // One player spinning on machine `slotId` for the whole run on its own
-// keep-alive connection; the milliseconds each spin took.
-std::vector<double> SpinAsPlayer(benchmark::State& state, int port, int slotId = 0) {
+// keep-alive connection, each spin with an Idempotency-Key of its own when
+// `keyed`, as the game sends them; the milliseconds each spin took.
+std::vector<double> SpinAsPlayer(benchmark::State& state, int port, int slotId = 0, bool keyed = false) {
     std::string bearer;
     auto client = BenchServer::NewPlayerOn(port, bearer);
     if (!client) {
         state.SkipWithError("no player");
         return {};
     }
-    const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
+    httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
     const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"" + std::to_string(slotId) + "\"\n}";
     std::vector<double> millis;
     millis.reserve(SPINS_PER_PLAYER);
+    int press = 0;
     for (auto _ : state) {
+        if (keyed) {
+            headers.erase("Idempotency-Key");
+            headers.emplace("Idempotency-Key", "press-" + std::to_string(++press));
+        }
         const auto start = std::chrono::steady_clock::now();
         const auto answer = client->Post("/slots-app/api/spin", headers, body, "application/json");
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -235,6 +241,19 @@ void HttpSpins(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// HttpSpins with the Idempotency-Key the game sends: the key's row is
+// written in each spin's transaction.
+void HttpKeyedSpins(benchmark::State& state) {
+    SpinAsPlayer(state, BenchServer::Instance().Port(), 0, true);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HttpKeyedSpins)
     ->Threads(PLAYERS)
     ->UseRealTime()
     ->Iterations(SPINS_PER_PLAYER)

@@ -8,6 +8,7 @@
 #include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -53,11 +54,12 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          kept(db, clock),
           readiness(db, clock),
           accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, accountCreation, readiness}, log, clock,
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation, readiness}, log, clock,
               db.SharedByProcesses()),
           http(api, LimitsOf(settings, options.http)) {}
 
@@ -74,6 +76,7 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    KeptAnswers kept;
     ReadinessCheck readiness;
     AccountCreationLimit accountCreation;
     HttpApi api;

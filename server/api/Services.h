@@ -8,6 +8,7 @@ class PlayerService;
 class ShopService;
 class SocialLinkService;
 class SpinService;
+class KeptAnswers;
 class ReadinessCheck;
 
 // The services the endpoints call; owned by the game server.
@@ -17,6 +18,7 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    KeptAnswers& kept;
     AccountCreationLimit& accountCreation;
     ReadinessCheck& readiness;
 };

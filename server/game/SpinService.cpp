@@ -8,6 +8,7 @@
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
 #include "server/game/BalanceRule.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/LevelRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -76,24 +77,26 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
     });
 }
 
-std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
+std::string SpinService::Spin(int64_t accountId, int slotId, int bet, const RequestKey& key) {
     const ActiveMachine active = Require(slotId);
-    if (_db.SharedByProcesses()) return SpinLocked(accountId, active, bet);
+    if (_db.SharedByProcesses()) return SpinLocked(accountId, active, bet, key);
     for (int attempt = 0; attempt < STALE_ATTEMPTS; ++attempt) {
-        if (std::optional<std::string> answer = TrySpin(accountId, active, bet)) return std::move(*answer);
+        if (std::optional<std::string> answer = TrySpin(accountId, active, bet, key)) return std::move(*answer);
     }
     throw StorageError("the machine state kept changing under the spin");
 }
 
-std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& active, int bet) {
+std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& active, int bet, const RequestKey& key) {
     return _db.Write([&] {
         // Read inside the write, the account row stays locked to its end.
         const Account account = RequireAccount(_db, accountId);
+        KeptAnswers kept(_db, _clock);
+        if (const std::optional<RequestKeys::Answer> repeated = kept.StoredFor(key)) return repeated->body;
         const MachineState stored = MachineStates(_db).Find(accountId, active.entry.type);
         std::variant<std::string, Played> play = Play(active, account, stored, bet);
         if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
         const Played& played = std::get<Played>(play);
-        if (played.charged > account.balance) return ShortMoney(active.machine, stored, account);
+        if (played.charged > account.balance) return ShortMoney(account);
         // Under the lock the balance is the one read: the new rows need no
         // answer from the database, and travel with the COMMIT.
         Account after = account;
@@ -104,30 +107,42 @@ std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& acti
         after.lastAction = _clock.Now();
         Accounts(_db).Save(after);
         MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, std::nullopt));
-        return Answer(played, account, after);
+        std::string spun = Answer(played, account, after);
+        kept.Keep(key, 200, spun);
+        return spun;
     });
 }
 
-std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet) {
+std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet,
+                                                const RequestKey& key) {
     struct Before {
         Account account;
         MachineState stored;
+        std::optional<RequestKeys::Answer> repeated;
     };
     const Before before = _db.Read([&] {
-        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, active.entry.type)};
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, active.entry.type),
+                      KeptAnswers(_db, _clock).StoredFor(key)};
     });
+    if (before.repeated) return before.repeated->body;
     std::variant<std::string, Played> play = Play(active, before.account, before.stored, bet);
     if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
     const Played& played = std::get<Played>(play);
 
-    std::optional<Account> after;
+    std::optional<std::string> answer;
     try {
-        after = _db.Write([&] { return Store(accountId, active, before.account, before.stored, played); });
+        answer = _db.Write([&]() -> std::optional<std::string> {
+            const std::optional<Account> after = Store(accountId, active, before.account, before.stored, played);
+            if (!after) return std::nullopt;
+            std::string spun = Answer(played, before.account, *after);
+            KeptAnswers(_db, _clock).Keep(key, 200, spun);
+            return spun;
+        });
     } catch (const StaleState&) {
         return std::nullopt;
     }
-    if (!after) return ShortMoney(active.machine, before.stored, RequireCurrentAccount(accountId));
-    return Answer(played, before.account, *after);
+    if (!answer) return ShortMoney(RequireCurrentAccount(accountId));
+    return answer;
 }
 
 std::variant<std::string, SpinService::Played> SpinService::Play(const ActiveMachine& active, const Account& account,
@@ -138,7 +153,7 @@ std::variant<std::string, SpinService::Played> SpinService::Play(const ActiveMac
     if (next.standard) {
         const std::vector<int>& bets = machine.Model().bets;
         if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
-        if (bet > account.balance) return ShortMoney(machine, stored, account);
+        if (bet > account.balance) return ShortMoney(account);
     }
     Played played{{next.bet, stored.state, std::nullopt}, {}, 0};
     if (next.standard && stored.forced) played.input.forced = math::ParseFeature(*stored.forced);
@@ -187,12 +202,8 @@ math::Random SpinService::SpinGenerator() {
     return math::Random(_random.Next());
 }
 
-std::string SpinService::ShortMoney(const math::Machine& machine, const MachineState& stored,
-                                    const Account& account) const {
-    nlohmann::json result = nlohmann::json::parse(stored.lastResult.value_or(machine.NeverPlayedLastSpinJson()));
-    result["type"] = "SHORT_MONEY";
-    result["win"] = 0;
-    return WithPlayerFields(result.dump(), account, std::nullopt);
+std::string SpinService::ShortMoney(const Account& account) {
+    return WithPlayerFields(R"({"type":"SHORT_MONEY","win":0})", account, std::nullopt);
 }
 
 Account SpinService::RequireCurrentAccount(int64_t accountId) {

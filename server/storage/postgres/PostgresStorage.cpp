@@ -69,6 +69,16 @@ CREATE TABLE machine_states(
 CREATE TABLE social_link_rewards(account_id BIGINT PRIMARY KEY REFERENCES accounts(id));
 INSERT INTO social_link_rewards(account_id) SELECT id FROM accounts WHERE social_user_id IS NOT NULL;
 )sql",
+    R"sql(
+CREATE TABLE request_keys(
+    account_id BIGINT NOT NULL REFERENCES accounts(id),
+    request_key TEXT NOT NULL,
+    request_hash TEXT NOT NULL,
+    status BIGINT NOT NULL,
+    answer TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    PRIMARY KEY(account_id, request_key));
+)sql",
 };
 
 // Every process migrates at start; the first takes this lock, the others
