@@ -61,7 +61,11 @@ SessionRecorder::~SessionRecorder() {
     _writer->Flush();
 }
 
-void SessionRecorder::Write(const nlohmann::json& line) { _writer->WriteLine(line.dump()); }
+// Text from outside (a proxy's error page, a damaged preferences file) need
+// not be UTF-8: its stray bytes are kept as U+FFFD rather than stopping the run.
+void SessionRecorder::Write(const nlohmann::json& line) {
+    _writer->WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 void SessionRecorder::Frame(double frameSeconds, double now) { Write({{"d", frameSeconds}, {"t", now}}); }
 

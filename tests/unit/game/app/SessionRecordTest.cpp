@@ -201,6 +201,30 @@ TEST_F(SessionRecordTest, AnErrorLoggedWhileRecordingNamesTheRecordAndTheFrame) 
     EXPECT_EQ(log.find("Session record", log.find("boom")), std::string::npos) << "only while a record is written";
 }
 
+// What comes from outside (a proxy's error page, a damaged preferences file)
+// need not be UTF-8; the run records it and goes on.
+TEST_F(SessionRecordTest, TextThatIsNotUtf8IsRecordedWithoutStoppingTheRun) {
+    SessionHeader header = Header();
+    header.preferences = "{\"name\":\"Zo\xeb\"}";
+    {
+        std::string error;
+        auto recorder = SessionRecorder::Create(File(), header, &error);
+        ASSERT_TRUE(recorder) << error;
+        auto fake = std::make_unique<sessiontest::FakeTransport>();
+        sessiontest::FakeTransport& network = *fake;
+        std::unique_ptr<IHttpTransport> transport = recorder->Wrap(std::move(fake));
+        std::vector<long> answered;
+        transport->Send(PlayerRequest(), [&](const engine::HttpResponse& r) { answered.push_back(r.status); });
+        network.Answer("/player", 502, "<h1>Passerelle erron\xe9\x65</h1>");
+        EXPECT_EQ(answered, (std::vector<long>{502}));
+        recorder->Finish(StateHash{});
+    }
+    const RecordedSession session = Load();
+    ASSERT_EQ(session.answers.size(), 1u);
+    EXPECT_EQ(session.answers[0].response.status, 502);
+    EXPECT_TRUE(session.end) << "the lines after the answer are kept";
+}
+
 struct BadRecord {
     const char* what;
     std::vector<std::string> lines;
@@ -216,6 +240,9 @@ TEST_P(ARecordThatCannotBeReplayed, IsRefusedWithTheLineAndTheReason) {
 }
 
 const std::string HEADER = Header().ToJson().dump();
+// Deep enough that walking it level by level runs out of stack.
+const std::string DEEP_ACTION =
+    R"({"k":"act","f":1,"cmd":)" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
 
 INSTANTIATE_TEST_SUITE_P(
     RecordedSession, ARecordThatCannotBeReplayed,
@@ -239,6 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"x\" is not a coordinate"},
                     BadRecord{"negativeFrame", {HEADER, R"({"k":"addr","f":-1,"url":"u"})"}, "\"f\" is not a count"},
                     BadRecord{"clockNotFinite", {HEADER, R"({"d":1e400,"t":0})"}, "line 2: "},
+                    BadRecord{"nestedTooDeep", {HEADER, DEEP_ACTION}, "line 2: nested deeper than"},
                     BadRecord{"keyOutOfRange", {HEADER, R"({"k":"in","f":1,"e":"key","key":99})"}, "unknown kind"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return std::string(info.param.what); });
 
