@@ -13,6 +13,14 @@ struct GzCloser {
     void operator()(gzFile_s* file) const { gzclose(file); }
 };
 
+// The stream ended before its end: what a run that died leaves behind.
+// Any other error (bad data, a failed check sum) is damage.
+bool CutShort(gzFile_s* file) {
+    int code = Z_OK;
+    gzerror(file, &code);
+    return code == Z_BUF_ERROR;
+}
+
 // Splits `chunk` into `lines`, carrying an unfinished line in `partial`.
 bool TakeLines(std::string_view chunk, std::string& partial, std::vector<std::string>& lines, std::string* error) {
     for (std::size_t from = 0; from < chunk.size();) {
@@ -44,6 +52,10 @@ std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::files
     std::size_t total = 0;
     while (true) {
         const int read = gzread(file.get(), buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (read < 0 && !CutShort(file.get())) {
+            *error = path.string() + " is damaged: " + gzerror(file.get(), nullptr);
+            return std::nullopt;
+        }
         // A stream cut short reads as an error after its last complete block:
         // what came before it is kept, the unfinished line is not.
         if (read <= 0) break;

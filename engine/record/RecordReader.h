@@ -16,7 +16,8 @@ public:
     static constexpr std::size_t MAX_LINE_BYTES = 16u << 20;
     static constexpr std::size_t MAX_TEXT_BYTES = 512u << 20;
 
-    // None, with the reason, when the file cannot be read or is past the bounds.
+    // None, with the reason, when the file cannot be read, is damaged inside
+    // (not merely cut short) or is past the bounds.
     static std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path, std::string* error);
 };
 

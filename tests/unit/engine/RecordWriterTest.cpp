@@ -77,6 +77,24 @@ TEST_F(RecordWriterTest, AFileCutMidLineYieldsTheWholeLinesBeforeTheCut) {
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i));
 }
 
+// A file damaged in its middle is no crash's cut: it holds nothing to trust.
+TEST_F(RecordWriterTest, AFileDamagedInsideIsRefusedRatherThanReadAsCutShort) {
+    {
+        auto writer = Create("run.gz");
+        for (int i = 0; i < 1000; ++i) {
+            writer->WriteLine("line " + std::to_string(i));
+            writer->Flush();
+        }
+    }
+    std::string bytes = testsupport::ReadAll(temp / "run.gz");
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    testsupport::WriteAll(temp / "run.gz", bytes);
+
+    std::string error;
+    EXPECT_FALSE(RecordReader::ReadLines(temp / "run.gz", &error));
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+}
+
 TEST_F(RecordWriterTest, ALineBeyondTheBoundAndAMissingFileAreRefusedWithAReason) {
     {
         auto writer = Create("long.gz");
