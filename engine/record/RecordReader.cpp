@@ -40,7 +40,8 @@ bool TakeLines(std::string_view chunk, std::string& partial, std::vector<std::st
 
 }  // namespace
 
-std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::filesystem::path& path, std::string* error,
+                                                                std::size_t maxLines) {
     std::unique_ptr<gzFile_s, GzCloser> file(gzopen(path.c_str(), "rb"));
     if (!file) {
         *error = "cannot open " + path.string();
@@ -65,6 +66,10 @@ std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::files
             return std::nullopt;
         }
         if (!TakeLines({buffer.data(), static_cast<std::size_t>(read)}, partial, lines, error)) return std::nullopt;
+        if (lines.size() > maxLines) {
+            *error = path.string() + " holds more than " + std::to_string(maxLines) + " lines";
+            return std::nullopt;
+        }
     }
     return lines;
 }

@@ -95,7 +95,7 @@ TEST_F(RecordWriterTest, AFileDamagedInsideIsRefusedRatherThanReadAsCutShort) {
     EXPECT_NE(error.find("damaged"), std::string::npos) << error;
 }
 
-TEST_F(RecordWriterTest, ALineBeyondTheBoundAndAMissingFileAreRefusedWithAReason) {
+TEST_F(RecordWriterTest, ALineOrLinesBeyondTheBoundsAndAMissingFileAreRefusedWithAReason) {
     {
         auto writer = Create("long.gz");
         writer->WriteLine(std::string(RecordReader::MAX_LINE_BYTES + 1, 'x'));
@@ -103,6 +103,13 @@ TEST_F(RecordWriterTest, ALineBeyondTheBoundAndAMissingFileAreRefusedWithAReason
     std::string error;
     EXPECT_FALSE(RecordReader::ReadLines(temp / "long.gz", &error));
     EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+    {
+        auto writer = Create("many.gz");
+        for (int i = 0; i < 11; ++i) writer->WriteLine("");
+    }
+    EXPECT_TRUE(RecordReader::ReadLines(temp / "many.gz", &error, 11));
+    EXPECT_FALSE(RecordReader::ReadLines(temp / "many.gz", &error, 10));
+    EXPECT_NE(error.find("more than 10 lines"), std::string::npos) << error;
     EXPECT_FALSE(RecordReader::ReadLines(temp / "missing.gz", &error));
     EXPECT_NE(error.find("missing.gz"), std::string::npos) << error;
     EXPECT_FALSE(RecordWriter::Create(temp / "no-folder" / "run.gz", &error));
