@@ -21,6 +21,7 @@
 #include "game/net/Base64.h"
 #include "game/net/TokenHolder.h"
 #include "game/net/UtcTime.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/game/net/SessionFakes.h"
 
@@ -223,6 +224,23 @@ TEST_F(SessionRecordTest, TextThatIsNotUtf8IsRecordedWithoutStoppingTheRun) {
     ASSERT_EQ(session.answers.size(), 1u);
     EXPECT_EQ(session.answers[0].response.status, 502);
     EXPECT_TRUE(session.end) << "the lines after the answer are kept";
+}
+
+// A full disk ends the record, not the run; it is said once, with the file.
+TEST_F(SessionRecordTest, ARecordTheDiskNoLongerTakesIsLoggedOnceAndThePlayGoesOn) {
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::exists(full)) GTEST_SKIP() << "no " << full;
+    testsupport::LogCapture log;
+    std::string error;
+    auto recorder = SessionRecorder::Create(full, Header(), &error);
+    ASSERT_TRUE(recorder) << error;
+    for (int frame = 0; frame < 3; ++frame) {
+        recorder->Frame(1.0 / 60, frame / 60.0);
+        recorder->EndFrame();
+    }
+    recorder->Finish(StateHash{});
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].find("/dev/full"), std::string::npos) << log.messages[0];
 }
 
 struct BadRecord {
