@@ -14,11 +14,14 @@
 #include "engine/time/Time.h"
 #include "game/app/replay/RecordSecrets.h"
 #include "game/app/replay/RecordedSession.h"
+#include "game/app/replay/ReplayDataFolder.h"
 #include "game/app/replay/ReplayTransport.h"
 #include "game/app/replay/SessionRecordings.h"
 #include "game/app/replay/SessionReplayer.h"
 #include "game/foundation/Logger.h"
 #include "game/net/Base64.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/TokenFile.h"
 #include "game/net/TokenHolder.h"
 #include "game/net/UtcTime.h"
 #include "tests/support/LogCapture.h"
@@ -241,6 +244,38 @@ TEST_F(SessionRecordTest, ARecordTheDiskNoLongerTakesIsLoggedOnceAndThePlayGoesO
     recorder->Finish(StateHash{});
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_NE(log.messages[0].find("/dev/full"), std::string::npos) << log.messages[0];
+}
+
+// A replay into a folder that holds a device's account would replace its
+// tokens, and with them the account; a replay's own folder it may reuse.
+TEST_F(SessionRecordTest, AReplaySeedsItsDataFolderButNeverOverAnAccount) {
+    struct Case {
+        const char* held;  // the work token's id in the folder before, empty for none
+        bool seeded;
+    };
+    for (const Case& c : {Case{"", true}, Case{RecordSecrets::BLANK, true}, Case{SECRET_WORK, false}}) {
+        TokenFile tokens(ServerInfo::PATH_TO_TOKEN());
+        tokens.Delete();
+        if (*c.held) {
+            TokenHolder holder;
+            holder.workToken = {c.held, sessiontest::LATER};
+            holder.refreshToken = {std::string_view(c.held) == RecordSecrets::BLANK ? RecordSecrets::BLANK
+                                                                                    : SECRET_REFRESH,
+                                   sessiontest::LATER};
+            tokens.Save(holder);
+        }
+        std::string error;
+        EXPECT_EQ(ReplayDataFolder::Seed(Header(), &error), c.seeded) << c.held << ": " << error;
+        const std::optional<TokenHolder> after = tokens.Load();
+        ASSERT_TRUE(after) << c.held;
+        EXPECT_EQ(after->workToken.id, c.seeded ? RecordSecrets::BLANK : SECRET_WORK) << c.held;
+        EXPECT_EQ(after->refreshToken.valid, sessiontest::LATER) << c.held;
+        if (!c.seeded) {
+            EXPECT_NE(error.find("holds an account"), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(ReadAll(engine::DataFolder::File("preferences.json")), *Header().preferences);
+        }
+    }
 }
 
 struct BadRecord {
