@@ -54,7 +54,8 @@ private:
     RuneBoard::Limits Limits() const;
     void WriteCoefficients(const std::vector<int>& coefficients);
     void PlaceRune(const RuneBoard::Cell& cell, int shield);
-    void Finish();
+    // The sequence is used up: the result now, the win effect and the end later.
+    void Conclude();
     void ShowResult();
     void PlayWinEffect();
     void EndGame();
