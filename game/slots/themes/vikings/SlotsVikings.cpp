@@ -112,6 +112,10 @@ engine::Routine SlotsVikings::SpinReels(SpinMode spinMode) {
     co_await Slots::SpinReels(spinMode);
 }
 
+bool SlotsVikings::FeaturesAtRest() const {
+    return (!slotLogic || slotLogic->Ready()) && (!bonusGame || bonusGame->AtRest());
+}
+
 engine::Routine SlotsVikings::FeatureChecks() {
     co_await CheckRespinState();
     co_await CheckFreespinState(1);

@@ -44,7 +44,8 @@ protected:
     engine::Routine SpinReels(SpinMode spinMode) override;
     engine::Routine FinishSpinCoroutine() override;
     engine::Routine FeatureChecks() override;
-    bool FeaturesAtRest() const override { return !slotLogic || slotLogic->Ready(); }
+    // The ship has turned and the rune game shows no result.
+    bool FeaturesAtRest() const override;
 
 private:
     void SetFreespinIndicator();

@@ -49,6 +49,8 @@ public:
     void TapShield(int shield);
     const RuneBoard* Board() const { return _board ? &*_board : nullptr; }
     bool ShowingResult() const { return _showingResult; }
+    // The result shows by itself until the game closes.
+    bool AtRest() const override { return !_showingResult; }
 
 private:
     RuneBoard::Limits Limits() const;
