@@ -152,6 +152,22 @@ TEST_F(VikingsMachine, TheRuneGamePaysTheServersBonusWinAndShowsItAsTheWin) {
     EXPECT_EQ(testsupport::Digits(game.total->text), bonusWin);
 }
 
+// The server pays the board game with its answer: a player who leaves before
+// tapping comes back to the server's balance, and the machine plays on.
+TEST_F(VikingsMachine, LeavingTheRuneGameUnplayedKeepsTheServersBalance) {
+    Admin({"force", "latest", "VIKINGS", "bonus"});
+    ASSERT_TRUE(SpinToRest());
+    ASSERT_TRUE(Machine().IsBonusGameActive());
+    SceneController::Instance()->LoadScene(SceneController::LOBBY);
+    ASSERT_TRUE(driver->RunUntil([] { return Idle() && !Slots::Instance(); }, 30));
+    SceneController::Instance()->LoadScene(MachineName());
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_FALSE(Machine().IsBonusGameActive());
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
+
 struct BadAnswer {
     const char* name;
     std::function<void(nlohmann::json&)> rewrite;

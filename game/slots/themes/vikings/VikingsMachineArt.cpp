@@ -82,7 +82,7 @@ std::shared_ptr<engine::Sprite> VikingsMachineArt::Course(int width, int height)
                                      const float h = static_cast<float>(height);
                                      Canvas canvas(width, height);
                                      const Vec2 pivot{w / 2, h};
-                                     const float radius = h * 0.92f;
+                                     const float radius = h * COURSE_RADIUS;
                                      canvas.Fill(Shapes::Arc(pivot, radius, h * 0.08f, -86, 86),
                                                  Paint::Solid(Color::Rgb(0x9CC7E6).WithAlpha(0.5f)));
                                      for (std::size_t place = 0; place < ShipCourse::ROTATIONS.size(); ++place) {

@@ -11,8 +11,10 @@ class Sprite;
 // of its nine places, and the frame of a reel cell.
 class VikingsMachineArt {
 public:
+    // The course's arc from its pivot, in course heights.
+    static constexpr float COURSE_RADIUS = 0.92f;
     static std::shared_ptr<engine::Sprite> Backdrop();
-    // A longship under a striped sail, its keel at the bottom middle.
+    // A longship under a striped sail.
     static std::shared_ptr<engine::Sprite> Ship(int width, int height);
     // The half-ring of the ship's nine places, the last a golden shield.
     static std::shared_ptr<engine::Sprite> Course(int width, int height);

@@ -26,10 +26,12 @@ constexpr Theme THEME = ThemeOf(SlotsType::VIKINGS);
 constexpr float CELL = 156;
 constexpr float REELS_TOP = 400;
 const std::vector<int> ROWS{3, 4, 4, 4, 3};
-constexpr float SHIP_WIDTH = 190;
-constexpr float SHIP_HEIGHT = 142;
+constexpr float SHIP_WIDTH = 124;
+constexpr float SHIP_HEIGHT = 92;
 constexpr float COURSE_WIDTH = 300;
-constexpr float COURSE_HEIGHT = 140;
+constexpr float COURSE_HEIGHT = 116;
+// The ship rides the course's arc: this far from the pivot it turns about.
+constexpr float SHIP_REACH = COURSE_HEIGHT * VikingsMachineArt::COURSE_RADIUS;
 // The ship swings about the middle of the reels' top edge.
 constexpr float PIVOT_Y = REELS_TOP - 14;
 const Color FROST = Color::Rgb(0xEAF4FB);
@@ -96,13 +98,14 @@ GameObject& BuildShip(MachineSceneKit& kit, bool freeSpinSet) {
                       {{centre - COURSE_WIDTH / 2, PIVOT_Y - COURSE_HEIGHT}, {COURSE_WIDTH, COURSE_HEIGHT}});
     SceneKit::Picture(course,
                       VikingsMachineArt::Course(static_cast<int>(COURSE_WIDTH), static_cast<int>(COURSE_HEIGHT)));
-    GameObject& ship = kit.ReelRow().CreateChild(freeSpinSet ? "FreeSpinShip" : "Ship");
-    ship.transform.SetAnchors({0, 0});
-    ship.transform.pivot = {0.5f, 1};
-    ship.transform.localPosition = {centre, PIVOT_Y, 0};
-    ship.transform.SetSize({SHIP_WIDTH, SHIP_HEIGHT});
+    GameObject& arm = kit.ReelRow().CreateChild(freeSpinSet ? "FreeSpinShip" : "Ship");
+    arm.transform.SetAnchors({0, 0});
+    arm.transform.pivot = {0.5f, 1};
+    arm.transform.localPosition = {centre, PIVOT_Y, 0};
+    arm.transform.SetSize({SHIP_WIDTH, SHIP_REACH});
+    GameObject& ship = SceneKit::Box(arm, "Longship", {{0, -SHIP_HEIGHT / 2}, {SHIP_WIDTH, SHIP_HEIGHT}});
     SceneKit::Picture(ship, VikingsMachineArt::Ship(static_cast<int>(SHIP_WIDTH), static_cast<int>(SHIP_HEIGHT)));
-    return ship;
+    return arm;
 }
 
 void BuildShips(MachineSceneKit& kit) {
@@ -163,7 +166,7 @@ void VikingsScene::Build(engine::Scene& scene) {
     SlotsVikings& slots = kit.AddController<SlotsVikings>();
     slots.freespinLogic = kit.Services().AddComponent<VikingsFreespin>();
     kit.BuildReels();
-    kit.Caption(kit.Design(), "Title", {{0, 168}, {1080, 80}}, "VIKINGS", 76, UIArt::GOLD);
+    kit.Caption(kit.Design(), "Title", {{0, 164}, {1080, 72}}, "VIKINGS", 66, UIArt::GOLD);
     BuildRespin(kit);
     BuildShips(kit);
     BuildIndicators(kit, slots);
