@@ -4,9 +4,11 @@
 
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
+#include "server/api/ReadinessCheck.h"
 #include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -25,6 +27,8 @@ HttpLimits LimitsOf(const ServerSettings& settings, HttpLimits limits) {
     if (settings.maxBodyBytesInFlight)
         limits.maxBodyBytesInFlight = static_cast<std::size_t>(*settings.maxBodyBytesInFlight);
     if (settings.stopDrainSeconds) limits.drain = std::chrono::seconds(*settings.stopDrainSeconds);
+    if (settings.queuedRequestsPerPlayer)
+        limits.queuedPerPlayer = static_cast<std::size_t>(*settings.queuedRequestsPerPlayer);
     return limits;
 }
 
@@ -50,10 +54,13 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          kept(db, clock),
+          readiness(db, clock),
           accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, accountCreation}, log, clock, db.SharedByProcesses()),
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation, readiness}, log, clock,
+              db.SharedByProcesses()),
           http(api, LimitsOf(settings, options.http)) {}
 
     const ServerSettings settings;
@@ -69,6 +76,8 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    KeptAnswers kept;
+    ReadinessCheck readiness;
     AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;

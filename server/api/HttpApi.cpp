@@ -6,11 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/api/ReadinessCheck.h"
 #include "server/api/RequestBody.h"
 #include "server/auth/AccountCreationLimit.h"
+#include "server/auth/Crypto.h"
 #include "server/auth/TokenService.h"
 #include "server/core/ApiError.h"
 #include "server/core/UtcTime.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -22,6 +25,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr std::size_t MAX_SLOT_ID_DIGITS = 9;
+constexpr std::size_t MAX_REQUEST_KEY = 64;
 
 std::string ErrorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -40,6 +44,22 @@ int PathSlotId(const HttpRequest& request) { return std::stoi(request.path.subst
 RequestBody ParseOptionalBody(const std::string& text) {
     return text.empty() ? RequestBody::Parse("{}") : RequestBody::Parse(text);
 }
+
+bool IsRequestKey(std::string_view text) {
+    return text.size() <= MAX_REQUEST_KEY && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                   c == '_';
+           });
+}
+
+// Empty without the header: the request is served as it comes.
+RequestKey KeyOf(const HttpRequest& request, int64_t accountId) {
+    const std::string& key = request.Header("idempotency-key");
+    if (!IsRequestKey(key)) throw ApiError(400, "an Idempotency-Key is up to 64 letters, digits, '-' and '_'");
+    return {accountId, key, crypto::Sha256Hex(request.method + ' ' + request.path + '\n' + request.body)};
+}
+
+HttpResponse Replayed(const RequestKeys::Answer& answer) { return {answer.status, answer.body}; }
 
 double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
@@ -76,6 +96,7 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
     // A HEAD is served as its GET; the HTTP layer sends the answer without its body.
     const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
     if (method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    if (method == "GET" && request.path == "/ready") return &HttpApi::Ready;
     std::string_view path = request.path;
     if (!path.starts_with(BASE_PATH)) return nullptr;
     path.remove_prefix(std::string_view(BASE_PATH).size());
@@ -99,6 +120,18 @@ HttpResponse HttpApi::Serve(const HttpRequest& request) {
     return response;
 }
 
+std::string HttpApi::QueueOf(const HttpRequest& request) const {
+    const std::string& authorization = request.Header("authorization");
+    return authorization.starts_with("Bearer ") ? authorization : std::string();
+}
+
+HttpResponse HttpApi::Busy(const HttpRequest& request) {
+    // One line, not a note as well: a client that does not wait asks again every second.
+    const uint64_t requestId = _nextRequestId++;
+    _log.Request(requestId, request.method, request.path, 429, 0.0);
+    return Stamped({429, ErrorBody("too many requests of this player at once")}, requestId);
+}
+
 HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::string& reason) {
     const uint64_t requestId = _nextRequestId++;
     _log.Note("req=" + std::to_string(requestId) + " refused: " + reason);
@@ -110,7 +143,7 @@ HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::
 HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
     const Endpoint endpoint = FindEndpoint(request);
     if (!endpoint) return {404, ErrorBody("no such endpoint")};
-    if (endpoint != &HttpApi::IsAlive && request.Header("api-version") != API_VERSION) {
+    if (endpoint != &HttpApi::IsAlive && endpoint != &HttpApi::Ready && request.Header("api-version") != API_VERSION) {
         return {426, ErrorBody("this server speaks Api-Version 2")};
     }
     try {
@@ -134,7 +167,26 @@ int64_t HttpApi::Authenticate(const HttpRequest& request) {
     return _services.tokens.Authenticate(request.Header("authorization"));
 }
 
+HttpResponse HttpApi::Once(const HttpRequest& request, int64_t accountId,
+                           const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats) {
+    const RequestKey key = KeyOf(request, accountId);
+    if (!serveFindsRepeats) {
+        if (const std::optional<RequestKeys::Answer> stored = _services.kept.Repeated(key)) return Replayed(*stored);
+    }
+    try {
+        return serve(key);
+    } catch (const KeptAnswers::Taken&) {
+        // The same key committed first on another connection or process.
+        return Replayed(_services.kept.Repeated(key).value());
+    }
+}
+
 HttpResponse HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
+
+HttpResponse HttpApi::Ready(const HttpRequest&) {
+    if (!_services.readiness.Ready()) return {503, ErrorBody("the database does not answer")};
+    return {200, "{\"ready\":true}"};
+}
 
 HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
@@ -158,14 +210,19 @@ HttpResponse HttpApi::Player(const HttpRequest& request) {
 
 HttpResponse HttpApi::SetName(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
-    _services.players.SetName(accountId, RequestBody::Parse(request.body).Required("name"));
-    return {200, "{}"};
+    const std::string name = RequestBody::Parse(request.body).Required("name");
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        _services.players.SetName(accountId, name, key);
+        return {200, "{}"};
+    });
 }
 
 HttpResponse HttpApi::TimedReward(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     ParseOptionalBody(request.body);
-    return {200, _services.players.ClaimTimedReward(accountId)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        return {200, _services.players.ClaimTimedReward(accountId, key)};
+    });
 }
 
 HttpResponse HttpApi::ShopAssortment(const HttpRequest& request) {
@@ -177,27 +234,33 @@ HttpResponse HttpApi::Purchase(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const std::string& productId = body.Required("purchaseId");
-    if (body.Has("receipt") || body.Has("transactionID")) {
-        return {200,
-                _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
-                                            body.Required("transactionID"))};
-    }
-    return {200, _services.shop.BuyWithGems(accountId, productId)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        if (body.Has("receipt") || body.Has("transactionID")) {
+            return {200,
+                    _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
+                                                body.Required("transactionID"), key)};
+        }
+        return {200, _services.shop.BuyWithGems(accountId, productId, key)};
+    });
 }
 
 HttpResponse HttpApi::SocialLink(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
-    SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"));
-    return {answer.status, std::move(answer.body)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"), key);
+        return {answer.status, std::move(answer.body)};
+    });
 }
 
 HttpResponse HttpApi::SocialDecide(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
-    return {
-        200,
-        _services.social.Decide(accountId, body.Required("userId"), body.Required("token"), body.Required("choice"))};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        return {200,
+                _services.social.Decide(accountId, body.Required("userId"), body.Required("token"),
+                                        body.Required("choice"), key)};
+    });
 }
 
 HttpResponse HttpApi::SlotList(const HttpRequest& request) {
@@ -220,7 +283,12 @@ HttpResponse HttpApi::Spin(const HttpRequest& request) {
     const RequestBody body = RequestBody::Parse(request.body);
     const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");
     const int bet = RequestBody::ParseInt(body.Required("bet"), "bet");
-    return {200, _services.spins.Spin(accountId, slotId, bet)};
+    return Once(
+        request, accountId,
+        [&](const RequestKey& key) -> HttpResponse {
+            return {200, _services.spins.Spin(accountId, slotId, bet, key)};
+        },
+        true);
 }
 
 }  // namespace slotserver

@@ -2,16 +2,18 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/api/AccessLog.h"
 #include "server/api/Services.h"
 #include "server/core/Clock.h"
+#include "server/game/RequestKey.h"
 #include "server/http/HttpHandler.h"
 
 namespace slotserver {
 
-// The endpoints under BASE_PATH, plus "/isalive" at the root. Every answer
+// The endpoints under BASE_PATH, plus "/isalive" and "/ready" at the root. Every answer
 // carries "X-Request-Id" and "X-response-time"; every request is logged.
 class HttpApi : public HttpHandler {
 public:
@@ -26,6 +28,10 @@ public:
     bool MayBlock(const HttpRequest& request) const override {
         return _readsMayBlock || (request.method != "GET" && request.method != "HEAD");
     }
+    // A player's requests queue by its work token: the sender is known
+    // before the token is looked up, and each device of a player shares it.
+    std::string QueueOf(const HttpRequest& request) const override;
+    HttpResponse Busy(const HttpRequest& request) override;
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
@@ -38,8 +44,15 @@ private:
     // `response` with the request id and the server time.
     HttpResponse Stamped(HttpResponse response, uint64_t requestId) const;
     int64_t Authenticate(const HttpRequest& request);
+    // Serves a request that changes money once per Idempotency-Key: a key
+    // seen before is answered as it was the first time, changing nothing.
+    // `serveFindsRepeats`: the service looks the key up itself, in the read
+    // it makes anyway.
+    HttpResponse Once(const HttpRequest& request, int64_t accountId,
+                      const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats = false);
 
     HttpResponse IsAlive(const HttpRequest& request);
+    HttpResponse Ready(const HttpRequest& request);
     HttpResponse IssueTokens(const HttpRequest& request);
     HttpResponse RefreshTokens(const HttpRequest& request);
     HttpResponse Player(const HttpRequest& request);

@@ -8,6 +8,8 @@ class PlayerService;
 class ShopService;
 class SocialLinkService;
 class SpinService;
+class KeptAnswers;
+class ReadinessCheck;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -16,7 +18,9 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    KeptAnswers& kept;
     AccountCreationLimit& accountCreation;
+    ReadinessCheck& readiness;
 };
 
 }  // namespace slotserver

@@ -25,7 +25,7 @@ struct ServerSettings {
     std::string storeReceiptSecret;  // HMAC key shared with the store stand-in
     std::string socialTokenSecret;  // HMAC key shared with the social stand-in
     int64_t workTokenSeconds = 3600;
-    int64_t refreshTokenSeconds = 30 * 24 * 3600;
+    int64_t refreshTokenSeconds = 365 * 24 * 3600;
     int64_t timedRewardSeconds = 4 * 3600;
     int64_t timedRewardCoinsPerLevel = 50000;
     int64_t socialLinkCoins = 100000;  // granted once, when an account is first linked
@@ -39,6 +39,7 @@ struct ServerSettings {
     std::optional<int> maxConnections;  // open at once; 503 and closed beyond
     std::optional<int64_t> maxBodyBytesInFlight;  // held by unfinished bodies of all connections
     std::optional<int> stopDrainSeconds;  // a stop waits this long for the requests in flight
+    std::optional<int> queuedRequestsPerPlayer;  // waiting behind a player's running request; 429 beyond
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

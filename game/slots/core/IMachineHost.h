@@ -15,8 +15,8 @@ public:
     virtual SlotFlow& Flow() = 0;
     virtual bool NeedShowFreespin() const = 0;
     virtual bool SpinButtonClicked() const = 0;
-    virtual void UpdateCurrentWin(std::int32_t win, bool isTotalWin) = 0;
-    virtual void UpdateBalance(std::int32_t customValue) = 0;
+    virtual void UpdateCurrentWin(std::int64_t win, bool isTotalWin) = 0;
+    virtual void UpdateBalance(std::int64_t customValue) = 0;
     virtual void ShowBigWin() = 0;
     virtual void SetSpinButtonSkin(const std::string& mode) = 0;
 };

@@ -36,9 +36,9 @@ void LinesController::ShowWin() {
     if (!host || !info || !info->spinData) return;
     const SpinResult& result = *info->spinData;
     if (result.savedWin != 0) {
-        host->UpdateCurrentWin(static_cast<std::int32_t>(result.savedWin), true);
+        host->UpdateCurrentWin(result.savedWin, true);
     } else {
-        host->UpdateCurrentWin(static_cast<std::int32_t>(result.win), false);
+        host->UpdateCurrentWin(result.win, false);
     }
 }
 

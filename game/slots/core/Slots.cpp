@@ -23,6 +23,7 @@
 #include "game/slots/core/StandardState.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
 #include "game/startup/SlotsNames.h"
 #include "game/ui/ShopTab.h"
 
@@ -80,9 +81,9 @@ void Slots::SetupEvents() {
 }
 
 void Slots::OnSlotRecord(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveUnlessItComesLater("no slot record");
     std::optional<SlotDto> record = RecordReader::Read<SlotDto>(*text);
-    if (!record) return;
+    if (!record) return LeaveForLobby("the slot record cannot be read");
     ServerInfo::Instance()->slotData = std::move(*record);
     InitSlot();
 }
@@ -97,15 +98,15 @@ void Slots::InitSlot() {
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveUnlessItComesLater("no last spin");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
-        return;
+        return LeaveForLobby("the last spin cannot be read");
     }
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
-    PlayerData().SetBalance(Result()->balance);
+    ShowBalance(Result()->balance);
     StartRoutine(InitSpin());
 }
 
@@ -140,6 +141,8 @@ engine::Routine Slots::SetupMachine() {
     flow.currentSlotReelName = Result()->currMode;
     flow.futureSlotReelName = GetNextMode();
     if (!flow.NextIs(ModeNames::STANDARD)) {
+        // A resumed feature is played at the bet that started it.
+        ShowBet(Result()->appliedBet);
         flow.currentWin = Result()->savedWin;
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
     }
@@ -212,6 +215,12 @@ void Slots::SetBet() {
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
 }
 
+void Slots::ShowBet(int bet) {
+    if (!CurrentBets.Select(bet)) return;
+    PlayerData().SetBet(bet);
+    if (UIInGame* ui = UI()) ui->SetBetText(bet);
+}
+
 void Slots::ChangeBet(bool add) {
     if (!flow.CanChangeBet(IsBonusGameActive())) return;
     if (add ? !CurrentBets.Up() : !CurrentBets.Down()) return;
@@ -250,6 +259,7 @@ void Slots::SetCanSpin(bool value) {
 }
 
 void Slots::SetActiveAutoSpin(bool value) {
+    if (!value) flow.autoSpinByFeature = false;
     if (flow.activeAutoSpin == value) return;
     flow.activeAutoSpin = value;
     if (UIInGame* ui = UI()) ui->SetAutoSpinLook(value);
@@ -308,7 +318,18 @@ bool Slots::CheckBalance() {
 }
 
 void Slots::Spin(SpinMode spinMode) {
+    if (_bonusRequestFailed) {
+        // The bonus game's request failed: the press asks for the game again.
+        GetBonusGame();
+        return;
+    }
     if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
+    if (ServerSession& session = ServerInfo::Instance()->Session(); !session.IsHasConnect()) {
+        engine::Log::Warning("Spin: no network; it is looked for at once");
+        session.CheckConnectionNow();
+        SetActiveAutoSpin(false);
+        return;
+    }
     GARequests::Spin(nameSlot);
     GARequests::SetBet(Bet());
     flow.isSpin = true;
@@ -320,7 +341,12 @@ engine::Routine Slots::SpinReels(SpinMode spinMode) {
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
     if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
-    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
+    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) {
+        const bool wasOn = flow.activeAutoSpin;
+        flow.SwitchOnForFeature();
+        flow.activeAutoSpin = wasOn;
+        SetActiveAutoSpin(true);
+    }
     co_await engine::NextFrame();
     InstaHideRespins();
     ChangeSpinStateByNextMode();
@@ -347,8 +373,9 @@ void Slots::ChangeSpinStateByNextMode() {
 }
 
 void Slots::ReduceBalance(int value) {
+    _balanceBeforeBet = PlayerData().Balance();
     PlayerData().SetBalance(PlayerData().Balance() - value);
-    if (UIInGame* ui = UI(); ui && ui->instaUpdateBallance) ui->UpdateBalance(PlayerData().Balance());
+    if (UIInGame* ui = UI()) ui->TakeBet(PlayerData().Balance());
     GARequests::CoinsBetLoose(value);
 }
 
@@ -361,14 +388,18 @@ void Slots::TakeSpinData(std::function<void()> onAnswer) {
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
     if (!text) {
-        // The session keeps the request and sends it once the server is back;
-        // its answer comes here again, so the reels go on until then.
-        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
-        return;
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) {
+            // The session keeps the request, key and all, and sends it once the
+            // network is back; its answer comes here again.
+            engine::Log::Warning("Spin: no answer yet; the reels keep going until the network is back");
+            return;
+        }
+        return AbortSpin("the server did not answer");
     }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
+    if (result->type == SpinResult::SHORT_MONEY) return OnRefusedSpin(result->balance);
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
     UpdateSlotData();
@@ -377,11 +408,45 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
 
 void Slots::AbortSpin(const std::string& why) {
     engine::Log::Error("Spin ended without a result: " + why);
+    RestOnLastView();
+    ShowBalance(_balanceBeforeBet);
+    RefreshPlayer();
+}
+
+void Slots::OnRefusedSpin(std::int64_t balance) {
+    engine::Log::Info("Spin refused: the balance does not cover the bet");
+    RestOnLastView();
+    ShowBalance(balance);
+    if (UIInGame* ui = UI()) ui->ShowNoMoney();
+}
+
+void Slots::RestOnLastView() {
     reelController->StopReels(reelController->CurrentReels(), Offsets(),
                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
     flow.isSpin = false;
+    _requestInFlight = false;
     SetActiveAutoSpin(false);
-    RefreshPlayer();
+}
+
+void Slots::ShowBalance(std::int64_t balance) {
+    PlayerData().SetBalance(balance);
+    if (UIInGame* ui = UI()) ui->UpdateBalance(balance);
+}
+
+void Slots::LeaveUnlessItComesLater(const std::string& why) {
+    // Without a network the kept request brings the answer once it is back.
+    if (!ServerInfo::Instance()->Session().WaitsForNetwork()) LeaveForLobby(why);
+}
+
+void Slots::LeaveForLobby(const std::string& why) {
+    engine::Log::Error("The machine cannot open: " + why);
+    if (UIInGame* ui = UI()) ui->ShowError(ServerSession::UNKNOWN_ERROR, true);
+    Tarvotween::OnDelayEnd(
+        *this,
+        [] {
+            if (SceneController* scenes = SceneController::Instance()) scenes->ReturnToLobby();
+        },
+        LEAVE_SECONDS);
 }
 
 void Slots::RefreshPlayer() {
@@ -389,7 +454,9 @@ void Slots::RefreshPlayer() {
         ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
             if (!text) return;
             std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-            if (player) PlayerData().SetPlayerData(std::move(*player));
+            if (!player) return;
+            PlayerData().SetPlayerData(std::move(*player));
+            if (UIInGame* ui = UI()) ui->UpdateBalance(PlayerData().Balance());
         });
 }
 
@@ -503,6 +570,7 @@ void Slots::CheckBonusGame() {
 }
 
 void Slots::GetBonusGame() {
+    _bonusRequestFailed = false;
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
     ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
@@ -510,8 +578,16 @@ void Slots::GetBonusGame() {
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
-    // No answer yet: the kept request brings it once the server is back.
-    if (!text) return;
+    if (!text) {
+        // Without a network the kept request brings the answer once it is back.
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) return;
+        engine::Log::Error("Bonus game not played: the server did not answer; the next press asks again");
+        _requestInFlight = false;
+        _bonusRequestFailed = true;
+        if (bonusGame) bonusGame->IsActive = false;
+        RefreshPlayer();
+        return;
+    }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
@@ -570,7 +646,7 @@ void Slots::InstaHideRespins() {
 void Slots::OnCloseBonusGame() {
     if (bonusGame && _bonusCloseSubscription) bonusGame->OnClose.Unsubscribe(*_bonusCloseSubscription);
     _bonusCloseSubscription.reset();
-    UpdateCurrentWin(static_cast<std::int32_t>(Result()->bonusWin), false);
+    UpdateCurrentWin(Result()->bonusWin, false);
     UpdateBalance(0);
     StartRoutine(FinishSpinCoroutine());
 }
@@ -587,7 +663,7 @@ void Slots::CheckAutoSpin() {
     Spin(SpinMode::Normal);
 }
 
-void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
+void Slots::UpdateCurrentWin(std::int64_t win, bool isTotalWin) {
     flow.UpdateCurrentWin(win, isTotalWin, IsBonusGame());
     if (flow.currentWin > 0) {
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
@@ -596,16 +672,21 @@ void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
 
 void Slots::CheckGAWin() { GARequests::CheckGAWin(nameSlot, flow.currentWin, Result() ? Result()->appliedBet : 0); }
 
-void Slots::UpdateBalance(std::int32_t) {
+void Slots::UpdateBalance(std::int64_t) {
     CheckGAWin();
     switch (flow.SettleWin()) {
         case SlotFlow::Settle::CountWin:
-            if (UIInGame* ui = UI()) ui->UpdateBalance();
+            if (UIInGame* ui = UI()) {
+                ui->SettleBalance();
+                ui->UpdateBalance();
+            }
             break;
         case SlotFlow::Settle::ShowSavedWin:
-            if (UIInGame* ui = UI()) ui->ShowCurrentWin(static_cast<std::int32_t>(Result()->savedWin));
+            if (UIInGame* ui = UI()) ui->ShowCurrentWin(Result()->savedWin);
             break;
         case SlotFlow::Settle::Nothing:
+            // Nothing to count: the balance shown is the server's at once.
+            if (UIInGame* ui = UI(); ui && !ui->CountingBalance()) ui->UpdateBalance(PlayerData().Balance());
             break;
     }
 }

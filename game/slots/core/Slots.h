@@ -38,6 +38,8 @@ public:
     static constexpr int SETUP_FRAMES = 30;
     static constexpr float CLICK_WINDOW_SECONDS = 0.2f;
     static constexpr float CLICKED_SECONDS = 0.1f;
+    // How long a machine that cannot open shows why before the lobby returns.
+    static constexpr double LEAVE_SECONDS = 3;
 
     SlotFlow flow;
     // Icons per reel, both strips: a value of the machine's scene.
@@ -95,8 +97,8 @@ public:
     void SetSpinButtonSkin(const std::string& mode) override;
     bool IsBonusGameActive() const { return bonusGame && bonusGame->IsActive; }
 
-    void UpdateBalance(std::int32_t customValue) override;
-    void UpdateCurrentWin(std::int32_t win, bool isTotalWin) override;
+    void UpdateBalance(std::int64_t customValue) override;
+    void UpdateCurrentWin(std::int64_t win, bool isTotalWin) override;
     bool NeedShowFreespin() const override;
     virtual bool NeedShowRespin() const;
     virtual bool IsBonusGame() const;
@@ -178,7 +180,22 @@ private:
     void OnBonusAnswer(const std::optional<std::string>& text);
     // A spin whose answer cannot be used: the reels stop where they are told
     // to by the last readable result and the balance is asked of the server.
+    // The reels come to rest on the last view and the balance shown is the
+    // one from before the bet, until the player record says the server's.
     void AbortSpin(const std::string& why);
+    // Puts the ladder and the bet text on `bet`, when the machine offers it.
+    void ShowBet(int bet);
+    // A spin the server refused for a short balance: only the balance and
+    // the no-money offer change.
+    void OnRefusedSpin(std::int64_t balance);
+    void RestOnLastView();
+    // The label and the model both show `balance` at once.
+    void ShowBalance(std::int64_t balance);
+    // The machine cannot open: the player is told and taken back to the lobby.
+    void LeaveForLobby(const std::string& why);
+    // A request of the opening got no answer: the lobby returns unless the
+    // session keeps the request for the network's return.
+    void LeaveUnlessItComesLater(const std::string& why);
     void RefreshPlayer();
     bool CheckBalance();
     void CheckGAWin();
@@ -192,6 +209,8 @@ private:
     bool _clickPending = false;
     bool _slotIsOpen = false;
     bool _requestInFlight = false;
+    std::int64_t _balanceBeforeBet = 0;
+    bool _bonusRequestFailed = false;
     int _busy = 0;
     std::optional<engine::Event<>::Id> _freespinShowSubscription;
     std::optional<engine::Event<>::Id> _bonusOpenSubscription;

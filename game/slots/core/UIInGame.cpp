@@ -91,8 +91,26 @@ engine::Routine UIInGame::CountBalance(std::int64_t from, std::int64_t to) {
 }
 
 void UIInGame::UpdateBalance(std::int64_t targetValue) {
+    SettleBalance();
+    WriteBalance(targetValue);
+}
+
+void UIInGame::WriteBalance(std::int64_t value) {
     StopBalanceCount();
-    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(targetValue);
+    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(value);
+}
+
+std::int64_t UIInGame::CountCeiling() const {
+    const std::int64_t balance = UIRoot::CountCeiling();
+    return _settling ? std::min(balance, *_settling) : balance;
+}
+
+void UIInGame::TakeBet(std::int64_t balance) {
+    _settling = balance;
+    if (!CountingBalance()) return WriteBalance(balance);
+    if (balanceTextValue && ReadNumber(balanceTextValue->text) > balance) {
+        balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(balance);
+    }
 }
 
 std::int64_t UIInGame::ReadNumber(const std::string& text) {
@@ -107,7 +125,9 @@ std::int64_t UIInGame::ReadNumber(const std::string& text) {
 
 void UIInGame::UpdateBalance() {
     if (!balanceTextValue || !winValueText) return;
-    const std::int64_t balanceShown = ReadNumber(balanceTextValue->text);
+    // Never counted down from a figure above what the player holds: a count
+    // that only rises is held under the balance, whatever bet comes meanwhile.
+    const std::int64_t balanceShown = std::min(ReadNumber(balanceTextValue->text), PlayerData().Balance());
     if (!winValueText->text.empty() && ReadNumber(winValueText->text) == 0) return;
     // The running counts give way; the big win's own count goes on.
     StopBalanceCount();

@@ -65,6 +65,13 @@ public:
     void SetBetText(int bet);
     void UpdateBalance(std::int64_t targetValue);
     void UpdateBalance();
+    // The bet is off the balance, now `balance`: a figure above it comes down
+    // at once, and counts stay under it until the spin's win is settled (the
+    // server's answer brings the win before the reels show it).
+    void TakeBet(std::int64_t balance);
+    // The spin is settled: counts may reach the player's balance again.
+    void SettleBalance() { _settling.reset(); }
+    std::int64_t CountCeiling() const override;
     void ShowCurrentWin(std::int64_t value);
     void ShowFreespinCount();
     void HideFreespinCount();
@@ -99,9 +106,12 @@ private:
                     std::function<void()> done);
     static std::int64_t ReadNumber(const std::string& text);
     void StopBalanceCount();
+    // The label shows `value` now; a running count stops.
+    void WriteBalance(std::int64_t value);
     engine::Routine CountBalance(std::int64_t from, std::int64_t to);
 
     std::optional<engine::RoutineHandle> _balanceCount;
     std::optional<engine::RoutineHandle> _winCount;
     bool _countingBalance = false;
+    std::optional<std::int64_t> _settling;  // the balance after the bet of a spin not yet settled
 };

@@ -52,6 +52,14 @@ CREATE TABLE IF NOT EXISTS machine_states(
     charged_total INTEGER NOT NULL DEFAULT 0,
     win_total INTEGER NOT NULL DEFAULT 0,
     UNIQUE(account_id, machine));
+CREATE TABLE IF NOT EXISTS request_keys(
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    request_key TEXT NOT NULL,
+    request_hash TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    answer TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    PRIMARY KEY(account_id, request_key));
 )sql";
 
 // Databases from before the spin counters kept a row per spin in a table of

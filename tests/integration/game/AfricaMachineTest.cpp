@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/economy/NoMoneyPopup.h"
+#include "game/economy/Player.h"
 #include "game/foundation/Logger.h"
 #include "game/net/ServerInfo.h"
 #include "game/slots/core/Slots.h"
@@ -19,6 +20,7 @@
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
 #include "tests/integration/game/MachineFixture.h"
+#include "tests/support/FaultingProxy.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -31,6 +33,7 @@ using testsupport::SpinAnswerRewriter;
 class AfricaMachine : public testsupport::MachineFixture {
 protected:
     const char* MachineName() const override { return "AFRICA"; }
+    static std::int64_t PlayerBalance() { return Player::Instance()->Model().Balance(); }
 
     // Taps every card of the card game until it takes no more.
     void PlayCards() {
@@ -66,6 +69,49 @@ TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
     }
     EXPECT_EQ(StoredMachine().at("spins").get<int>(), 8);
 }
+
+TEST_F(AfricaMachine, ABalanceTheServerChangedMeanwhileIsShownAfterTheNextSpin) {
+    for (const char* balance : {"499900", "123456789012", "1000000000000000"}) {
+        Admin({"set-balance", "latest", balance});
+        ASSERT_TRUE(SpinToRest()) << balance;
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << balance;
+        EXPECT_EQ(PlayerBalance(), StoredBalance()) << balance;
+        EXPECT_GT(StoredBalance(), 400000) << "no figure wrapped on the way";
+    }
+}
+
+// Presses that come while the last spin's win is still being counted.
+class AfricaPressTimings : public AfricaMachine, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AfricaPressTimings, TheBalanceShownNeverPassesTheServersAndEqualsItAtRest) {
+    constexpr int PRESSES = 12;
+    for (int press = 0; press < PRESSES; ++press) {
+        const std::int64_t afterBet = StoredBalance() - Machine().Bet();
+        std::int64_t mostShownWhileSpinning = 0;
+        bool betTaken = false;
+        Machine().SpinButton();
+        ASSERT_TRUE(driver->RunUntil(
+            [&] {
+                betTaken = betTaken || (Machine().IsSpin() && PlayerBalance() == afterBet);
+                if (betTaken && Machine().IsSpin()) {
+                    mostShownWhileSpinning = std::max(mostShownWhileSpinning, ShownBalance());
+                }
+                return !Machine().IsSpin() && !Machine().SpinButtonClicked();
+            },
+            60));
+        EXPECT_LE(mostShownWhileSpinning, afterBet) << "press " << press << ": no win of reels still turning";
+        driver->RunFor(GetParam());
+        ASSERT_LE(ShownBalance(), StoredBalance()) << "press " << press;
+    }
+    ASSERT_TRUE(RunUntilAtRest(120));
+    EXPECT_EQ(ShownBalance(), PlayerBalance());
+    EXPECT_EQ(PlayerBalance(), StoredBalance());
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheReelsStop, AfricaPressTimings, ::testing::Values(0.0, 0.3, 0.9, 1.5, 2.5),
+                         [](const auto& info) {
+                             return "After" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
+                         });
 
 TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(Hud().curreBet->text, "100");
@@ -152,6 +198,7 @@ TEST_F(AfricaMachine, TheServerGoneMidSpinKeepsTheReelsMovingAndTakesTheBetOnce)
 }
 
 TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
+    Machine().ChangeBet(true);
     Admin({"force", "latest", "AFRICA", "free-spins"});
     Machine().SpinButton();
     ASSERT_TRUE(driver->RunUntil([] { return Slots::Instance()->flow.CurrentIs("FREESPINS"); }, 60));
@@ -162,11 +209,12 @@ TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
     EXPECT_TRUE(Machine().flow.NextIs("FREESPINS")) << "the free spins wait for the player";
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Freespin);
     EXPECT_TRUE(Hud().freeSpinsText->ActiveSelf());
+    EXPECT_EQ(Hud().curreBet->text, "200") << "the bet the free spins are played at";
     ASSERT_TRUE(SpinToRest());
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
     EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 200);
 }
 
 TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
@@ -302,5 +350,86 @@ TEST_F(AfricaCardGameBet, CardsShowAmountsAtTheAppliedBetAndTheBetStaysPut) {
     ASSERT_TRUE(RunUntilAtRest(600));
     EXPECT_EQ(ShownBalance(), StoredBalance());
 }
+
+// A fault of the player's network on the spin request, and what it leaves.
+struct NetworkFault {
+    const char* name;
+    testsupport::FaultingProxy::Rule rule;
+    int spinsStored;  // what the server applied of the one press
+};
+
+using Fault = testsupport::FaultingProxy::Fault;
+
+class AfricaBehindProxy : public AfricaMachine {
+protected:
+    std::string ClientUrl() override {
+        proxy = std::make_unique<testsupport::FaultingProxy>(server.Port());
+        return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<testsupport::FaultingProxy> proxy;
+};
+
+TEST_F(AfricaBehindProxy, AMachineWhoseLastSpinCannotBeHadShowsTheErrorAndGoesBackToTheLobby) {
+    const auto scene = [this] { return driver->GetEngine().Scenes().ActiveSceneName(); };
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30));
+    proxy->Add({"/lastspin/" + std::to_string(GameData::SlotID()), Fault::Status, 500});
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(driver->RunUntil(
+        [&] { return scene() == "AFRICA" && driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(); }, 30));
+    EXPECT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30)) << "no way out of the machine";
+}
+
+class AfricaThroughFaults : public AfricaBehindProxy, public ::testing::WithParamInterface<NetworkFault> {};
+
+TEST_F(AfricaBehindProxy, AFailedBonusRequestIsAskedAgainByTheNextPress) {
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    // The triggering spin goes through; the card game's own request fails.
+    proxy->Add({"/spin", Fault::Status, 500, 1, 1});
+    ASSERT_TRUE(SpinToRest(120)) << "the failed request leaves the machine at rest";
+    ASSERT_TRUE(Machine().flow.NextIs("BONUS"));
+    EXPECT_LE(ShownBalance(), StoredBalance()) << "the trigger's win is counted when the game ends";
+
+    ErrorPopup* error = driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    error->ResetBtn();  // the player dismisses the failure, then presses again
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    ASSERT_TRUE(driver->RunUntil([this] { return Machine().bonusGame && Machine().bonusGame->IsActive; }, 30));
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+}
+
+TEST_P(AfricaThroughFaults, OnePressIsAtMostOneSpinAndThePlayerCanGoOn) {
+    proxy->Add(GetParam().rule);
+    ASSERT_TRUE(SpinToRest(90)) << "the reels did not come to rest";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored);
+    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 10))
+        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    EXPECT_EQ(PlayerBalance(), StoredBalance()) << "the model is the server's too";
+
+    ASSERT_TRUE(SpinToRest()) << "the next press spins";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored + 1);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+
+    SceneController::Instance()->ReturnToLobby();
+    EXPECT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AfricaThroughFaults,
+    ::testing::Values(
+        NetworkFault{"AnswerLostAfterTheServerSpun", {"/spin", Fault::DropAnswer}, 1},
+        NetworkFault{"AnswerCutMidWay", {"/spin", Fault::CutAnswer}, 1},
+        NetworkFault{"ServerError", {"/spin", Fault::Status, 500}, 0},
+        NetworkFault{"NotFound", {"/spin", Fault::Status, 404}, 0},
+        NetworkFault{"BadRequest", {"/spin", Fault::Status, 400}, 0},
+        NetworkFault{"UnavailableTwiceThenServed", {"/spin", Fault::Status, 503, 2}, 1},
+        NetworkFault{"UnavailableForGood", {"/spin", Fault::Status, 503, ServerSession::MAX_TRANSIENT_RESENDS + 1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,11 +55,11 @@ bool SlotsVikings::IsBonusGame() const {
     return result && result->bonusWin > 0;
 }
 
-void SlotsVikings::UpdateBalance(std::int32_t) {
+void SlotsVikings::UpdateBalance(std::int64_t) {
     if (flow.CurrentIs(ModeNames::BONUS) || flow.NextIs(ModeNames::STANDARD)) Slots::UpdateBalance(0);
 }
 
-void SlotsVikings::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
+void SlotsVikings::UpdateCurrentWin(std::int64_t win, bool isTotalWin) {
     if (flow.CurrentIs(ModeNames::BONUS)) {
         // The board game's win is the server's, whatever the presentation counted.
         flow.currentWin = Result()->bonusWin;

@@ -29,8 +29,8 @@ public:
 
     bool NeedShowRespin() const override;
     bool IsBonusGame() const override;
-    void UpdateBalance(std::int32_t customValue) override;
-    void UpdateCurrentWin(std::int32_t win, bool isTotalWin) override;
+    void UpdateBalance(std::int64_t customValue) override;
+    void UpdateCurrentWin(std::int64_t win, bool isTotalWin) override;
 
 protected:
     std::vector<SlotType> DeclaredModes() const override {
