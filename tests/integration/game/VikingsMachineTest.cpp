@@ -22,7 +22,7 @@
 
 namespace {
 
-using testsupport::Result;
+using testsupport::BadAnswer;
 using testsupport::SpinAnswerRewriter;
 
 // A brand-new player in VIKINGS.
@@ -168,20 +168,12 @@ TEST_F(VikingsMachine, LeavingTheRuneGameUnplayedKeepsTheServersBalance) {
     EXPECT_EQ(ShownBalance(), StoredBalance());
 }
 
-struct BadAnswer {
-    const char* name;
-    std::function<void(nlohmann::json&)> rewrite;
-    // A piece of the log line that says what was wrong.
-    const char* logged;
-};
-
 // Every spin answer that brings respins, a ship turn or a board game rewritten.
 class VikingsBadAnswer : public VikingsMachine, public ::testing::WithParamInterface<BadAnswer> {
 protected:
     std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(
-            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+        return testsupport::RewrittenUrl(rewriter, server.Port(),
+                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
     }
 
     std::unique_ptr<SpinAnswerRewriter> rewriter;
