@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                                         r["nextModes"]["stickyView"]["view"] = {{0, 0, 0, 1}, {1}, {1}, {1}, {1}, {1}};
                                 },
                                 "outside the reels"},
+                      BadAnswer{"AnUnknownStickyCard",
+                                [](nlohmann::json& r) {
+                                    if (r.contains("nextModes") && r["nextModes"].value("rsMode", false))
+                                        r["nextModes"]["stickyView"]["view"][2][1] = 977;
+                                },
+                                "no picture for the sticky card 977"},
                       BadAnswer{"ShipBeyondItsCourse",
                                 [](nlohmann::json& r) {
                                     if (r.contains("nextModes")) r["nextModes"]["shipPos"] = 42;

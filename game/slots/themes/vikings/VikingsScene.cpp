@@ -55,8 +55,7 @@ MachineValues Values() {
     values.notes = {
         {IconIds::FREE_SPIN, "3, 4 or 5 anywhere award 10, 15 or 20 free spins"},
         {IconIds::BONUS, "On the centre reel the ship sails one place on; at the golden shield the rune game opens"},
-        {IconIds::WILD, "Wild on reels 2 to 4: stands for every picture"},
-        {1, "4 or more vikings hold their places and the other cells respin while new vikings join"}};
+        {IconIds::WILD, "Wild on reels 2 to 4. 4 or more vikings hold their places while the other cells respin"}};
     return values;
 }
 
