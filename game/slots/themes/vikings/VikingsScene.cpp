@@ -26,14 +26,14 @@ constexpr Theme THEME = ThemeOf(SlotsType::VIKINGS);
 constexpr float CELL = 156;
 constexpr float REELS_TOP = 400;
 const std::vector<int> ROWS{3, 4, 4, 4, 3};
-constexpr float SHIP_WIDTH = 124;
-constexpr float SHIP_HEIGHT = 92;
+constexpr float SHIP_WIDTH = 100;
+constexpr float SHIP_HEIGHT = 74;
 constexpr float COURSE_WIDTH = 300;
-constexpr float COURSE_HEIGHT = 116;
+constexpr float COURSE_HEIGHT = 104;
 // The ship rides the course's arc: this far from the pivot it turns about.
 constexpr float SHIP_REACH = COURSE_HEIGHT * VikingsMachineArt::COURSE_RADIUS;
-// The ship swings about the middle of the reels' top edge.
-constexpr float PIVOT_Y = REELS_TOP - 14;
+// The ship swings about the middle of the reels' frame's top edge.
+constexpr float PIVOT_Y = REELS_TOP - 24;
 const Color FROST = Color::Rgb(0xEAF4FB);
 
 MachineValues Values() {
@@ -52,6 +52,7 @@ MachineValues Values() {
     values.outline = Color::Rgb(0x06101C);
     values.backdrop = &VikingsMachineArt::Backdrop;
     values.payPages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}};
+    values.bonusHint = "Tap the shields for the runes!";
     values.notes = {
         {IconIds::FREE_SPIN, "3, 4 or 5 anywhere award 10, 15 or 20 free spins"},
         {IconIds::BONUS, "On the centre reel the ship sails one place on; at the golden shield the rune game opens"},
@@ -165,7 +166,7 @@ void VikingsScene::Build(engine::Scene& scene) {
     SlotsVikings& slots = kit.AddController<SlotsVikings>();
     slots.freespinLogic = kit.Services().AddComponent<VikingsFreespin>();
     kit.BuildReels();
-    kit.Caption(kit.Design(), "Title", {{0, 164}, {1080, 72}}, "VIKINGS", 66, UIArt::GOLD);
+    kit.Caption(kit.Design(), "Title", {{0, 172}, {1080, 60}}, "VIKINGS", 56, UIArt::GOLD);
     BuildRespin(kit);
     BuildShips(kit);
     BuildIndicators(kit, slots);
