@@ -24,6 +24,7 @@ protected:
 
     ServerFixture() : clock(START_TIME), settings(ShippedServerSettings()), storage(GetParam(), dir) {
         settings.storage = storage.Settings();
+        if (!storage.Missing().empty()) return;
         slotserver::ServerOptions options;
         options.modelsDir = SourceDir() / "assets" / "models";
         options.seed = 20240501;
@@ -31,6 +32,8 @@ protected:
         options.clock = &clock;
         server.Start(settings, options);
     }
+
+    void SetUp() override { ASSERT_STORAGE_READY(storage); }
 
     // A client holding the tokens of a brand-new device account.
     std::unique_ptr<ApiClient> NewPlayer() {

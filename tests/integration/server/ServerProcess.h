@@ -23,8 +23,7 @@ namespace testsupport {
 class ServerProcess {
 public:
     ServerProcess(const slotserver::StorageSettings& storage, const TempFolder& dir, const std::string& name) {
-        const char* binaryDir = std::getenv("SLOTS_BINARY_DIR");
-        const std::string binary = std::string(binaryDir ? binaryDir : ".") + "/server/slots-server";
+        const std::string binary = (BinaryDir() / "server" / "slots-server").string();
         const std::string settings = WriteSettings(storage, dir.File(name + ".json")).string();
         const std::string models = (SourceDir() / "assets" / "models").string();
         const std::string log = dir.File(name + ".log").string();
