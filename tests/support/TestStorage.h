@@ -28,7 +28,8 @@ public:
         if (kind != Kind::Postgres) return;
         _cluster = PostgresCluster::OfTestRun();
         if (!_cluster) {
-            _missing = "no PostgreSQL cluster: run the tests through ctest, which starts one, or set SLOTS_TEST_POSTGRES";
+            _missing =
+                "no PostgreSQL cluster: run the tests through ctest, which starts one, or set SLOTS_TEST_POSTGRES";
             return;
         }
         static std::atomic<int> created = 0;
