@@ -87,8 +87,11 @@ void TimeReward::TryGetReward() {
     _postIsSending = true;
     ServerInfo::Instance()->POST(ServerAction::GET_TIME_REWARD, {}, *this,
                                  [this](const std::optional<std::string>& text) {
-                                     // No text: the pipeline has shown the failure and may send the claim again.
-                                     if (text) OnGetReward(*text);
+                                     // No text: the pipeline has shown the failure; the player may claim again.
+                                     if (text)
+                                         OnGetReward(*text);
+                                     else
+                                         _postIsSending = false;
                                  });
     GARequests::LobbyPress(PRESS_NAME);
 }

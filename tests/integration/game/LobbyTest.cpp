@@ -106,7 +106,7 @@ TEST_F(InTheLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero) {
     EXPECT_TRUE(reward->IsReady());
 }
 
-TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
+TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorGrantsNothingAndMayBeMadeAgain) {
     EnterLobbyWithRewardIn(3600);
     clientSeconds += 7200;  // the device's clock runs ahead of the server's
     driver.RunFrames(1);
@@ -117,9 +117,14 @@ TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
     driver.RunFrames(10);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
+    EXPECT_FALSE(reward->IsSending());
+
+    Click("ResetBtn");
+    Click("CollectTimedReward");
+    EXPECT_TRUE(driver.RunUntil([this] { return Claims() == 2; }, 5)) << "the press after a refusal claims again";
 }
 
-TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight) {
+TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndEndsTheClaim) {
     EnterLobbyWithRewardIn(0);
     const std::int64_t before = Balance();
     reward->TryGetReward();
@@ -127,7 +132,7 @@ TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight
     ASSERT_TRUE(driver.RunUntil([this] { return ErrorShown(); }, 60));
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
-    EXPECT_TRUE(reward->IsSending()) << "the pipeline keeps the claim and may send it again";
+    EXPECT_FALSE(reward->IsSending()) << "the player may claim again";
 }
 
 TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
