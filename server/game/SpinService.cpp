@@ -115,7 +115,8 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
     try {
         after = _db.Write([&]() -> std::optional<Account> {
             Accounts accounts(_db);
-            const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
+            const std::optional<Accounts::Progress> progress =
+                accounts.ApplySpin(accountId, charged, output.win, charged * _settings.experiencePerCoin, now);
             if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
             BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
             Account account = before.account;

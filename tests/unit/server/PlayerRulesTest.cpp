@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/game/NameRule.h"
 #include "tests/support/ApiErrorStatus.h"
+#include "tests/support/ServerTestSettings.h"
 
 namespace slotserver {
 namespace {
@@ -90,6 +95,54 @@ TEST(LevelRule, TheClientsBarStaysWithinTheLevelWeSend) {
 
 TEST(LevelRule, ExperienceBeyondTheLastLevelStaysAtIt) {
     EXPECT_EQ(LevelRule::LevelFor(INT64_MAX), LevelRule::MAX_LEVEL);
+}
+
+struct LevelRow {
+    int level;
+    int64_t spins;  // from level 1
+    int64_t spinsFromBefore;
+};
+
+// The table of spins per level in docs/PROTOCOL.md.
+std::vector<LevelRow> DocumentedLevelRows() {
+    std::ifstream protocol(testsupport::SourceDir() / "docs" / "PROTOCOL.md");
+    const std::regex row(R"(\| (\d+) \| (\d+) \| (\d+) \|)");
+    std::vector<LevelRow> rows;
+    std::smatch cells;
+    for (std::string line; std::getline(protocol, line);) {
+        if (std::regex_match(line, cells, row)) {
+            rows.push_back({std::stoi(cells[1]), std::stoll(cells[2]), std::stoll(cells[3])});
+        }
+    }
+    return rows;
+}
+
+// Standard spins of `bet` a new account needs to reach `level`.
+int64_t SpinsToReach(int level, int64_t bet, const ServerSettings& settings) {
+    const int64_t perSpin = bet * settings.experiencePerCoin;
+    return (LevelRule::ExperienceAtStart(level) + perSpin - 1) / perSpin;
+}
+
+TEST(LevelRule, TheShippedExperienceGivesTheDocumentedSpinsPerLevel) {
+    const ServerSettings settings = testsupport::ShippedServerSettings();
+    constexpr int64_t SMALLEST_BET = 100;
+    const std::vector<LevelRow> rows = DocumentedLevelRows();
+    ASSERT_FALSE(rows.empty()) << "no table of spins per level in docs/PROTOCOL.md";
+    int64_t before = 0;
+    for (const LevelRow& row : rows) {
+        EXPECT_EQ(SpinsToReach(row.level, SMALLEST_BET, settings), row.spins) << "level " << row.level;
+        EXPECT_EQ(row.spins - before, row.spinsFromBefore) << "level " << row.level;
+        before = row.spins;
+    }
+    // The machines open about where a newcomer's first hour of play wants them.
+    const struct {
+        int level;
+        int64_t aboutSpins;
+    } openings[] = {{3, 30}, {5, 100}, {8, 300}, {12, 1000}};
+    for (const auto& opening : openings) {
+        const auto spins = static_cast<double>(SpinsToReach(opening.level, SMALLEST_BET, settings));
+        EXPECT_NEAR(spins / static_cast<double>(opening.aboutSpins), 1.0, 0.35) << "level " << opening.level;
+    }
 }
 
 TEST(BalanceRule, ACreditPastTheMaximumIsRefusedEvenWhereInt64WouldWrap) {
