@@ -17,6 +17,7 @@
 #include "game/scenes/UIArt.h"
 #include "game/ui/BalanceBar.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/LinkPopup.h"
 #include "game/ui/PleaseWait.h"
 #include "game/ui/PopupLight.h"
 #include "game/ui/PopupTemplates.h"
@@ -119,6 +120,14 @@ void BuildError(GameObject& root) {
     popup.botomUI = buttons;
     popup.resetButton =
         UIArt::CandyButton(buttons, "ResetBtn", "OK", CENTRE, {360, 120}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
+}
+
+void BuildLink(GameObject& root) {
+    GameObject& frame = PopupFrame(root, LinkPopup::HEADER, {880, 600});
+    auto& popup = PopupOn<LinkPopup>(root, frame);
+    popup.Description = Body(frame, "Address", {780, 240}, {0, 300}, 40);
+    popup.OkButton =
+        UIArt::CandyButton(frame, "CloseLink", "OK", TOP, {360, 120}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM, {0, 500});
 }
 
 void BuildValidation(GameObject& root) {
@@ -326,6 +335,7 @@ void UITemplates::Register(engine::Resources& resources) {
     resources.Register(UIRoot::HAND_OVER_DIM_PATH, [](GameObject& root) { Dimmer(root); });
     PopupTemplates::Register<ErrorPopup>(resources, "Error", BuildError);
     PopupTemplates::Register<ValidationPopup>(resources, "Validation", BuildValidation);
+    PopupTemplates::Register<LinkPopup>(resources, "Link", BuildLink);
     PopupTemplates::Register<RewardPopup>(resources, "Reward", BuildReward);
     PopupTemplates::Register<PurchaseDialog>(resources, "PurchaseDialog", BuildPurchaseDialog);
     PopupTemplates::Register<NoMoneyPopup>(resources, "NoMoney", BuildNoMoney);

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/foundation/AudioManager.h"
 #include "game/services/GARequests.h"
+#include "game/ui/LinkPopup.h"
 #include "game/ui/options/OptionLinks.h"
 
 void OptionWindow::Awake() {
@@ -76,7 +77,7 @@ void OptionWindow::OpenLink(const std::string& url, std::string_view what, std::
     if (url.empty()) {
         engine::Log::Warning("OptionWindow: no " + std::string(what) + " address in the settings");
     } else {
-        engine::Application::OpenUrl(url);
+        LinkPopup::Open(url);
     }
     GARequests::SettingsPress(event);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/economy/FirstPurchasePopup.h"
@@ -15,6 +16,8 @@
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/LinkPopup.h"
+#include "game/ui/options/OptionLinks.h"
 #include "server/admin/AdminCommands.h"
 #include "server/storage/Database.h"
 #include "tests/integration/game/ClientInLobby.h"
@@ -133,6 +136,20 @@ TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndEndsTheClaim) {
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
     EXPECT_FALSE(reward->IsSending()) << "the player may claim again";
+}
+
+TEST_F(InTheLobby, ALinkTheSystemCannotOpenShowsItsAddressUntilClosed) {
+    engine::Application::SetUrlOpener([](const std::string&) { return false; });
+    EnterLobbyWithRewardIn(3600);
+    Click("OpenOptions");
+    Click("Help");
+    const auto* popup = driver.GetEngine().Scenes().FindObjectOfType<LinkPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->Description->text, OptionLinks::Current().supportEmail);
+    Click("CloseLink");
+    EXPECT_EQ(driver.GetEngine().Scenes().FindObjectOfType<LinkPopup>(), nullptr);
+    engine::Application::SetUrlOpener({});
 }
 
 TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
