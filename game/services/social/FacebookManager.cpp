@@ -97,6 +97,9 @@ void FacebookManager::SetInit() {
         return;
     }
     engine::Log::Info(LOGGED_IN);
+    // A login resumed at a start: the friends are fetched as at a fresh link.
+    FacebookManager* manager = Instance();
+    if (manager && ThePlayer().Friends().empty()) manager->GetFriendsOnline();
 }
 
 // The game stands still under the network's screen and gets back the time

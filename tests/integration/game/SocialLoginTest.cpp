@@ -255,6 +255,17 @@ TEST_F(SocialLogin, EveryLoginOfTheRunAppendsTheFriendsAgain) {
     EXPECT_EQ(loginsFired, 2);
 }
 
+TEST_F(SocialLogin, ALinkedPlayersFriendsAreFetchedWhenTheNextRunResumesTheLogin) {
+    LogIn();
+    const std::string token = FacebookManager::AuthToken().value_or("");
+    Player::Instance()->Model().Friends().clear();  // what a new run knows
+    UseSocialSecret(settings.socialTokenSecret);  // the new run's library
+    FacebookManager::Init(token);
+    Settle();
+    ASSERT_TRUE(FacebookManager::IsLogin());
+    EXPECT_EQ(Player::Instance()->Model().Friends().size(), user.friends.size());
+}
+
 // Both accounts hold progress: the merge popup shows both sides, and the
 // server keeps exactly the side chosen.
 class MergeChoice : public SocialLogin, public ::testing::WithParamInterface<SideData> {};
