@@ -100,7 +100,7 @@ engine::Button& SmallButton(GameObject& parent, const std::string& name, const s
     return UIArt::CandyButton(parent, name, caption, {1, 0.5f}, size, top, bottom, offset);
 }
 
-void GiftEntry(GameObject& content, const std::string& from, const std::string& amount) {
+void GiftEntry(GameObject& content, const std::string& from, const std::string& message) {
     GameObject& entry = content.CreateChild("Gift");
     entry.transform.anchorMin = {0, 0};
     entry.transform.anchorMax = {1, 0};
@@ -111,7 +111,7 @@ void GiftEntry(GameObject& content, const std::string& from, const std::string& 
     GameObject& name = UIArt::Place(entry, "From", {0, 0}, {420, 56}, {360, 40});
     gift.friendName = LeftLabel(name, "Text", from, 40);
     GameObject& count = UIArt::Place(entry, "Count", {0, 0}, {420, 50}, {360, 88});
-    gift.giftCount = LeftLabel(count, "Text", amount, 36, UIArt::GOLD);
+    gift.giftCount = LeftLabel(count, "Text", message, 36, UIArt::GOLD);
     GameObject& date = UIArt::Place(entry, "Date", {0, 0}, {420, 36}, {360, 128});
     gift.dateOfGift = LeftLabel(date, "Text", "", 26, UIArt::LILAC);
     gift.thanksButton =
@@ -266,9 +266,10 @@ void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
     auto& group = content.AddComponent<VerticalLayoutGroup>();
     group.spacing = ROW_GAP;
     group.paddingTop = 10;
-    GiftEntry(content, "Slots Team", "5 000 coins");
-    GiftEntry(content, "Carnival Queen", "2 gems");
-    GiftEntry(content, "Viking Jarl", "10 000 coins");
+    // Greetings, not payments: nothing is credited for a gift, so no entry names an amount.
+    GiftEntry(content, "Slots Team", "Welcome to the casino!");
+    GiftEntry(content, "Carnival Queen", "Sends you her best wishes");
+    GiftEntry(content, "Viking Jarl", "Raises a horn to your luck");
     window.giftsContent = content.AddComponent<ContentSize>();
     window.profilePanels.emplace_back(panel);
 }

@@ -100,11 +100,12 @@ void OptionWindow::HelpButton() {
 }
 
 void OptionWindow::OnClickServerSwitcher() {
-    engine::GameObject* parent = Owner().Parent();
-    if (!_serverSwitcherWindow || !parent) return;
-    ViewServerSwither& switcher = _serverSwitcherWindow(*parent);
-    switcher.Open();
-    switcher.OnChoseServer.Subscribe([] {});
+    if (!_serverSwitcher) {
+        engine::GameObject* parent = Owner().Parent();
+        if (!_serverSwitcherWindow || !parent) return;
+        _serverSwitcher = engine::Ref<ViewServerSwither>(_serverSwitcherWindow(*parent));
+    }
+    _serverSwitcher->Open();
 }
 
 void OptionWindow::Close() {
