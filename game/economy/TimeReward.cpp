@@ -58,6 +58,7 @@ void TimeReward::Ready(bool isReady) {
     if (isReady == _isReady) return;
     _isReady = isReady;
     if (_parts.caption) _parts.caption->text = isReady ? _parts.getRewardText : _parts.waitRewardText;
+    if (_parts.captionArea) _parts.captionArea->transform.anchorMax.y = isReady ? 1.0f : _captionWaitBottom;
     if (_parts.timeText) _parts.timeText->Owner().SetActive(!isReady);
     if (_parts.sunShine) _parts.sunShine->SetActive(isReady);
     if (isReady) StartRoutine(Shake());

@@ -43,6 +43,7 @@ constexpr Vec2 ROW_SIZE{880, 130};
 constexpr float ROW_GAP = 14;
 constexpr Color INK = Color::Rgb(0x24093F);
 constexpr Color LIST_INK = Color::Rgb(0x1C0633);
+constexpr int NAME_MIN_FONT_SIZE = 36;
 constexpr Color BACKDROP = Color::Rgb(0x0E0320);
 constexpr Color WARNING = Color::Rgb(0xFF8A80);
 
@@ -220,8 +221,12 @@ void ProfileTemplates::PlayerCard(GameObject& frame, ProfileWindow& window) {
     GameObject& problem = UIArt::Place(card, "PictureProblem", {0, 0}, {300, 120}, {180, 410});
     window._pictureProblem = UIArt::Label(problem, "Text", "", 28, WARNING);
 
-    GameObject& name = UIArt::Place(card, "PlayerName", {0, 0}, {350, 90}, {525, 75});
+    // Room for two lines: a long name wraps before it shrinks, and shrinks no
+    // further than stays readable.
+    GameObject& name = UIArt::Place(card, "PlayerName", {0, 0}, {360, 130}, {530, 80});
     window._nameUser = LeftLabel(name, "Text", "", 64);
+    window._nameUser->style.wrap = true;
+    window._nameUser->minFontSize = NAME_MIN_FONT_SIZE;
     Bind(SmallButton(card, "Rename", "RENAME", {190, 84}, {-130, -175}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM), window,
          &ProfileWindow::ShowChangeNameWindow);
 

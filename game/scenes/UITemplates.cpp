@@ -144,7 +144,9 @@ GameObject& CurrencySection(GameObject& frame, const std::string& name, std::sha
                             float offset, engine::Ref<engine::Text>& quantity) {
     GameObject& section = UIArt::Place(frame, name, TOP, {700, 150}, {0, offset});
     UIArt::Icon(section, "Icon", std::move(icon), {0.2f, 0.5f}, {130, 130});
-    GameObject& count = UIArt::Place(section, "Count", {0.62f, 0.5f}, {460, 140});
+    // From 30 px right of the icon to the frame's inner edge: a long number
+    // shrinks to fit rather than reaching the icon.
+    GameObject& count = UIArt::Place(section, "Count", {0.655f, 0.5f}, {440, 140});
     quantity = UIArt::OneLine(UIArt::Label(count, "Text", "", 96, UIArt::GOLD));
     section.SetActive(false);
     return section;
