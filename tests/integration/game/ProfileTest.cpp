@@ -139,6 +139,16 @@ TEST_F(Profile, AnOpenProfileShowsTheNewRecordAndAvatarAtOnce) {
               picture);
 }
 
+TEST_F(Profile, InviteAndShareWhileLoggedOutAskToLogIn) {
+    for (const char* press : {"SocialRequest", "SocialShare"}) {
+        OpenProfile();
+        Click(press);
+        EXPECT_NE(engine::GameObject::Find("ConfirmLogin"), nullptr) << press;
+        Click("CancelLogin");
+        Click("CloseProfile");
+    }
+}
+
 TEST_F(Profile, TheLevelBarSpringsFromNothingToItsShareInFourTenthsOfASecondWhileTheGameIsPaused) {
     Admin([](slotserver::AdminCommands& admin, int64_t player) { admin.SetExperience(player, 3000000); });
     OpenProfile();  // the bar shows the record held when it opens; this opening reads the new one
