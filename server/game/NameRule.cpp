@@ -90,7 +90,8 @@ bool IsAllowed(char32_t c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
             c == '_' || c == '.' || c == '\'';
     }
-    return c >= 0xC0 && !IsHidden(c) && !IsNoncharacter(c);
+    // Beyond U+FFFF lie the emoji and scripts the game's font does not draw.
+    return c >= 0xC0 && c <= 0xFFFF && !IsHidden(c) && !IsNoncharacter(c);
 }
 
 }  // namespace

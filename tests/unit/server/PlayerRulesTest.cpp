@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a\xE2\xA0\x80", false},  // braille blank
                       NameCase{"a\xEF\xB7\x90", false},  // noncharacter U+FDD0
                       NameCase{"a\xF0\x9F\xBF\xBF", false},  // noncharacter U+1FFFF
+                      NameCase{"Lucky \xF0\x9F\x98\x80", false},  // an emoji, U+1F600
+                      NameCase{"a\xF0\x90\x8C\x80", false},  // Old Italic, beyond the font
                       NameCase{"\xED\x95\x9C\xEA\xB8\x80", true},  // Hangul syllables
                       NameCase{"Vie\xCC\x82\xCC\x81t", true},  // two marks on one letter
                       NameCase{"Ze\xCC\x81\xCC\x82\xCC\x83", false},  // three marks on one letter
