@@ -29,9 +29,6 @@ constexpr CodeRange HIDDEN[] = {
     {0xFEFF, 0xFEFF},  // zero-width no-break space
     {0xFFA0, 0xFFA0},  // halfwidth Hangul filler
     {0xFFF0, 0xFFFF},  // specials
-    {0x1BCA0, 0x1BCA3},  // shorthand format controls
-    {0x1D173, 0x1D17A},  // musical formatting controls
-    {0xE0000, 0x10FFFF},  // tags, variation selectors supplement, private use
 };
 
 // The blocks of combining marks that stack on one base letter.
