@@ -11,12 +11,14 @@
 #include "engine/render/Sprite.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/Player.h"
+#include "game/economy/PurchaseDialog.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/Logger.h"
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
 #include "game/ui/LinkPopup.h"
+#include "game/ui/ToolBox.h"
 #include "game/ui/options/OptionLinks.h"
 #include "server/admin/AdminCommands.h"
 #include "server/storage/Database.h"
@@ -194,6 +196,20 @@ TEST_F(InTheLobby, TheSocialInvitationIsOfferedOnceARunAndClosesWhenTheLoginGoes
     driver.RunFor(1);
     EXPECT_FALSE(invitationShown()) << "once a run";
     EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr) << "still logged in";
+}
+
+TEST_F(InTheLobby, TheSocialInvitationOpensOverAPopupAlreadyUp) {
+    FacebookRewardPopup::IsShowInSession = true;  // not offered at the lobby's start
+    EnterLobbyWithRewardIn(3600);
+    PurchaseDialog* dialog = ToolBox::UI->ShowPopup<PurchaseDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    engine::GameObject* hidden = driver.GetEngine().Scenes().FindObject("FacebookRewardPopup", true);
+    ASSERT_NE(hidden, nullptr);
+    auto* invitation = hidden->GetComponent<FacebookRewardPopup>();
+    invitation->Show();
+    ASSERT_EQ(invitation->Owner().Parent(), dialog->Owner().Parent());
+    EXPECT_GT(invitation->Owner().SiblingIndex(), dialog->Owner().SiblingIndex()) << "drawn over the dialog";
 }
 
 TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {
