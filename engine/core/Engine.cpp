@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -63,6 +64,7 @@ struct Engine::Parts {
 Engine::Engine(std::unique_ptr<Clock> clock) : _parts(std::make_unique<Parts>(std::move(clock))) {
     if (g_current) Log::Error("A second Engine was created while one is alive");
     g_current = this;
+    ProcessMemory::MapLargeBlocksApart();
     Time::Reset();
     Application::ClearQuitRequest();
 }

@@ -32,7 +32,9 @@ struct WindowOptions {
     std::string title;
     int width = 540;  // the window's size in screen pixels; the canvas is scaled and letter-boxed into it
     int height = 960;
-    bool software = false;  // SDL's software renderer instead of the accelerated one
+    // SDL's software renderer instead of the accelerated one; also chosen when
+    // the accelerated one is an OpenGL that draws on the processor.
+    bool software = false;
     bool vsync = true;
     // The smallest the player may make it: below a quarter of the canvas the texts are unreadable.
     int minWidth = 270;
