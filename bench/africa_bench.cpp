@@ -2,13 +2,17 @@
 // virtual clock:
 // - a frame while the reels spin with a line win and the big win's particles
 //   on screen: the engine's update (target at most 1 ms) and the software
-//   render at 1080 x 1920 (target at most 6 ms), apart;
+//   render at 1080 x 1920 (target at most 6 ms), apart; every iteration
+//   advances the game by one frame, so the reels move and the coins fly;
 // - one standard spin from the press to the reels at rest, in game time,
 //   against what its waits and motions imply;
 // - resident memory after 100 and 1 000 fast spins (target at most 150 MB and
 //   no growth between the two).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -150,26 +154,55 @@ void BusyFrame(Machine& machine) {
     machine.driver.RunFrames(120);  // particles at their steady count
 }
 
+// Whether the busy frame is still what it should be: reels moving, the
+// highlight on show and coins in the air; the figures are void otherwise.
+bool StillBusy(benchmark::State& state) {
+    const Slots* slots = Slots::Instance();
+    const UIInGame* ui = UIInGame::Instance();
+    const char* missing = !slots || !slots->reelController->AnySpinning() ? "the reels stopped"
+        : slots->linesController->Owner().ChildCount() == 0               ? "no line is highlighted"
+        : !ui || ui->bigWinParticles->AliveCount() == 0                   ? "no coin flies"
+                                                                          : nullptr;
+    if (missing) state.SkipWithError(missing);
+    return !missing;
+}
+
+// The real strip's travel over the run, in holder units: the reels moved.
+float StripTravel(const Reel& reel, float before) {
+    return std::fabs(reel.cardHandler->Child(0).transform.localPosition.y - before);
+}
+
 void FrameUpdate(benchmark::State& state) {
     Machine machine;
     BusyFrame(machine);
-    if (!Slots::Instance() || !Slots::Instance()->reelController->AnySpinning()) {
-        state.SkipWithError("AFRICA is not spinning");
-        return;
-    }
+    if (!StillBusy(state)) return;
     for (auto _ : state) machine.driver.GetEngine().Step();
+    if (!StillBusy(state)) return;
+    state.counters["coins_in_flight"] = static_cast<double>(UIInGame::Instance()->bigWinParticles->AliveCount());
 }
 BENCHMARK(FrameUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// Each iteration steps the game one frame (untimed) and draws it (timed).
 void FrameRender(benchmark::State& state) {
     Machine machine;
     BusyFrame(machine);
     auto renderer = engine::Renderer::CreateHeadless();
-    for (auto _ : state) renderer->Render(machine.driver.GetEngine().Scenes());
+    const Reel& reel = *Slots::Instance()->reelController->StandardReels()[0];
+    const float start = reel.cardHandler->Child(0).transform.localPosition.y;
+    float travel = 0;
+    for (auto _ : state) {
+        machine.driver.GetEngine().Step();
+        travel = std::max(travel, StripTravel(reel, start));
+        const auto began = std::chrono::steady_clock::now();
+        renderer->Render(machine.driver.GetEngine().Scenes());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    }
+    if (!StillBusy(state)) return;
     state.counters["draw_calls_per_frame"] =
         static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
+    state.counters["strip_travel"] = travel;
 }
-BENCHMARK(FrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 // Game seconds from the press until every reel rests, beside what the waits
 // and motions imply: the press window, then for each reel in turn its stop

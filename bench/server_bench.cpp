@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -38,6 +37,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "tests/integration/server/ServerProcess.h"
+#include "tests/support/OpenFileLimit.h"
 #include "tests/support/PostgresCluster.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/ServerTestSettings.h"
@@ -194,19 +194,25 @@ private:
 };
 
 // One player spinning on machine `slotId` for the whole run on its own
-// keep-alive connection; the milliseconds each spin took.
-std::vector<double> SpinAsPlayer(benchmark::State& state, int port, int slotId = 0) {
+// keep-alive connection, each spin with an Idempotency-Key of its own when
+// `keyed`, as the game sends them; the milliseconds each spin took.
+std::vector<double> SpinAsPlayer(benchmark::State& state, int port, int slotId = 0, bool keyed = false) {
     std::string bearer;
     auto client = BenchServer::NewPlayerOn(port, bearer);
     if (!client) {
         state.SkipWithError("no player");
         return {};
     }
-    const httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
+    httplib::Headers headers = {{"Authorization", bearer}, {"Accept", "application/json"}, {"Api-Version", "2"}};
     const std::string body = "{\n  \"bet\": \"100\",\n  \"slotId\": \"" + std::to_string(slotId) + "\"\n}";
     std::vector<double> millis;
     millis.reserve(SPINS_PER_PLAYER);
+    int press = 0;
     for (auto _ : state) {
+        if (keyed) {
+            headers.erase("Idempotency-Key");
+            headers.emplace("Idempotency-Key", "press-" + std::to_string(++press));
+        }
         const auto start = std::chrono::steady_clock::now();
         const auto answer = client->Post("/slots-app/api/spin", headers, body, "application/json");
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -227,6 +233,19 @@ void HttpSpins(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HttpSpins)
+    ->Threads(PLAYERS)
+    ->UseRealTime()
+    ->Iterations(SPINS_PER_PLAYER)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// HttpSpins with the Idempotency-Key the game sends: the key's row is
+// written in each spin's transaction.
+void HttpKeyedSpins(benchmark::State& state) {
+    SpinAsPlayer(state, BenchServer::Instance().Port(), 0, true);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HttpKeyedSpins)
     ->Threads(PLAYERS)
     ->UseRealTime()
     ->Iterations(SPINS_PER_PLAYER)
@@ -633,15 +652,6 @@ void MemoryUnderFloods(benchmark::State& state) {
 }
 BENCHMARK(MemoryUnderFloods)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 2 200 held connections and a thousand players need more descriptors than
-// a shell's default; raised for this process only.
-void RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 // Prints the runs as usual, then the spin rate as a share of the commit rate.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -693,7 +703,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    RaiseOpenFileLimit();
+    // 2 200 held connections and a thousand players need more descriptors than a shell's default.
+    testsupport::RaiseOpenFileLimit();
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);

@@ -4,8 +4,10 @@
 
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
+#include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -17,6 +19,15 @@
 namespace slotserver {
 
 namespace {
+
+// The connection limits the settings give, over those the owner chose.
+HttpLimits LimitsOf(const ServerSettings& settings, HttpLimits limits) {
+    if (settings.maxConnections) limits.maxConnections = *settings.maxConnections;
+    if (settings.maxBodyBytesInFlight)
+        limits.maxBodyBytesInFlight = static_cast<std::size_t>(*settings.maxBodyBytesInFlight);
+    if (settings.stopDrainSeconds) limits.drain = std::chrono::seconds(*settings.stopDrainSeconds);
+    return limits;
+}
 
 StorageSettings SqliteFile(const std::filesystem::path& file) {
     StorageSettings storage;
@@ -40,10 +51,13 @@ struct GameServer::Parts {
           social(db, settings, clock, sessions),
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
+          kept(db, clock),
+          accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins}, log, clock, db.SharedByProcesses()),
-          http(api, options.http) {}
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation}, log, clock,
+              db.SharedByProcesses()),
+          http(api, LimitsOf(settings, options.http)) {}
 
     const ServerSettings settings;
     // First, so that the machines are made while the rest opens and serves.
@@ -58,6 +72,8 @@ struct GameServer::Parts {
     SocialLinkService social;
     math::Random random;
     SpinService spins;
+    KeptAnswers kept;
+    AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;
 };

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -43,14 +45,25 @@ void ResolveDatabase(const slotserver::ServerSettings& settings, slotserver::Ser
     }
 }
 
+// Connections are capped by the descriptors the database leaves: take all
+// the system allows this process.
+void RaiseDescriptorLimit() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur >= descriptors.rlim_max) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 // Serves until SIGINT or SIGTERM, which are taken synchronously so that the
-// server stops through its own Stop and every commit is finished.
+// server stops through its own Stop: no new connection, the requests in
+// flight answered within the drain, and every commit finished.
 int Serve(const slotserver::ServerCommandLine& line) {
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // before any thread starts
+    RaiseDescriptorLimit();
 
     const slotserver::ServerSettings settings = slotserver::ServerSettings::Load(*line.settingsPath);
     slotserver::ServerOptions options = line.options;

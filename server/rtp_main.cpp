@@ -98,8 +98,27 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-double OneIn(uint64_t events, uint64_t rounds) {
-    return events == 0 ? 0.0 : static_cast<double>(rounds) / static_cast<double>(events);
+// How often an event comes, or "never" for one the machine does not have.
+std::string OneIn(uint64_t events, uint64_t rounds, const char* unit) {
+    if (events == 0) {
+        return "never";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "1 in %.1f %s", static_cast<double>(rounds) / static_cast<double>(events), unit);
+    return text;
+}
+
+// An event's frequency and, when it comes at all, what follows it.
+void PrintFeature(const char* label, uint64_t events, uint64_t rounds, const std::string& each) {
+    const std::string often = OneIn(events, rounds, "paid spins");
+    std::printf("%-19s %s%s\n", label, often.c_str(), events == 0 ? "" : each.c_str());
+}
+
+std::string PerTrigger(uint64_t spins, uint64_t triggers, const char* what) {
+    char text[64];
+    std::snprintf(text, sizeof text, ", %.2f %s each",
+                  triggers == 0 ? 0.0 : static_cast<double>(spins) / static_cast<double>(triggers), what);
+    return text;
 }
 
 void PrintSimulation(const Machine& machine, const SimulationRunner::Result& run, int bet, double seconds,
@@ -136,22 +155,17 @@ void PrintSimulation(const Machine& machine, const SimulationRunner::Result& run
                 100.0 * static_cast<double>(stats.roundsWithWin) / rounds);
     std::printf("deviation           %.4f bets per paid spin; largest round %.1f bets\n", deviation,
                 static_cast<double>(stats.maxRoundWinCoins) / bet);
-    std::printf("free spins          1 in %.1f paid spins, %.2f free spins each, retriggers %llu\n",
-                OneIn(stats.freeSpinsTriggers, stats.rounds),
-                stats.freeSpinsTriggers == 0
-                    ? 0.0
-                    : static_cast<double>(stats.spins[static_cast<int>(WinSource::FreeSpins)]) /
-                        static_cast<double>(stats.freeSpinsTriggers),
-                static_cast<unsigned long long>(stats.freeSpinsRetriggers));
-    std::printf("respins             1 in %.1f paid spins, %.2f respins each\n",
-                OneIn(stats.respinTriggers, stats.rounds),
-                stats.respinTriggers == 0 ? 0.0
-                                          : static_cast<double>(stats.spins[static_cast<int>(WinSource::Respins)]) /
-                        static_cast<double>(stats.respinTriggers));
-    std::printf("bonus game          1 in %.1f paid spins\n", OneIn(stats.bonusTriggers, stats.rounds));
-    std::printf("big win             1 in %.1f paid spins\n", OneIn(stats.bigWins, stats.rounds));
-    std::printf("machine's feature   on 1 in %.1f spins (sister reveal, wild multiply, ...)\n",
-                OneIn(stats.specialSpins, allSpins));
+    PrintFeature(
+        "free spins", stats.freeSpinsTriggers, stats.rounds,
+        PerTrigger(stats.spins[static_cast<int>(WinSource::FreeSpins)], stats.freeSpinsTriggers, "free spins") +
+            ", retriggers " + std::to_string(stats.freeSpinsRetriggers));
+    PrintFeature("respins", stats.respinTriggers, stats.rounds,
+                 PerTrigger(stats.spins[static_cast<int>(WinSource::Respins)], stats.respinTriggers, "respins"));
+    PrintFeature("bonus game", stats.bonusTriggers, stats.rounds, "");
+    PrintFeature("big win", stats.bigWins, stats.rounds, "");
+    const std::string special =
+        "on " + OneIn(stats.specialSpins, allSpins, "spins") + " (sister reveal, wild multiply, ...)";
+    std::printf("machine's feature   %s\n", stats.specialSpins == 0 ? "never" : special.c_str());
     std::printf("pay table hits (all modes)\n");
     std::string unreached;
     for (const auto& [icon, row] : machine.Model().pays) {

@@ -8,6 +8,7 @@
 #include "engine/art/Canvas.h"
 #include "game/art/SymbolPainter.h"
 #include "game/art/ThemeArt.h"
+#include "game/slots/core/IconIds.h"
 
 using engine::ArtCache;
 using engine::Canvas;
@@ -32,7 +33,8 @@ std::string Key(const char* kind, Theme theme, int id, int width, int height, Co
 }  // namespace
 
 const std::vector<int>& SymbolArt::IconIds() {
-    static const std::vector<int> ids{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 55, 77, 99};
+    static const std::vector<int> ids{
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, IconIds::FREE_SPIN, IconIds::BONUS, IconIds::WILD};
     return ids;
 }
 
@@ -43,9 +45,9 @@ bool SymbolArt::Has(int id) {
 
 SymbolDescription SymbolArt::Describe(Theme theme, int id) {
     const ThemeArt& art = ThemeArt::Of(theme);
-    if (id == 55) return {Motif::FreeSpin, "FREE SPIN", Color::White()};
-    if (id == 77) return {Motif::Bonus, "BONUS", Color::White()};
-    if (id == 99) return {Motif::Wild, "WILD", Color::White()};
+    if (id == IconIds::FREE_SPIN) return {Motif::FreeSpin, "FREE SPIN", Color::White()};
+    if (id == IconIds::BONUS) return {Motif::Bonus, "BONUS", Color::White()};
+    if (id == IconIds::WILD) return {Motif::Wild, "WILD", Color::White()};
     if (id >= FIRST_PICTURE && id < FIRST_LETTER) {
         return {art.pictures[static_cast<std::size_t>(id - FIRST_PICTURE)], "", art.palette.accent};
     }

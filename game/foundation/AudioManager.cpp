@@ -27,7 +27,7 @@ void AudioManager::PlaySound(Sound sound) {
     const auto clip = std::find_if(audioData.soundClips.begin(), audioData.soundClips.end(),
                                    [sound](const SoundClip& entry) { return entry.sound == sound; });
     if (clip == audioData.soundClips.end()) {
-        engine::Log::Debug("Sound " + std::string(SoundName(sound)) + " not found =(");
+        engine::Log::Error("Sound " + std::string(SoundName(sound)) + " not found =(");
         return;
     }
     audio.PlaySound(clip->audioClip);
@@ -46,7 +46,7 @@ void AudioManager::PlayMusic(Music music) {
     const auto clip = std::find_if(audioData.music.begin(), audioData.music.end(),
                                    [music](const MusicClip& entry) { return entry.sound == music; });
     if (clip == audioData.music.end()) {
-        engine::Log::Debug("Music " + std::string(MusicName(music)) + " not found =(");
+        engine::Log::Error("Music " + std::string(MusicName(music)) + " not found =(");
         return;
     }
     SetMusicLevel(GetMusicVolume());

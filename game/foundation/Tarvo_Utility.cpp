@@ -50,14 +50,14 @@ float Tarvo_Utility::CalcLevelBar(int level, std::int64_t experience) {
 
 std::vector<Tarvo_Utility::RepeatSegment> Tarvo_Utility::RepeatValues(std::span<const int> array,
                                                                       std::span<const int> targetValues, int inRow) {
-    const int minRun = std::max(MIN_RUN, inRow);
-    std::vector<RepeatSegment> runs;
     const int size = static_cast<int>(array.size());
+    const int longest = inRow >= MIN_RUN ? inRow : size;
+    std::vector<RepeatSegment> runs;
     for (int start = 0; start < size;) {
         int finish = start;
-        while (finish + 1 < size && array[finish + 1] == array[start]) ++finish;
+        while (finish + 1 < size && finish + 1 - start < longest && array[finish + 1] == array[start]) ++finish;
         const bool isTarget = std::find(targetValues.begin(), targetValues.end(), array[start]) != targetValues.end();
-        if (isTarget && finish - start + 1 >= minRun) runs.push_back({start, finish});
+        if (isTarget && finish - start + 1 >= MIN_RUN) runs.push_back({start, finish});
         start = finish + 1;
     }
     return runs;

@@ -32,8 +32,10 @@ public:
     // below 1 or above MAX_LEVEL has no bar and reads 0 (logged).
     static float CalcLevelBar(int level, std::int64_t experience);
 
-    // Every maximal run of at least two equal elements (at least `inRow` when
-    // `inRow` is above 2) whose value is one of `targetValues`, left to right.
+    // Every maximal run of at least two equal elements whose value is one of
+    // `targetValues`, left to right. `inRow` above 1 is the longest run a
+    // tall picture covers: a longer run is cut into runs of at most `inRow`
+    // (each reported when two or more long); -1 sets no limit.
     static std::vector<RepeatSegment> RepeatValues(std::span<const int> array, std::span<const int> targetValues,
                                                    int inRow = -1);
 };

@@ -31,12 +31,26 @@ void CheckableConnection::CheckingConnection(const std::string& destinationHost)
     }
     if (_repeatableConnectCoroutine.IsValid()) _gameObject->StopRoutine(_repeatableConnectCoroutine);
     _repeatableConnectCoroutine = {};
+    _pausing = false;
+    _checkedHost = destinationHost;
+    _backoff.Reset();
     _repeatableConnectCoroutine = _gameObject->StartRoutine(RepeatedCheck(destinationHost));
 }
 
+void CheckableConnection::CheckNow() {
+    if (!_pausing) return;  // no check runs, or one is on its way
+    CheckingConnection(_checkedHost);
+}
+
 engine::Routine CheckableConnection::RepeatedCheck(std::string destinationHost) {
-    // Each attempt starts as soon as the one before has failed; the time-out bounds how long one can take.
-    for (;;) {
+    // The first attempt starts at once, each later one after a pause; the
+    // time-out bounds how long one can take.
+    for (bool first = true;; first = false) {
+        if (!first) {
+            _pausing = true;
+            co_await engine::WaitForSecondsRealtime(_backoff.Next());
+            _pausing = false;
+        }
         auto outcome = std::make_shared<std::optional<bool>>();
         engine::HttpRequest request;
         request.url = destinationHost;

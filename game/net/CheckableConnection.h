@@ -7,10 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineHandle.h"
+#include "game/net/Backoff.h"
 #include "game/net/IHttpTransport.h"
 
-// Watches for the network: one check on demand, or checks one after another
-// until the network is found again.
+// Watches for the network: one check on demand, or checks one after another,
+// each after a pause longer than the last (Backoff), until the network is
+// found again.
 class CheckableConnection {
 public:
     static constexpr int REPEATED_CHECK_TIMEOUT_SECONDS = 5;
@@ -29,6 +31,9 @@ public:
     void CheckOnceConnect(std::function<void(bool)> IsHasConnection);
     // Stops a repeated check that is running and starts a new one.
     void CheckingConnection(const std::string& destinationHost);
+    // The player did something that needs the network: a repeated check that
+    // is pausing checks at once, and its pauses start short again.
+    void CheckNow();
 
 private:
     engine::Routine RepeatedCheck(std::string destinationHost);
@@ -37,4 +42,7 @@ private:
     IHttpTransport& _transport;
     engine::Ref<engine::Component> _gameObject;
     engine::RoutineHandle _repeatableConnectCoroutine;
+    std::string _checkedHost;
+    Backoff _backoff;
+    bool _pausing = false;  // the repeated check waits before its next attempt
 };

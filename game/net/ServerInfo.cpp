@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/foundation/Logger.h"
+#include "game/foundation/Tarvotween.h"
 #include "game/net/UtcTime.h"
 
 namespace {
@@ -28,8 +29,12 @@ ServerInfo::ServerInfo() : _untilAddress(!_settings.serverUrl.empty()) {
     _transport = std::make_unique<EngineHttpTransport>(engine::Engine::Current().Http());
     _tokenFile = std::make_unique<TokenFile>(PATH_TO_TOKEN());
     _checkableConnection = std::make_unique<CheckableConnection>(*_transport, this, _settings.connectivityCheckUrl);
+    ServerSession::Later later = [this](double seconds, std::function<void()> call) {
+        Tarvotween::OnDelayEnd(*this, std::move(call), seconds);
+    };
     _session = std::make_unique<ServerSession>(ServerSession::Services{*_transport, *_tokenFile, *_checkableConnection,
-                                                                       &Logger::WriteRequestData, &UtcTime::Now},
+                                                                       &Logger::WriteRequestData, &UtcTime::Now,
+                                                                       std::move(later)},
                                                _settings.serverUrl, _settings.clientCredentials);
     // Configured without an address, the session talks to the embedded server.
     if (_settings.serverUrl.empty()) _session->BindTokensTo(EMBEDDED_TOKENS);

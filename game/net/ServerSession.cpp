@@ -1,6 +1,7 @@
 #include "game/net/ServerSession.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "engine/json/JsonDocument.h"
 #include "engine/json/JsonObjectView.h"
@@ -31,7 +32,16 @@ void ServerSession::GET(std::string_view serverAction, int id, ResponseCallback 
 }
 
 void ServerSession::POST(std::string_view serverAction, const PostData& postData, ResponseCallback response) {
-    Send(WebRequestData::Post(_serverUrl + std::string(serverAction), postData, std::move(response)));
+    WebRequestData data = WebRequestData::Post(_serverUrl + std::string(serverAction), postData, std::move(response));
+    data.idempotencyKey = NewIdempotencyKey();
+    Send(std::move(data));
+}
+
+std::string ServerSession::NewIdempotencyKey() {
+    char key[33];
+    std::snprintf(key, sizeof key, "%016llx%016llx", static_cast<unsigned long long>(_keyRandom()),
+                  static_cast<unsigned long long>(_keyRandom()));
+    return key;
 }
 
 void ServerSession::POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response) {
@@ -85,6 +95,9 @@ void ServerSession::EndRequestsOfOldServer() {
     _tokenHolder.reset();
     _tryRefreshToken = false;
     _renewTokensOnReconnect = false;
+    _replacingAccount = false;
+    _transientResends = 0;
+    _transientBackoff.Reset();
 }
 
 void ServerSession::RequestNewTokens() {
@@ -106,6 +119,7 @@ void ServerSession::Refresh() {
         return;
     }
     if (!_tokenHolder->refreshToken.IsValid(_services.utcNow())) {
+        _replacingAccount = true;
         RequestNewTokens();
         return;
     }
@@ -128,6 +142,11 @@ void ServerSession::OnTokens(const std::optional<std::string>& text) {
     _tokenHolder = std::move(holder);
     _tryRefreshToken = false;
     _services.tokens.Save(*_tokenHolder);
+    if (_replacingAccount) {
+        _replacingAccount = false;
+        Log::Warning("The token pair could not be renewed: the game goes on with a new account");
+        ShowError(NEW_ACCOUNT, true);
+    }
     SendWaitingRequest();
     // The pair was issued just now for this address, so it is taken as it
     // is: reading the file back could fail, and a clock ahead of the
@@ -146,7 +165,11 @@ void ServerSession::OnUnreadableTokens() {
 bool ServerSession::Send(WebRequestData data) {
     if (!_isHasConnect) {
         Log::Debug("Connection lost");
-        if (data.IsTokenRequest()) _renewTokensOnReconnect = true;
+        CheckConnectionNow();
+        if (data.IsTokenRequest())
+            _renewTokensOnReconnect = true;
+        else if (data.callback)
+            data.callback(std::nullopt);  // the caller goes back to where it was
         return false;
     }
     SetHeaders(data);
@@ -175,6 +198,7 @@ void ServerSession::SetHeaders(WebRequestData& data) const {
                             {"Accept", "application/json"},
                             {"Content-Type", "application/json"},
                             {"Api-Version", "2"}};
+    if (data.idempotencyKey) data.request.headers.emplace_back("Idempotency-Key", *data.idempotencyKey);
 }
 
 void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpResponse& response) {
@@ -191,6 +215,10 @@ void ServerSession::OnResponse(const WebRequestData& data, const engine::HttpRes
 
     const bool succeeded = !response.HasTransportError() && response.status > 0 && response.status < 400;
     _lastErrorText = succeeded ? std::string() : ErrorTextOf(response);
+    if (succeeded) {
+        _transientResends = 0;
+        _transientBackoff.Reset();
+    }
     if (succeeded || response.status == HTTPCode::HTTP_428) {
         if (data.callback) data.callback(response.body);
         return;
@@ -232,6 +260,7 @@ void ServerSession::OnUnauthorized(const WebRequestData& data) {
     }
     // A refused refresh: only the client credentials are left.
     if (data.IsTokenRequest()) {
+        _replacingAccount = true;
         RequestNewTokens();
         return;
     }
@@ -250,6 +279,7 @@ void ServerSession::OnOldVersion() {
 }
 
 void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResponse& response) {
+    if (response.status == HTTPCode::HTTP_503 && ResendLater(data)) return;
     const bool badRequest = response.status == HTTPCode::HTTP_400;
     const std::string text = badRequest
         ? (_localize ? _localize(TEMP_UNAVAILABLE_KEY) : std::string(TEMP_UNAVAILABLE_KEY))
@@ -263,29 +293,52 @@ void ServerSession::OnFailure(const WebRequestData& data, const engine::HttpResp
     if (!_isInit) OnFailInit.Invoke();
 
     std::weak_ptr<ServerSession*> session = _lifeline;
-    ResponseCallback callback = data.callback;
     const Failure failure{response.status, _lastErrorText};
-    _services.connection.CheckOnceConnect([session, text, badRequest, callback, failure](bool hasConnection) {
-        const std::shared_ptr<ServerSession*> alive = session.lock();
-        if (!alive) return;
-        ServerSession& self = **alive;
-        if (hasConnection) {
-            self._isHasConnect = true;
-            self.ShowError(text, badRequest);
-        } else {
-            self._isHasConnect = false;
-            self.ShowError(NO_INTERNET, false);
-            if (!self._reconnectSubscription) {
-                self._reconnectSubscription =
-                    self._services.connection.OnFindConnection.Subscribe([&self] { self.OnFindConnection(); });
+    _services.connection.CheckOnceConnect(
+        [session, text, badRequest, failed = data.Clone(), failure](bool hasConnection) {
+            const std::shared_ptr<ServerSession*> alive = session.lock();
+            if (!alive) return;
+            ServerSession& self = **alive;
+            if (hasConnection) {
+                self._isHasConnect = true;
+                // The server is there and did not take the request: it is not
+                // sent again behind the player's back, and the caller, told
+                // below, leaves the player a way on.
+                self.Forget(failed);
+                self.ShowError(text, badRequest || self._isInit);
+            } else {
+                self._isHasConnect = false;
+                self.ShowError(NO_INTERNET, self._isInit);
+                if (!self._reconnectSubscription) {
+                    self._reconnectSubscription =
+                        self._services.connection.OnFindConnection.Subscribe([&self] { self.OnFindConnection(); });
+                }
+                self._services.connection.CheckingConnection(self._services.connection.DEFAULT_DESTINATION_HOST);
             }
-            self._services.connection.CheckingConnection(self._services.connection.DEFAULT_DESTINATION_HOST);
-        }
-        // Other answers may have come meanwhile: the caller is told of its own.
-        self._lastResponse = failure.status;
-        self._lastErrorText = failure.errorText;
-        if (callback) callback(std::nullopt);
+            // Other answers may have come meanwhile: the caller is told of its own.
+            self._lastResponse = failure.status;
+            self._lastErrorText = failure.errorText;
+            if (failed.callback) failed.callback(std::nullopt);
+        });
+}
+
+bool ServerSession::ResendLater(const WebRequestData& data) {
+    if (!_services.later || !_isInit || data.IsTokenRequest() || _transientResends >= MAX_TRANSIENT_RESENDS) {
+        return false;
+    }
+    ++_transientResends;
+    const double pause = _transientBackoff.Next();
+    Log::Warning(data.request.url + " answered 503; sent again in " + std::to_string(pause) + " s");
+    std::weak_ptr<ServerSession*> session = _lifeline;
+    _services.later(pause, [session, waiting = data.Clone()]() mutable {
+        const std::shared_ptr<ServerSession*> alive = session.lock();
+        if (alive) (**alive).Send(std::move(waiting));
     });
+    return true;
+}
+
+void ServerSession::Forget(const WebRequestData& data) {
+    if (_prevRequestData && _prevRequestData->IsSameRequest(data)) _prevRequestData.reset();
 }
 
 void ServerSession::Keep(const WebRequestData& data) {

@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "engine/events/Event.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/net/HttpResponse.h"
+#include "game/net/Backoff.h"
 #include "game/net/CheckableConnection.h"
 #include "game/net/IHttpTransport.h"
 #include "game/net/ISessionUI.h"
@@ -29,12 +31,21 @@ public:
                                           std::string_view responseData, std::string_view error)>;
     using Localize = std::function<std::string(std::string_view key)>;
     using UtcClock = std::function<std::int64_t()>;
+    // Runs `call` once, `seconds` of real time from now.
+    using Later = std::function<void(double seconds, std::function<void()> call)>;
 
-    static constexpr int TIMEOUT_RESPONSE = 3600;
+    // How long one exchange may take before it counts as failed: an answer
+    // lost on the way gets its message this soon.
+    static constexpr int TIMEOUT_RESPONSE = 30;
+    // How many times a request answered 503 (the server's "try again soon")
+    // is sent again, after ever longer pauses, before it counts as failed.
+    static constexpr int MAX_TRANSIENT_RESENDS = 6;
     static constexpr const char* SERVER_UNAVAILABLE = "Server is not available, please log in later";
     static constexpr const char* NO_INTERNET = "Error, please check your internet connection";
     static constexpr const char* UNKNOWN_ERROR = "Unknown error, please try later";
     static constexpr const char* TEMP_UNAVAILABLE_KEY = "POPUP_TEMP_UNAVAILABLE";
+    static constexpr const char* NEW_ACCOUNT =
+        "Your sign-in could not be renewed, so the game has started a new account";
     static constexpr std::size_t MAX_ERROR_TEXT = 200;
 
     struct Services {
@@ -43,6 +54,7 @@ public:
         CheckableConnection& connection;
         RequestLog requestLog;  // one entry per completed exchange
         UtcClock utcNow;  // seconds since the epoch, for token validity
+        Later later = {};  // without it a 503 fails at once like any other status
     };
 
     ServerSession(Services services, std::string serverUrl, std::string clientCredentials);
@@ -58,7 +70,9 @@ public:
 
     void GET(std::string_view serverAction, ResponseCallback response);
     void GET(std::string_view serverAction, int id, ResponseCallback response);
-    // The members go as one JSON object of strings, indented.
+    // The members go as one JSON object of strings, indented, with an
+    // Idempotency-Key of their own that every re-send keeps: one call is one
+    // action of the player, which the server applies once.
     void POST(std::string_view serverAction, const PostData& postData, ResponseCallback response);
     void POST(std::string_view serverAction, int id, const PostData& postData, ResponseCallback response);
 
@@ -98,6 +112,13 @@ public:
     const std::optional<std::string>& LastCurrentTimeResponse() const { return _lastCurrentTimeResponse; }
     const std::optional<TokenHolder>& Tokens() const { return _tokenHolder; }
     bool HasWaitingRequest() const { return _prevRequestData.has_value(); }
+    // A request is kept for the network's return: its answer comes later.
+    bool WaitsForNetwork() const { return !_isHasConnect && HasWaitingRequest(); }
+    // The kept request is not sent when the network returns: the player left
+    // what it was for.
+    void ForgetWaitingRequest() { _prevRequestData.reset(); }
+    // The player acts while the network is gone: look for it at once.
+    void CheckConnectionNow() { _services.connection.CheckNow(); }
     // True once the client credentials were refused, until InitServer runs again.
     bool CredentialsRefused() const { return _credentialsRefused; }
 
@@ -111,6 +132,11 @@ private:
 
     // False when the request was dropped for want of a network.
     bool Send(WebRequestData data);
+    // False when the request is not sent again (the budget of re-sends is spent).
+    bool ResendLater(const WebRequestData& data);
+    // The kept request, if it is `data`, is not sent again.
+    void Forget(const WebRequestData& data);
+    std::string NewIdempotencyKey();
     void SetHeaders(WebRequestData& data) const;
     void OnResponse(const WebRequestData& data, const engine::HttpResponse& response);
     void OnUnauthorized(const WebRequestData& data);
@@ -139,6 +165,11 @@ private:
     bool _isInit = false;
     bool _newUserFirstGame = false;
     bool _credentialsRefused = false;
+    // The pair in use can no longer be renewed: fresh tokens start a new account.
+    bool _replacingAccount = false;
+    int _transientResends = 0;
+    Backoff _transientBackoff;
+    std::mt19937_64 _keyRandom{std::random_device{}()};
     long _lastResponse = 0;
     std::string _lastErrorText;
     struct Failure {

@@ -94,6 +94,11 @@ WebRequestData WebRequestData::TokenPost(std::string url, std::string authorizat
     return data;
 }
 
+bool WebRequestData::IsSameRequest(const WebRequestData& other) const {
+    return request.url == other.request.url && request.method == other.request.method &&
+        request.body == other.request.body && idempotencyKey == other.idempotencyKey;
+}
+
 WebRequestData WebRequestData::Clone() const {
     WebRequestData copy = *this;
     copy.request.headers.clear();

@@ -25,6 +25,9 @@ struct WebRequestData {
     std::optional<std::string> authorization;
     // A request for fresh tokens with the client credentials.
     bool isCredentialRequest = false;
+    // The Idempotency-Key of a request that changes what the player holds:
+    // chosen once when the player acts, and sent with every re-send.
+    std::optional<std::string> idempotencyKey;
 
     static WebRequestData Get(std::string url, ResponseCallback callback);
     static WebRequestData Post(std::string url, const engine::JsonWriter::TextMembers& members,
@@ -36,8 +39,10 @@ struct WebRequestData {
     static std::string LoggedAnswer(std::string_view body);
 
     bool IsTokenRequest() const { return authorization.has_value(); }
+    // The same request, re-sent or not: address, method, body and key.
+    bool IsSameRequest(const WebRequestData& other) const;
 
-    // Same address, method, body and callback; headers and time-out are set
-    // again when the copy is sent.
+    // Same address, method, body, key and callback; headers and time-out are
+    // set again when the copy is sent.
     WebRequestData Clone() const;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/art/ArtCache.h"
@@ -113,15 +114,6 @@ std::shared_ptr<engine::Sprite> StartArt::Dimmer() {
 }
 
 Theme StartArt::ThemeOf(const std::string& sceneName) {
-    static constexpr std::array<std::pair<std::string_view, Theme>, 5> THEMES{{
-        {"AFRICA", Theme::Savanna},
-        {"VIKINGS", Theme::NorthernSea},
-        {"SISTERS", Theme::Seasons},
-        {"CARNIVAL", Theme::Carnival},
-        {"HEAVENHELL", Theme::HeavenHell},
-    }};
-    for (const auto& [name, theme] : THEMES) {
-        if (name == sceneName) return theme;
-    }
-    return Theme::Savanna;
+    const std::optional<SlotsType> type = SlotsTypes::FromName(sceneName);
+    return type ? ::ThemeOf(*type) : Theme::Savanna;
 }

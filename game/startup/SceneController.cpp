@@ -109,12 +109,22 @@ void SceneController::ChoosePicture() {
 }
 
 void SceneController::ReturnToLobby() {
+    // What the machine still waits for is left behind with it.
+    ServerInfo::Instance()->Session().ForgetWaitingRequest();
     ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, *this,
                                 [this](const std::optional<std::string>& text) { OnSlotList(text); });
 }
 
 void SceneController::OnSlotList(const std::optional<std::string>& text) {
-    if (!text) return;  // the session has shown the failure; the player stays in the machine
+    if (!text) {
+        // The session has shown the failure. Without a network the kept
+        // request brings the list once it is back; otherwise the lobby opens
+        // on the list held from before.
+        if (!ServerInfo::Instance()->Session().WaitsForNetwork() && ServerInfo::Instance()->slotsData) {
+            LoadScene(LOBBY);
+        }
+        return;
+    }
     std::optional<SlotsData> slots = SlotsData::FromSlotList(*text);
     if (!slots) {
         engine::Log::Error("Error : BaseResponse can't read from Json");

@@ -4,7 +4,7 @@
 #include <cmath>
 
 CountingAnimation::CountingAnimation(std::int64_t startValue, std::int64_t endValue, float duration)
-    : _start(startValue), _end(endValue), _duration(duration), _rising(startValue < endValue) {}
+    : _start(startValue), _end(endValue), _duration(duration), _rising(startValue <= endValue) {}
 
 std::int64_t CountingAnimation::SmoothStep(std::int64_t from, std::int64_t to, double fraction) {
     const double f = std::clamp(fraction, 0.0, 1.0);

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // A number counted from a start value to an end value over a duration with a
-// smooth-step ease, one frame at a time. A rising count never passes the
-// balance the player really has: it stops there. Plain code: the UI root runs
+// smooth-step ease, one frame at a time. A rising count (or one that stands
+// still) never passes the balance the player really has, which may fall
+// while it runs (a bet): it stops there. Plain code: the UI root runs
 // one per frame in a routine and writes Display() into a text.
 class CountingAnimation {
 public:

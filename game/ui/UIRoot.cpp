@@ -164,13 +164,15 @@ engine::Routine UIRoot::ValueAnimation(engine::Ref<engine::Text> text, std::int6
     co_await engine::WaitForSeconds(delay);
     CountingAnimation count(startValue, endValue, duration);
     while (!count.Finished()) {
-        const std::int64_t shown = count.Step(engine::Time::DeltaTime(), Player::Instance()->Model().Balance());
+        const std::int64_t shown = count.Step(engine::Time::DeltaTime(), CountCeiling());
         if (text) text->text = Tarvo_Utility::FormatStringNumberWithSpace(shown);
         if (!count.Finished()) co_await engine::EndOfFrame();
     }
     if (count.Shown() <= 0 && text) text->text.clear();
     instaUpdateBallance = true;
 }
+
+std::int64_t UIRoot::CountCeiling() const { return Player::Instance()->Model().Balance(); }
 
 void UIRoot::ShowError(const std::string& text, bool isSkip) {
     if (!_errorPopup) _errorPopup = ShowPopup<ErrorPopup>();

@@ -52,6 +52,8 @@ public:
     // game time after `delay`; start it on this root, stop it early at will.
     engine::Routine ValueAnimation(engine::Ref<engine::Text> text, std::int64_t startValue, std::int64_t endValue,
                                    float duration, float delay);
+    // What a rising count may show at most: the player's balance.
+    virtual std::int64_t CountCeiling() const;
 
     engine::GameObject* PleaseWaitOverlay() const { return _pleaseWaitGO.Get(); }
 

@@ -10,13 +10,21 @@ namespace slotserver {
 
 namespace {
 
-// A path as the log may show it: one line, of bounded length. Paths arrive
-// percent-decoded, so a client could otherwise write lines of its own.
+// A path as the log may show it: one field of printable ASCII, of bounded
+// length. Paths arrive percent-decoded, so a client could otherwise write
+// lines or fields of its own, or bytes that are not UTF-8; those are escaped
+// again, and so is '%' itself, so that the shown path reads one way only.
 std::string Printable(std::string_view path) {
     constexpr std::size_t MAX_LENGTH = 200;
-    std::string shown(path.substr(0, MAX_LENGTH));
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    constexpr char HEX[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : path.substr(0, MAX_LENGTH)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 0x20 && byte < 0x7f && c != '%') {
+            shown.push_back(c);
+            continue;
+        }
+        shown += {'%', HEX[byte >> 4], HEX[byte & 0xf]};
     }
     return shown;
 }

@@ -7,9 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "server/api/RequestBody.h"
+#include "server/auth/AccountCreationLimit.h"
+#include "server/auth/Crypto.h"
 #include "server/auth/TokenService.h"
 #include "server/core/ApiError.h"
 #include "server/core/UtcTime.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/PlayerService.h"
 #include "server/game/ShopService.h"
 #include "server/game/SocialLinkService.h"
@@ -21,6 +24,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr std::size_t MAX_SLOT_ID_DIGITS = 9;
+constexpr std::size_t MAX_REQUEST_KEY = 64;
 
 std::string ErrorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -39,6 +43,22 @@ int PathSlotId(const HttpRequest& request) { return std::stoi(request.path.subst
 RequestBody ParseOptionalBody(const std::string& text) {
     return text.empty() ? RequestBody::Parse("{}") : RequestBody::Parse(text);
 }
+
+bool IsRequestKey(std::string_view text) {
+    return text.size() <= MAX_REQUEST_KEY && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                   c == '_';
+           });
+}
+
+// Empty without the header: the request is served as it comes.
+RequestKey KeyOf(const HttpRequest& request, int64_t accountId) {
+    const std::string& key = request.Header("idempotency-key");
+    if (!IsRequestKey(key)) throw ApiError(400, "an Idempotency-Key is up to 64 letters, digits, '-' and '_'");
+    return {accountId, key, crypto::Sha256Hex(request.method + ' ' + request.path + '\n' + request.body)};
+}
+
+HttpResponse Replayed(const RequestKeys::Answer& answer) { return {answer.status, answer.body}; }
 
 double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
@@ -72,15 +92,17 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
         {"GET", "/slots/", &HttpApi::SlotRecord},
         {"GET", "/lastspin/", &HttpApi::LastSpin},
     };
-    if (request.method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    // A HEAD is served as its GET; the HTTP layer sends the answer without its body.
+    const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
+    if (method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
     std::string_view path = request.path;
     if (!path.starts_with(BASE_PATH)) return nullptr;
     path.remove_prefix(std::string_view(BASE_PATH).size());
     for (const Fixed& route : FIXED) {
-        if (request.method == route.method && path == route.path) return route.endpoint;
+        if (method == route.method && path == route.path) return route.endpoint;
     }
     for (const Fixed& route : WITH_SLOT_ID) {
-        if (request.method == route.method && path.starts_with(route.path) &&
+        if (method == route.method && path.starts_with(route.path) &&
             IsSlotId(path.substr(std::string_view(route.path).size()))) {
             return route.endpoint;
         }
@@ -122,7 +144,8 @@ HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
 }
 
 HttpResponse HttpApi::Stamped(HttpResponse response, uint64_t requestId) const {
-    response.headers = {{"X-Request-Id", std::to_string(requestId)}, {"X-response-time", FormatUtc(_clock.Now())}};
+    response.headers.emplace_back("X-Request-Id", std::to_string(requestId));
+    response.headers.emplace_back("X-response-time", FormatUtc(_clock.Now()));
     return response;
 }
 
@@ -130,10 +153,30 @@ int64_t HttpApi::Authenticate(const HttpRequest& request) {
     return _services.tokens.Authenticate(request.Header("authorization"));
 }
 
+HttpResponse HttpApi::Once(const HttpRequest& request, int64_t accountId,
+                           const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats) {
+    const RequestKey key = KeyOf(request, accountId);
+    if (!serveFindsRepeats) {
+        if (const std::optional<RequestKeys::Answer> stored = _services.kept.Repeated(key)) return Replayed(*stored);
+    }
+    try {
+        return serve(key);
+    } catch (const KeptAnswers::Taken&) {
+        // The same key committed first on another connection or process.
+        return Replayed(_services.kept.Repeated(key).value());
+    }
+}
+
 HttpResponse HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
 
 HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");
+    if (const int64_t wait = _services.accountCreation.Take(request.remoteAddress); wait > 0) {
+        return {429,
+                ErrorBody("too many new accounts from this address"),
+                "application/json",
+                {{"Retry-After", std::to_string(wait)}}};
+    }
     return {200, _services.tokens.IssueForNewAccount(request.Header("authorization")), "text/plain"};
 }
 
@@ -148,14 +191,19 @@ HttpResponse HttpApi::Player(const HttpRequest& request) {
 
 HttpResponse HttpApi::SetName(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
-    _services.players.SetName(accountId, RequestBody::Parse(request.body).Required("name"));
-    return {200, "{}"};
+    const std::string name = RequestBody::Parse(request.body).Required("name");
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        _services.players.SetName(accountId, name, key);
+        return {200, "{}"};
+    });
 }
 
 HttpResponse HttpApi::TimedReward(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     ParseOptionalBody(request.body);
-    return {200, _services.players.ClaimTimedReward(accountId)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        return {200, _services.players.ClaimTimedReward(accountId, key)};
+    });
 }
 
 HttpResponse HttpApi::ShopAssortment(const HttpRequest& request) {
@@ -167,27 +215,33 @@ HttpResponse HttpApi::Purchase(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
     const std::string& productId = body.Required("purchaseId");
-    if (body.Has("receipt") || body.Has("transactionID")) {
-        return {200,
-                _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
-                                            body.Required("transactionID"))};
-    }
-    return {200, _services.shop.BuyWithGems(accountId, productId)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        if (body.Has("receipt") || body.Has("transactionID")) {
+            return {200,
+                    _services.shop.BuyWithMoney(accountId, productId, body.Required("receipt"),
+                                                body.Required("transactionID"), key)};
+        }
+        return {200, _services.shop.BuyWithGems(accountId, productId, key)};
+    });
 }
 
 HttpResponse HttpApi::SocialLink(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
-    SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"));
-    return {answer.status, std::move(answer.body)};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        SocialAnswer answer = _services.social.Link(accountId, body.Required("userId"), body.Required("token"), key);
+        return {answer.status, std::move(answer.body)};
+    });
 }
 
 HttpResponse HttpApi::SocialDecide(const HttpRequest& request) {
     const int64_t accountId = Authenticate(request);
     const RequestBody body = RequestBody::Parse(request.body);
-    return {
-        200,
-        _services.social.Decide(accountId, body.Required("userId"), body.Required("token"), body.Required("choice"))};
+    return Once(request, accountId, [&](const RequestKey& key) -> HttpResponse {
+        return {200,
+                _services.social.Decide(accountId, body.Required("userId"), body.Required("token"),
+                                        body.Required("choice"), key)};
+    });
 }
 
 HttpResponse HttpApi::SlotList(const HttpRequest& request) {
@@ -210,7 +264,12 @@ HttpResponse HttpApi::Spin(const HttpRequest& request) {
     const RequestBody body = RequestBody::Parse(request.body);
     const int slotId = RequestBody::ParseInt(body.Required("slotId"), "slotId");
     const int bet = RequestBody::ParseInt(body.Required("bet"), "bet");
-    return {200, _services.spins.Spin(accountId, slotId, bet)};
+    return Once(
+        request, accountId,
+        [&](const RequestKey& key) -> HttpResponse {
+            return {200, _services.spins.Spin(accountId, slotId, bet, key)};
+        },
+        true);
 }
 
 }  // namespace slotserver

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/api/AccessLog.h"
 #include "server/api/Services.h"
 #include "server/core/Clock.h"
+#include "server/game/RequestKey.h"
 #include "server/http/HttpHandler.h"
 
 namespace slotserver {
@@ -22,8 +24,10 @@ public:
     // database server; otherwise only requests that write are sent to workers.
     HttpApi(const Services& services, AccessLog& log, const Clock& clock, bool readsMayBlock);
 
-    // Every POST writes, and so waits for the writing thread; GETs only read.
-    bool MayBlock(const HttpRequest& request) const override { return _readsMayBlock || request.method != "GET"; }
+    // Every POST writes, and so waits for the writing thread; GETs and HEADs only read.
+    bool MayBlock(const HttpRequest& request) const override {
+        return _readsMayBlock || (request.method != "GET" && request.method != "HEAD");
+    }
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
@@ -36,6 +40,12 @@ private:
     // `response` with the request id and the server time.
     HttpResponse Stamped(HttpResponse response, uint64_t requestId) const;
     int64_t Authenticate(const HttpRequest& request);
+    // Serves a request that changes money once per Idempotency-Key: a key
+    // seen before is answered as it was the first time, changing nothing.
+    // `serveFindsRepeats`: the service looks the key up itself, in the read
+    // it makes anyway.
+    HttpResponse Once(const HttpRequest& request, int64_t accountId,
+                      const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats = false);
 
     HttpResponse IsAlive(const HttpRequest& request);
     HttpResponse IssueTokens(const HttpRequest& request);

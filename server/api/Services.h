@@ -2,11 +2,13 @@
 
 namespace slotserver {
 
+class AccountCreationLimit;
 class TokenService;
 class PlayerService;
 class ShopService;
 class SocialLinkService;
 class SpinService;
+class KeptAnswers;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -15,6 +17,8 @@ struct Services {
     ShopService& shop;
     SocialLinkService& social;
     SpinService& spins;
+    KeptAnswers& kept;
+    AccountCreationLimit& accountCreation;
 };
 
 }  // namespace slotserver

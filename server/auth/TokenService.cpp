@@ -7,6 +7,7 @@
 #include "server/auth/Crypto.h"
 #include "server/core/ApiError.h"
 #include "server/core/UtcTime.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/NewAccount.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -92,6 +93,7 @@ int64_t TokenService::Authenticate(std::string_view authorization) {
 std::string TokenService::IssuePair(int64_t accountId, int64_t now) {
     TokenPairs pairs(_db);
     pairs.DeleteExpired(now);
+    KeptAnswers(_db, _clock).ForgetOld(accountId);
     const std::string workId = crypto::RandomHex(TOKEN_BYTES);
     const std::string refreshId = crypto::RandomHex(TOKEN_BYTES);
     const int64_t workExpires = now + _settings.workTokenSeconds;

@@ -42,6 +42,15 @@ void Read(const json& object, const char* key, T& field) {
     }
 }
 
+template <typename T>
+void ReadAtLeastOne(const json& object, const char* key, std::optional<T>& field) {
+    if (!object.contains(key)) return;
+    T value{};
+    Read(object, key, value);
+    if (value < 1) throw SettingsError(std::string("settings: \"") + key + "\" must be at least 1");
+    field = value;
+}
+
 std::string RequiredSecret(const json& object, const char* key) {
     std::string value;
     Read(object, key, value);
@@ -129,6 +138,12 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     Read(root, "startingGems", settings.startingGems);
     Read(root, "startingLevel", settings.startingLevel);
     if (settings.startingLevel < 1) throw SettingsError("settings: \"startingLevel\" must be at least 1");
+    Read(root, "accountsPerAddressPerMinute", settings.accountsPerAddressPerMinute);
+    ReadAtLeastOne(root, "maxConnections", settings.maxConnections);
+    ReadAtLeastOne(root, "maxBodyBytesInFlight", settings.maxBodyBytesInFlight);
+    ReadAtLeastOne(root, "stopDrainSeconds", settings.stopDrainSeconds);
+    if (settings.accountsPerAddressPerMinute < 1)
+        throw SettingsError("settings: \"accountsPerAddressPerMinute\" must be at least 1");
     if (root.contains("machines")) {
         for (const json& item : root.at("machines")) settings.machines.push_back(ReadMachine(item));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct ServerSettings {
     std::string storeReceiptSecret;  // HMAC key shared with the store stand-in
     std::string socialTokenSecret;  // HMAC key shared with the social stand-in
     int64_t workTokenSeconds = 3600;
-    int64_t refreshTokenSeconds = 30 * 24 * 3600;
+    int64_t refreshTokenSeconds = 365 * 24 * 3600;
     int64_t timedRewardSeconds = 4 * 3600;
     int64_t timedRewardCoinsPerLevel = 50000;
     // Experience a standard spin adds per coin of its bet: at 600 and the
@@ -37,6 +38,12 @@ struct ServerSettings {
     int64_t startingBalance = 100000;
     int64_t startingGems = 10;
     int startingLevel = 1;
+    // New device accounts one source address may make with the client credentials in a minute; 429 beyond.
+    int accountsPerAddressPerMinute = 30;
+    // Connection limits; when absent, the server's own defaults (HttpLimits).
+    std::optional<int> maxConnections;  // open at once; 503 and closed beyond
+    std::optional<int64_t> maxBodyBytesInFlight;  // held by unfinished bodies of all connections
+    std::optional<int> stopDrainSeconds;  // a stop waits this long for the requests in flight
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

@@ -3,11 +3,19 @@
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
 #include "server/game/BalanceRule.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/NameRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 
 namespace slotserver {
+
+namespace {
+
+// The answer of /setname.
+constexpr const char* NAME_SET = "{}";
+
+}  // namespace
 
 PlayerService::PlayerService(Database& db, const ServerSettings& settings, const Clock& clock)
     : _db(db), _settings(settings), _clock(clock), _records(settings) {}
@@ -16,7 +24,7 @@ std::string PlayerService::Player(int64_t accountId) {
     return _db.Read([&] { return _records.Json(_db, RequireAccount(_db, accountId)); });
 }
 
-void PlayerService::SetName(int64_t accountId, const std::string& name) {
+void PlayerService::SetName(int64_t accountId, const std::string& name, const RequestKey& key) {
     const std::string problem = NameRule::Problem(name);
     if (!problem.empty()) throw ApiError(400, problem);
     _db.Write([&] {
@@ -24,10 +32,11 @@ void PlayerService::SetName(int64_t accountId, const std::string& name) {
         account.name = name;
         account.lastAction = _clock.Now();
         Accounts(_db).Save(account);
+        KeptAnswers(_db, _clock).Keep(key, 200, NAME_SET);
     });
 }
 
-std::string PlayerService::ClaimTimedReward(int64_t accountId) {
+std::string PlayerService::ClaimTimedReward(int64_t accountId, const RequestKey& key) {
     const int64_t now = _clock.Now();
     return _db.Write([&] {
         Account account = RequireAccount(_db, accountId);
@@ -36,7 +45,9 @@ std::string PlayerService::ClaimTimedReward(int64_t accountId) {
         account.nextReward = now + _settings.timedRewardSeconds;
         account.lastAction = now;
         Accounts(_db).Save(account);
-        return _records.Json(_db, account);
+        std::string answer = _records.Json(_db, account);
+        KeptAnswers(_db, _clock).Keep(key, 200, answer);
+        return answer;
     });
 }
 

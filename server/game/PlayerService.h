@@ -6,6 +6,7 @@
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/PlayerRecords.h"
+#include "server/game/RequestKey.h"
 
 namespace slotserver {
 
@@ -18,10 +19,10 @@ public:
 
     std::string Player(int64_t accountId);
     // ApiError 400 when the name breaks the name rule.
-    void SetName(int64_t accountId, const std::string& name);
+    void SetName(int64_t accountId, const std::string& name, const RequestKey& key = {});
     // Grants level × the reward per level when due and moves the due time on;
     // ApiError 400 (and nothing granted) before it is due.
-    std::string ClaimTimedReward(int64_t accountId);
+    std::string ClaimTimedReward(int64_t accountId, const RequestKey& key = {});
 
 private:
     Database& _db;

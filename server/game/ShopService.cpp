@@ -5,6 +5,7 @@
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
 #include "server/game/BalanceRule.h"
+#include "server/game/KeptAnswers.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/Purchases.h"
@@ -22,6 +23,11 @@ void Credit(Account& account, const ShopProduct& product) {
 
 ShopService::ShopService(Database& db, const ServerSettings& settings, const Clock& clock)
     : _db(db), _settings(settings), _clock(clock), _records(settings), _receipts(settings.storeReceiptSecret) {}
+
+std::string ShopService::Kept(const RequestKey& key, std::string answer) {
+    KeptAnswers(_db, _clock).Keep(key, 200, answer);
+    return answer;
+}
 
 std::string ShopService::Assortment() const {
     nlohmann::json items = nlohmann::json::array();
@@ -56,7 +62,7 @@ void ShopService::RequireOnSaleTo(const Account& account, const ShopProduct& pro
 }
 
 std::string ShopService::BuyWithMoney(int64_t accountId, const std::string& productId, const std::string& receipt,
-                                      const std::string& transactionId) {
+                                      const std::string& transactionId, const RequestKey& key) {
     const ShopProduct& product = RequireProduct(productId, true);
     if (!_receipts.Verify(receipt, productId, transactionId)) throw ApiError(400, "the receipt is not valid");
     const int64_t now = _clock.Now();
@@ -73,11 +79,11 @@ std::string ShopService::BuyWithMoney(int64_t accountId, const std::string& prod
         if (!account.firstPurchase) account.firstPurchase = now;
         account.lastAction = now;
         Accounts(_db).Save(account);
-        return _records.Json(_db, account);
+        return Kept(key, _records.Json(_db, account));
     });
 }
 
-std::string ShopService::BuyWithGems(int64_t accountId, const std::string& productId) {
+std::string ShopService::BuyWithGems(int64_t accountId, const std::string& productId, const RequestKey& key) {
     const ShopProduct& product = RequireProduct(productId, false);
     const int64_t now = _clock.Now();
     return _db.Write([&] {
@@ -88,7 +94,7 @@ std::string ShopService::BuyWithGems(int64_t accountId, const std::string& produ
         Credit(account, product);
         account.lastAction = now;
         Accounts(_db).Save(account);
-        return _records.Json(_db, account);
+        return Kept(key, _records.Json(_db, account));
     });
 }
 

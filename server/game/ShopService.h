@@ -7,6 +7,7 @@
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/PlayerRecords.h"
+#include "server/game/RequestKey.h"
 
 namespace slotserver {
 
@@ -24,10 +25,12 @@ public:
     std::string Assortment() const;
     // Every failure is ApiError 400 and changes nothing.
     std::string BuyWithMoney(int64_t accountId, const std::string& productId, const std::string& receipt,
-                             const std::string& transactionId);
-    std::string BuyWithGems(int64_t accountId, const std::string& productId);
+                             const std::string& transactionId, const RequestKey& key = {});
+    std::string BuyWithGems(int64_t accountId, const std::string& productId, const RequestKey& key = {});
 
 private:
+    // Stores `answer` under the request's key, inside the purchase's transaction.
+    std::string Kept(const RequestKey& key, std::string answer);
     const ShopProduct& RequireProduct(const std::string& productId, bool money) const;
     // ApiError 400 unless the account may buy the product now.
     static void RequireOnSaleTo(const Account& account, const ShopProduct& product);

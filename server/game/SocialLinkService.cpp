@@ -3,8 +3,10 @@
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
 #include "server/game/BalanceRule.h"
+#include "server/game/KeptAnswers.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "server/storage/SocialLinkRewards.h"
 #include "server/storage/TokenPairs.h"
 
 namespace slotserver {
@@ -40,36 +42,45 @@ void SocialLinkService::LinkAndSave(Account& account, const std::string& userId,
     if (account.socialUserId && *account.socialUserId != userId) {
         throw ApiError(400, "the account is linked to another social user");
     }
-    if (!account.socialUserId) account.balance = BalanceRule::Credit(account.balance, _settings.socialLinkCoins);
+    if (!account.socialUserId && SocialLinkRewards(_db).TakeFirst(account.id)) {
+        account.balance = BalanceRule::Credit(account.balance, _settings.socialLinkCoins);
+    }
     account.socialUserId = userId;
     account.socialToken = token;
     account.lastAction = _clock.Now();
     Accounts(_db).Save(account);
 }
 
-SocialAnswer SocialLinkService::Link(int64_t accountId, const std::string& userId, const std::string& token) {
+SocialAnswer SocialLinkService::Link(int64_t accountId, const std::string& userId, const std::string& token,
+                                     const RequestKey& key) {
     RequireValidToken(userId, token);
     return _db.Write([&] {
         Account account = RequireAccount(_db, accountId);
         const std::optional<Account> holder = Accounts(_db).FindBySocialUser(userId);
         if (holder && holder->id != accountId) return SocialAnswer{428, _records.Json(_db, *holder)};
         LinkAndSave(account, userId, token);
-        return SocialAnswer{200, _records.Json(_db, account)};
+        SocialAnswer linked{200, _records.Json(_db, account)};
+        KeptAnswers(_db, _clock).Keep(key, linked.status, linked.body);
+        return linked;
     });
 }
 
 std::string SocialLinkService::Decide(int64_t accountId, const std::string& userId, const std::string& token,
-                                      const std::string& choice) {
+                                      const std::string& choice, const RequestKey& key) {
     if (choice != KEEP_DEVICE_ACCOUNT && choice != TAKE_SOCIAL_ACCOUNT) throw ApiError(400, "unknown choice");
     RequireValidToken(userId, token);
     bool sessionsMoved = false;
+    const auto kept = [&](std::string decided) {
+        KeptAnswers(_db, _clock).Keep(key, 200, decided);
+        return decided;
+    };
     std::string answer = _db.Write([&] {
         Accounts accounts(_db);
         Account device = RequireAccount(_db, accountId);
         std::optional<Account> holder = accounts.FindBySocialUser(userId);
         if (!holder || holder->id == accountId) {
             LinkAndSave(device, userId, token);
-            return _records.Json(_db, device);
+            return kept(_records.Json(_db, device));
         }
         if (choice == KEEP_DEVICE_ACCOUNT) {
             if (device.socialUserId) throw ApiError(400, "the account is linked to another social user");
@@ -82,14 +93,14 @@ std::string SocialLinkService::Decide(int64_t accountId, const std::string& user
             device.socialToken = token;
             device.lastAction = _clock.Now();
             accounts.Save(device);
-            return _records.Json(_db, device);
+            return kept(_records.Json(_db, device));
         }
         TokenPairs(_db).MoveToAccount(accountId, holder->id);
         sessionsMoved = true;
         holder->socialToken = token;
         holder->lastAction = _clock.Now();
         accounts.Save(*holder);
-        return _records.Json(_db, *holder);
+        return kept(_records.Json(_db, *holder));
     });
     if (sessionsMoved) _sessions.ForgetAccount(accountId);
     return answer;

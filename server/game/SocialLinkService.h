@@ -8,6 +8,7 @@
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/PlayerRecords.h"
+#include "server/game/RequestKey.h"
 #include "server/game/SocialAnswer.h"
 #include "server/storage/Account.h"
 
@@ -25,9 +26,10 @@ public:
     SocialLinkService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& sessions);
 
     // ApiError 400 for a token the social service did not sign.
-    SocialAnswer Link(int64_t accountId, const std::string& userId, const std::string& token);
+    SocialAnswer Link(int64_t accountId, const std::string& userId, const std::string& token,
+                      const RequestKey& key = {});
     std::string Decide(int64_t accountId, const std::string& userId, const std::string& token,
-                       const std::string& choice);
+                       const std::string& choice, const RequestKey& key = {});
 
 private:
     void RequireValidToken(const std::string& userId, const std::string& token) const;

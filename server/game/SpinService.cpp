@@ -8,6 +8,7 @@
 #include "server/core/ApiError.h"
 #include "server/game/AccountLookup.h"
 #include "server/game/BalanceRule.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/LevelRule.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
@@ -76,16 +77,17 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
     });
 }
 
-std::string SpinService::Spin(int64_t accountId, int slotId, int bet) {
+std::string SpinService::Spin(int64_t accountId, int slotId, int bet, const RequestKey& key) {
     const ActiveMachine active = Require(slotId);
     std::lock_guard accountLock(_accountLocks.For(accountId));
     for (int attempt = 0; attempt < STALE_ATTEMPTS; ++attempt) {
-        if (std::optional<std::string> answer = TrySpin(accountId, active, bet)) return std::move(*answer);
+        if (std::optional<std::string> answer = TrySpin(accountId, active, bet, key)) return std::move(*answer);
     }
     throw StorageError("the machine state kept changing under the spin");
 }
 
-std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet) {
+std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet,
+                                                const RequestKey& key) {
     const math::Machine& machine = active.machine;
     const std::string& type = active.entry.type;
     struct StaleState {};
@@ -93,16 +95,19 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
     struct Before {
         Account account;
         MachineState stored;
+        std::optional<RequestKeys::Answer> repeated;
     };
     const Before before = _db.Read([&] {
-        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type)};
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type),
+                      KeptAnswers(_db, _clock).StoredFor(key)};
     });
+    if (before.repeated) return before.repeated->body;
     if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
     const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
     if (next.standard) {
         const std::vector<int>& bets = machine.Model().bets;
         if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
-        if (bet > before.account.balance) return ShortMoney(machine, before.stored, before.account);
+        if (bet > before.account.balance) return ShortMoney(before.account);
     }
     math::SpinInput input{next.bet, before.stored.state, std::nullopt};
     if (next.standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
@@ -111,9 +116,9 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
     const int64_t charged = output.chargesBet ? input.bet : 0;
 
     const int64_t now = _clock.Now();
-    std::optional<Account> after;
+    std::optional<std::string> answer;
     try {
-        after = _db.Write([&]() -> std::optional<Account> {
+        answer = _db.Write([&]() -> std::optional<std::string> {
             Accounts accounts(_db);
             const std::optional<Accounts::Progress> progress =
                 accounts.ApplySpin(accountId, charged, output.win, charged * _settings.experiencePerCoin, now);
@@ -130,13 +135,16 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
                                             {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
                                              input.forced.has_value(), charged, output.win, before.stored.spins});
             if (!saved) throw StaleState();  // undoes the balance change as well
-            return account;
+            std::string spun =
+                WithPlayerFields(output.resultJson, account, NewlyUnlockedSlot(before.account.level, account.level));
+            KeptAnswers(_db, _clock).Keep(key, 200, spun);
+            return spun;
         });
     } catch (const StaleState&) {
         return std::nullopt;
     }
-    if (!after) return ShortMoney(machine, before.stored, RequireCurrentAccount(accountId));
-    return WithPlayerFields(output.resultJson, *after, NewlyUnlockedSlot(before.account.level, after->level));
+    if (!answer) return ShortMoney(RequireCurrentAccount(accountId));
+    return answer;
 }
 
 math::Random SpinService::SpinGenerator() {
@@ -144,12 +152,8 @@ math::Random SpinService::SpinGenerator() {
     return math::Random(_random.Next());
 }
 
-std::string SpinService::ShortMoney(const math::Machine& machine, const MachineState& stored,
-                                    const Account& account) const {
-    nlohmann::json result = nlohmann::json::parse(stored.lastResult.value_or(machine.NeverPlayedLastSpinJson()));
-    result["type"] = "SHORT_MONEY";
-    result["win"] = 0;
-    return WithPlayerFields(result.dump(), account, std::nullopt);
+std::string SpinService::ShortMoney(const Account& account) {
+    return WithPlayerFields(R"({"type":"SHORT_MONEY","win":0})", account, std::nullopt);
 }
 
 Account SpinService::RequireCurrentAccount(int64_t accountId) {

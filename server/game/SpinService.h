@@ -8,6 +8,7 @@
 #include "server/core/Clock.h"
 #include "server/core/ServerSettings.h"
 #include "server/game/AccountLocks.h"
+#include "server/game/RequestKey.h"
 #include "server/math/PendingCatalog.h"
 #include "server/math/Random.h"
 #include "server/storage/Account.h"
@@ -51,7 +52,7 @@ public:
     // ApiError 400 for a bet the machine does not offer or a machine above the
     // player's level. A standard bet above the balance answers "SHORT_MONEY"
     // and changes nothing.
-    std::string Spin(int64_t accountId, int slotId, int bet);
+    std::string Spin(int64_t accountId, int slotId, int bet, const RequestKey& key = {});
 
 private:
     struct ActiveMachine {
@@ -62,10 +63,11 @@ private:
     ActiveMachine Require(int slotId) const;
     // The spin's answer, or none when the state it was computed from changed
     // before its write.
-    std::optional<std::string> TrySpin(int64_t accountId, const ActiveMachine& active, int bet);
-    // A standard bet above the balance: the last result as "SHORT_MONEY",
-    // nothing spun and nothing stored.
-    std::string ShortMoney(const math::Machine& machine, const MachineState& stored, const Account& account) const;
+    std::optional<std::string> TrySpin(int64_t accountId, const ActiveMachine& active, int bet, const RequestKey& key);
+    // A standard bet above the balance: nothing spun and nothing stored; the
+    // answer says so with the account's balance, and carries nothing of an
+    // earlier spin.
+    static std::string ShortMoney(const Account& account);
     Account RequireCurrentAccount(int64_t accountId);
     std::optional<int> NewlyUnlockedSlot(int oldLevel, int newLevel) const;
     // A generator for one spin, seeded from the shared one: the spin's

@@ -14,6 +14,7 @@ struct HttpRequest {
     std::string path;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    std::string remoteAddress;  // the peer's IP address as text
 
     // The first value of the header named `lowerCaseName`; empty when absent.
     const std::string& Header(std::string_view lowerCaseName) const;

@@ -24,12 +24,16 @@ public:
     // free one. Answers the port; throws std::runtime_error naming what failed.
     int Bind(const std::string& address, int port);
     void Start();
+    // Stops accepting, closes the connections that wait for a request, and
+    // lets those in the middle of one finish and send their answer, for at
+    // most the limits' drain; then stops every thread.
     void Stop();
 
 private:
     struct Parts;  // Asio stays out of this header
     void Accept();
     void OnAcceptFailed();
+    void GiveBackMemoryLater();
 
     std::unique_ptr<Parts> _parts;
 };

@@ -1,7 +1,10 @@
 #include "server/http/HttpSession.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -20,6 +23,7 @@ namespace {
 constexpr int REQUEST_HEADER_TOO_LARGE = 431;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int BAD_REQUEST = 400;
+constexpr int SERVICE_UNAVAILABLE = 503;
 // What a refused client may still send while its answer reaches it.
 constexpr std::size_t LINGER_BYTES = 256 * 1024;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -87,22 +91,95 @@ bool HasSoundContentLength(const http::request_header<>& header) {
     return true;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The codings of every Transfer-Encoding field, in order, in lower case.
+std::vector<std::string> TransferCodings(const http::request_header<>& header) {
+    std::vector<std::string> codings;
+    for (const auto& field : header) {
+        if (field.name() != http::field::transfer_encoding) continue;
+        std::string_view list = View(field.value());
+        while (!list.empty()) {
+            const std::size_t comma = list.find(',');
+            codings.push_back(LowerCase(Trimmed(list.substr(0, comma))));
+            list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        }
+    }
+    return codings;
+}
+
+// A body whose length the request does not give by chunks is read as the
+// next request by whoever takes it to have none: such a request cannot be
+// framed the same way by every hop, and is refused.
+bool HasSoundTransferEncoding(const http::request_header<>& header) {
+    const std::vector<std::string> codings = TransferCodings(header);
+    if (codings.empty()) return true;
+    return codings.back() == "chunked" && std::count(codings.begin(), codings.end(), "chunked") == 1;
+}
+
+// Fields that name one thing each: two of them could be read either way.
+bool RepeatsASingleField(const http::request_header<>& header) {
+    constexpr std::array<std::string_view, 4> SINGLE = {"host", "authorization", "content-type", "api-version"};
+    std::array<int, SINGLE.size()> seen{};
+    for (const auto& field : header) {
+        const auto at = std::find_if(SINGLE.begin(), SINGLE.end(), [&](std::string_view name) {
+            return beast::iequals(beast::string_view(name.data(), name.size()), field.name_string());
+        });
+        if (at != SINGLE.end() && ++seen[static_cast<std::size_t>(at - SINGLE.begin())] > 1) return true;
+    }
+    return false;
+}
+
+// What is wrong with how the request is framed or named; empty when nothing.
+std::string FramingFault(const http::request_header<>& header) {
+    if (!HasSoundContentLength(header)) return "a bad Content-Length";
+    if (!HasSoundTransferEncoding(header)) return "a Transfer-Encoding that does not end in chunked";
+    if (RepeatsASingleField(header)) return "a repeated Host, Authorization, Content-Type or Api-Version";
+    if (header.version() >= 11 && header.find(http::field::host) == header.end())
+        return "an HTTP/1.1 request without Host";
+    return {};
+}
+
 }  // namespace
 
-HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpLimits& limits, HttpHandler& handler,
-                         asio::thread_pool& workers)
+HttpSession::HttpSession(asio::ip::tcp::socket socket, const Shared& shared)
     : _socket(std::move(socket)),
       _deadline(_socket.get_executor()),
-      _limits(limits),
-      _handler(handler),
-      _workers(workers),
+      _limits(shared.limits),
+      _handler(shared.handler),
+      _workers(shared.workers),
+      _connections(shared.connections),
+      _bodies(shared.bodies),
       // Headers must fit whole; the body passes through in pieces.
-      _buffer(limits.maxHeaderBytes + 8 * 1024) {}
+      _buffer(shared.limits.maxHeaderBytes + 8 * 1024) {}
+
+HttpSession::~HttpSession() {
+    ReleaseBody();
+    if (_joined) _connections.Leave(*_joined);
+}
+
+void HttpSession::Start() {
+    _joined = _connections.Join(weak_from_this());
+    AwaitRequest();
+}
+
+void HttpSession::StopWhenIdle() {
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        if (self->_idle) self->Close();
+    });
+}
 
 void HttpSession::AwaitRequest() {
+    if (_connections.Stopping()) return Close();
     if (_buffer.size() > 0) return ReadHeader();  // a pipelined request is already here
     ArmDeadline(SteadyClock::now() + _limits.idle);
+    _idle = true;
     _socket.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](beast::error_code error) {
+        self->_idle = false;
         if (error) return self->Close();
         self->ReadHeader();
     });
@@ -122,8 +199,10 @@ void HttpSession::ReadHeader() {
 void HttpSession::OnHeader(beast::error_code error) {
     if (error)
         return RefuseOrClose(error, error == http::error::body_limit ? PAYLOAD_TOO_LARGE : REQUEST_HEADER_TOO_LARGE);
-    if (!HasSoundContentLength(_parser->get().base())) return Refuse(BAD_REQUEST, "a bad Content-Length");
+    if (const std::string fault = FramingFault(_parser->get().base()); !fault.empty())
+        return Refuse(BAD_REQUEST, fault);
     if (_parser->is_done()) return Dispatch();
+    if (!HoldBody()) return Refuse(SERVICE_UNAVAILABLE, "too many bodies are being read at once");
     const auto expect = _parser->get().find(http::field::expect);
     if (expect == _parser->get().end() || !beast::iequals(expect->value(), "100-continue")) return ReadBody();
     asio::async_write(_socket, asio::buffer(CONTINUE.data(), CONTINUE.size()),
@@ -132,6 +211,18 @@ void HttpSession::OnHeader(beast::error_code error) {
                           self->ReadBody();
                       });
 }
+
+// What the body may grow to is taken from the budget before a byte of it is
+// read: its declared length, or the cap when it comes in chunks.
+bool HttpSession::HoldBody() {
+    const auto declared = _parser->content_length();
+    const std::size_t bytes = declared ? static_cast<std::size_t>(*declared) : _limits.maxBodyBytes;
+    if (!_bodies.TryTake(bytes)) return false;
+    _bodyHeld = bytes;
+    return true;
+}
+
+void HttpSession::ReleaseBody() { _bodies.Give(std::exchange(_bodyHeld, 0)); }
 
 void HttpSession::ReadBody() {
     ArmDeadline(_requestStart + _limits.request);
@@ -157,7 +248,9 @@ void HttpSession::Dispatch() {
     HttpRequest request = RequestSoFar();
     request.body = std::move(_parser->get().body());
     const bool keepAlive = _parser->get().keep_alive();
+    _head = _parser->get().method() == http::verb::head;
     _parser.reset();
+    ReleaseBody();
     if (!_handler.MayBlock(request)) return Send(ServeOrFail(request), keepAlive);
     asio::post(_workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
         HttpResponse response = self->ServeOrFail(request);
@@ -180,6 +273,9 @@ HttpRequest HttpSession::RequestSoFar() const {
     const auto& header = _parser->get();
     request.method = std::string(header.method_string());
     request.path = DecodedPath(View(header.target()));
+    beast::error_code unknown;
+    const auto peer = _socket.remote_endpoint(unknown);
+    if (!unknown) request.remoteAddress = peer.address().to_string();
     for (const auto& field : header) {
         request.headers.emplace_back(LowerCase(View(field.name_string())), std::string(View(field.value())));
     }
@@ -187,12 +283,20 @@ HttpRequest HttpSession::RequestSoFar() const {
 }
 
 void HttpSession::Send(HttpResponse response, bool keepAlive) {
+    // What follows a request refused as malformed cannot be trusted to start
+    // the next one; a stopping server takes no further request.
+    keepAlive = keepAlive && response.status != BAD_REQUEST && !_connections.Stopping();
     _response.emplace(static_cast<http::status>(response.status), 11);
     for (auto& [name, value] : response.headers) _response->set(name, value);
+    if (response.status == SERVICE_UNAVAILABLE && _response->find(http::field::retry_after) == _response->end())
+        _response->set(http::field::retry_after, "1");
     if (!response.body.empty()) _response->set(http::field::content_type, response.contentType);
-    _response->body() = std::move(response.body);
+    const std::size_t length = response.body.size();
+    if (!_head) _response->body() = std::move(response.body);
     _response->keep_alive(keepAlive);
     _response->prepare_payload();
+    // A HEAD is told the length its GET would have, and sent no body.
+    if (_head) _response->content_length(length);
     ArmDeadline(SteadyClock::now() + _limits.write);
     http::async_write(_socket, *_response,
                       [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
@@ -208,8 +312,11 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
 }
 
 void HttpSession::Refuse(int status, const std::string& reason) {
-    HttpRequest request = _parser && _parser->is_header_done() ? RequestSoFar() : HttpRequest{"-", "-", {}, {}};
+    const bool headerRead = _parser && _parser->is_header_done();
+    HttpRequest request = headerRead ? RequestSoFar() : HttpRequest{"-", "-", {}, {}, {}};
+    _head = headerRead && _parser->get().method() == http::verb::head;
     _parser.reset();
+    ReleaseBody();
     Send(_handler.Refuse(request, status, reason), false);
 }
 

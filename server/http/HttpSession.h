@@ -13,6 +13,8 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "server/http/BodyBudget.h"
+#include "server/http/ConnectionRegistry.h"
 #include "server/http/HttpHandler.h"
 #include "server/http/HttpLimits.h"
 
@@ -25,10 +27,24 @@ namespace slotserver {
 // the socket's strand; the worker posts its answer back there.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(boost::asio::ip::tcp::socket socket, const HttpLimits& limits, HttpHandler& handler,
-                boost::asio::thread_pool& workers);
+    // What the sessions of one server share.
+    struct Shared {
+        const HttpLimits& limits;
+        HttpHandler& handler;
+        boost::asio::thread_pool& workers;
+        ConnectionRegistry& connections;
+        BodyBudget& bodies;
+    };
 
-    void Start() { AwaitRequest(); }
+    HttpSession(boost::asio::ip::tcp::socket socket, const Shared& shared);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    void Start();
+    // The server stops: a connection waiting for its next request closes now,
+    // one in the middle of a request closes once it is answered. Any thread.
+    void StopWhenIdle();
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
@@ -37,6 +53,8 @@ private:
     void AwaitRequest();
     void ReadHeader();
     void OnHeader(boost::beast::error_code error);
+    bool HoldBody();
+    void ReleaseBody();
     void ReadBody();
     void OnBody(boost::beast::error_code error);
     void Dispatch();
@@ -60,6 +78,12 @@ private:
     const HttpLimits& _limits;
     HttpHandler& _handler;
     boost::asio::thread_pool& _workers;
+    ConnectionRegistry& _connections;
+    BodyBudget& _bodies;
+    std::optional<ConnectionRegistry::Id> _joined;
+    std::size_t _bodyHeld = 0;  // taken from the budget for the body being read
+    bool _idle = false;  // waiting for the first byte of a request
+    bool _head = false;  // the request being answered is a HEAD
     boost::beast::flat_buffer _buffer;
     std::optional<Parser> _parser;
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> _response;

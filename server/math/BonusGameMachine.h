@@ -155,12 +155,11 @@ private:
         if (view.bonusIcons >= _bonusIcons) {
             kinds |= ForcedStops::Bit(Feature::Bonus);
         }
-        if (kinds != 0) {
-            return kinds;
-        }
         LineWins wins;
         _evaluator.Evaluate(view, wins);
-        return ForcedStops::LineKind(wins, _bigWinFactor, _evaluator.LineCount());
+        const unsigned lines = ForcedStops::LineKind(wins, _bigWinFactor, _evaluator.LineCount());
+        // A feature's spin that also wins big shows two things, and is kept for neither.
+        return kinds != 0 ? kinds | (lines & ~ForcedStops::QUIET) : lines;
     }
 
     Feature _freeSpinFeature;

@@ -55,10 +55,12 @@ void ForcedStops::Scan() const {
     };
     for (uint64_t i = 0; i < MAX_SCANNED && !complete(); ++i) {
         _reels.Spin(scan, view);
-        const unsigned kinds = _classify(view);
+        // Stops kept for a feature show that feature alone: a forced bonus
+        // that also gave free spins would not be what the operator asked for.
+        const unsigned kinds = _classify(view) & ~QUIET;
         for (const Feature feature : _wanted) {
             auto& list = _byFeature[static_cast<size_t>(feature)];
-            if ((kinds & Bit(feature)) != 0 && list.size() < WANTED_PER_FEATURE) {
+            if (kinds == Bit(feature) && list.size() < WANTED_PER_FEATURE) {
                 list.push_back(view.offsets);
             }
         }

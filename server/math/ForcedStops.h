@@ -15,8 +15,8 @@
 
 namespace slotserver::math {
 
-// Stop offsets of a mode's strips known to produce each feature, so that a
-// forced spin is a genuine outcome of the strips. The scan for them takes a
+// Stop offsets of a mode's strips known to produce each feature and no other,
+// so that a forced spin is a genuine outcome of the strips. The scan for them takes a
 // good part of a second per machine and only forced spins need it: it runs at
 // the first such spin (or Build()), once, whichever thread asks. The standard
 // strips also keep one outcome without any win for the record of a

@@ -3,7 +3,9 @@
 namespace testsupport {
 
 slotserver::ServerSettings ShippedServerSettings() {
-    return slotserver::ServerSettings::Load(SourceDir() / "config" / "server.json");
+    slotserver::ServerSettings settings = slotserver::ServerSettings::Load(SourceDir() / "config" / "server.json");
+    settings.accountsPerAddressPerMinute = UNLIMITED_ACCOUNTS_PER_MINUTE;
+    return settings;
 }
 
 slotserver::ServerOptions ServerOptionsIn(const TempFolder& dir) {

@@ -7,7 +7,11 @@
 
 namespace testsupport {
 
-// The development settings the repository ships, as the server reads them.
+// Tests and benchmarks make many accounts from one loopback address.
+inline constexpr int UNLIMITED_ACCOUNTS_PER_MINUTE = 1 << 30;
+
+// The development settings the repository ships, as the server reads them,
+// but for any number of new accounts from one address.
 slotserver::ServerSettings ShippedServerSettings();
 
 // A server on the shipped machine models, keeping its database and its access

@@ -38,8 +38,9 @@ struct SpinResult {
     std::optional<BonusCardsCost> bonusCardsCost;
     std::vector<int> bonusSequence;
     std::int64_t bonusWin = 0;
-    int sisterIndex = 0;
-    int sisterBonusFs = 0;
+    // -1 when the answer has no sister or no wheel, as when it leaves them out.
+    int sisterIndex = -1;
+    int sisterBonusFs = -1;
     bool summer = false;
     std::vector<int> sisterIndices;
     std::vector<int> bonusResults;

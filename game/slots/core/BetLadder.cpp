@@ -15,6 +15,13 @@ bool BetLadder::Up() {
     return true;
 }
 
+bool BetLadder::Select(int bet) {
+    const auto at = std::find(_bets.begin(), _bets.end(), bet);
+    if (at == _bets.end()) return false;
+    _index = static_cast<std::size_t>(at - _bets.begin());
+    return true;
+}
+
 bool BetLadder::Down() {
     if (_index == 0 || _bets.empty()) return false;
     --_index;

@@ -18,6 +18,8 @@ public:
     // One step up or down; false (and no change) at either end.
     bool Up();
     bool Down();
+    // Moves to `bet`; false (and no change) when the ladder has no such bet.
+    bool Select(int bet);
 
 private:
     std::vector<int> _bets;

@@ -1,13 +1,11 @@
 #include "game/slots/core/CardCoefes.h"
 
-#include <algorithm>
 #include <string>
 
-void CardCoefes::SetCoef(std::map<int, std::vector<int>>& pays) {
+void CardCoefes::SetCoef(const std::map<int, std::vector<int>>& pays) {
     const auto found = pays.find(indexCard);
     if (found == pays.end()) return;
-    std::vector<int>& row = found->second;
-    std::reverse(row.begin(), row.end());
+    const std::vector<int> row(found->second.rbegin(), found->second.rend());
     for (std::size_t i = 0; i < 4 && i < row.size() && i < coefText.size(); ++i) {
         engine::Text* text = coefText[i].Get();
         if (!text) continue;

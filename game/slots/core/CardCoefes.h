@@ -13,7 +13,7 @@ struct CardCoefes {
     int indexCard = 0;
     std::vector<engine::Ref<engine::Text>> coefText;
 
-    // Reverses the icon's pay array in place (the record then reads five,
-    // four, three, two of a kind for every later reader) and writes it.
-    void SetCoef(std::map<int, std::vector<int>>& pays);
+    // Writes the icon's pays five of a kind first, from a reversed copy: the
+    // slot record keeps its order (two of a kind first) for every other reader.
+    void SetCoef(const std::map<int, std::vector<int>>& pays);
 };

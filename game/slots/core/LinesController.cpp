@@ -6,22 +6,24 @@
 #include "engine/time/Time.h"
 #include "game/net/ServerInfo.h"
 #include "game/slots/core/ComboTimeline.h"
+#include "game/slots/core/IMachineHost.h"
+#include "game/slots/core/IconIds.h"
 #include "game/slots/core/ModeNames.h"
-#include "game/slots/core/Slots.h"
 
 namespace {
 constexpr const char* ANIM = "Anim";
-constexpr int FREE_SPIN_ICON = 55;
-constexpr int BONUS_ICON = 77;
 }  // namespace
 
 void LinesController::Animate(engine::GameObject& icon) {
     if (auto* animator = icon.GetComponent<engine::Animator>()) animator->SetTrigger(ANIM);
+    // Icons 1 and 2 may carry a tall picture as their first child: it moves with them.
+    const bool tall = icon.Name() == "1" || icon.Name() == "2";
+    if (!tall || icon.ChildCount() == 0) return;
+    if (auto* animator = icon.Child(0).GetComponent<engine::Animator>()) animator->SetTrigger(ANIM);
 }
 
 void LinesController::ShowCombo() {
-    const Slots* slots = Slots::Instance();
-    if (!slots || slots->flow.CurrentIs(ModeNames::BONUS)) return;
+    if (!host || host->Flow().CurrentIs(ModeNames::BONUS)) return;
     ShowWin();
     if (_presentation) StopRoutine(*_presentation);
     ClearEffects();
@@ -30,39 +32,36 @@ void LinesController::ShowCombo() {
 }
 
 void LinesController::ShowWin() {
-    Slots* slots = Slots::Instance();
     const ServerInfo* info = ServerInfo::Instance();
-    if (!slots || !info || !info->spinData) return;
+    if (!host || !info || !info->spinData) return;
     const SpinResult& result = *info->spinData;
     if (result.savedWin != 0) {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.savedWin), true);
+        host->UpdateCurrentWin(result.savedWin, true);
     } else {
-        slots->UpdateCurrentWin(static_cast<std::int32_t>(result.win), false);
+        host->UpdateCurrentWin(result.win, false);
     }
 }
 
 void LinesController::WakeFeatureIcons() {
-    const Slots* slots = Slots::Instance();
-    if (!slots || !reelController) return;
-    const SlotFlow& flow = slots->flow;
+    if (!host || !reelController) return;
+    const SlotFlow& flow = host->Flow();
     const bool bonusDue = flow.NextIs(ModeNames::BONUS);
     const bool freeSpinsChecked = flow.CurrentIs(ModeNames::STANDARD) ||
         (flow.CurrentIs(ModeNames::RESPINS) && flow.currentReels == TypeReel::Standard);
-    const bool freeSpinsDue = freeSpinsChecked && slots->NeedShowFreespin();
+    const bool freeSpinsDue = freeSpinsChecked && host->NeedShowFreespin();
     for (Reel* reel : reelController->CurrentReels()) {
         for (int row = 0; row < reel->QuantityViewIcons(); ++row) {
             engine::GameObject* icon = reel->ViewIcon(row);
             if (!icon) continue;
             const int id = std::atoi(icon->Name().c_str());
-            if ((id == BONUS_ICON && bonusDue) || (id == FREE_SPIN_ICON && freeSpinsDue)) Animate(*icon);
+            if ((id == IconIds::BONUS && bonusDue) || (id == IconIds::FREE_SPIN && freeSpinsDue)) Animate(*icon);
         }
     }
 }
 
 std::vector<Reel*> LinesController::ComboReels() const {
-    const Slots* slots = Slots::Instance();
-    if (!slots || !reelController) return {};
-    const SlotFlow& flow = slots->flow;
+    if (!host || !reelController) return {};
+    const SlotFlow& flow = host->Flow();
     const bool standardShown = flow.currentReels == TypeReel::Standard;
     if ((flow.CurrentIs(ModeNames::STANDARD) || flow.CurrentIs(ModeNames::RESPINS)) && standardShown) {
         return reelController->StandardReels();
@@ -79,18 +78,21 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
     const WinningIconInfo& combo = info->spinData->icons->list[i];
     const std::vector<Reel*> reels = ComboReels();
     const std::vector<Reel*> layout = reelController->CurrentReels();
-    const int rows = layout.empty() ? 0 : layout.front()->QuantityViewIcons();
+    std::vector<int> rows;
+    for (const Reel* reel : layout) rows.push_back(reel->QuantityViewIcons());
     std::string reason;
-    const auto cells = WinCells::Of(combo, info->slotData->lines, static_cast<int>(layout.size()), rows, &reason);
+    const auto cells = WinCells::Of(combo, info->slotData->lines, rows, &reason);
     if (!cells) {
         engine::Log::Error("LinesController: combination " + std::to_string(i) + " not shown: " + reason);
         return;
     }
+    ClearEffects();
     std::vector<engine::GameObject*> icons;
     for (const WinCells::Cell& cell : *cells) {
         engine::GameObject* icon = layout[static_cast<std::size_t>(cell.reel)]->ViewIcon(cell.row);
         icons.push_back(icon);
-        if (reels.empty() || !icon || icon->Name() == std::to_string(FREE_SPIN_ICON)) continue;
+        if (icon && onComboCell) onComboCell(cell, *icon);
+        if (reels.empty() || !icon || icon->Name() == std::to_string(IconIds::FREE_SPIN)) continue;
         Animate(*icon);
     }
     engine::GameObject& effect = Owner().CreateChild("WinEffect");
@@ -101,15 +103,15 @@ void LinesController::ShowDefaultCombo(std::size_t i) {
 
 engine::Routine LinesController::ShowComboCoroutine() {
     WakeFeatureIcons();
+    if (beforeCombos) beforeCombos();
     const ServerInfo* info = ServerInfo::Instance();
     const bool won = info && info->spinData && info->spinData->win > 0 && info->spinData->icons;
     ComboTimeline timeline(won ? info->spinData->icons->list.size() : 0);
     while (won) {
         if (const auto due = timeline.Due()) ShowDefaultCombo(*due);
         co_await engine::NextFrame();
-        const Slots* slots = Slots::Instance();
         const ComboTimeline::State state =
-            timeline.Advance(engine::Time::DeltaTime(), slots && slots->SpinButtonClicked());
+            timeline.Advance(engine::Time::DeltaTime(), host && host->SpinButtonClicked());
         if (state == ComboTimeline::State::Broken) {
             _isComplete = true;
             _presentation.reset();
@@ -117,9 +119,9 @@ engine::Routine LinesController::ShowComboCoroutine() {
         }
         if (state == ComboTimeline::State::Finished) break;
     }
-    if (Slots* slots = Slots::Instance()) {
-        slots->ShowBigWin();
-        slots->UpdateBalance(0);
+    if (host) {
+        host->ShowBigWin();
+        host->UpdateBalance(0);
     }
     _isComplete = true;
     // The highlights fade with the presentation: they would stand over the
@@ -139,9 +141,9 @@ void LinesController::ClearEffects() {
 void LinesController::BreakAnimation(bool updateBalance) {
     if (_isComplete) return;
     ClearEffects();
-    if (Slots* slots = Slots::Instance(); slots && updateBalance) {
-        slots->ShowBigWin();
-        slots->UpdateBalance(0);
+    if (host && updateBalance) {
+        host->ShowBigWin();
+        host->UpdateBalance(0);
     }
     _isComplete = true;
     if (_presentation) StopRoutine(*_presentation);

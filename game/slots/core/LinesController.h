@@ -11,23 +11,30 @@
 #include "game/slots/core/ReelController.h"
 #include "game/slots/core/WinCells.h"
 
-class Slots;
+class IMachineHost;
 
 // Presents a spin's outcome once the reels have stopped: wakes the bonus and
 // free-spin icons that announce a feature, then shows each winning
 // combination for two seconds, its icons framed and pulsing along a coloured
-// line, and hands back to the controller (big win, balance). A spin press
-// breaks the presentation.
+// line (one combination's highlight at a time), and hands back to the
+// controller (big win, balance). A spin press breaks the presentation.
 class LinesController : public engine::Component {
 public:
     // How long the highlights stay once a presentation has ended by itself.
     static constexpr float HIGHLIGHT_AFTER_SECONDS = 1;
 
     engine::Ref<ReelController> reelController;
+    // The machine; set by its controller while it lives.
+    IMachineHost* host = nullptr;
     // Draws one combination's highlight: the frames on its cells and its line,
     // as children of `parent`. Index i picks the line's colour.
     std::function<void(engine::GameObject& parent, const std::vector<engine::GameObject*>& icons, std::size_t i)>
         winEffect;
+
+    // A machine's step before the combinations show (none by default).
+    std::function<void()> beforeCombos;
+    // A machine's step for each cell of a combination as it shows.
+    std::function<void(const WinCells::Cell& cell, engine::GameObject& icon)> onComboCell;
 
     bool IsComplete() const { return _isComplete; }
     void ShowCombo();

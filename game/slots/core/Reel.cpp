@@ -1,8 +1,10 @@
 #include "game/slots/core/Reel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -36,9 +38,53 @@ engine::GameObject& Reel::AddIcon(engine::GameObject& strip, int index, int id) 
     engine::GameObject& icon = strip.CreateChild(std::to_string(id));
     icon.transform.SetSize({UNIT, UNIT});
     icon.transform.localPosition = {0, -SlotHeight(index) * UNIT, 0};
-    if (dress) dress(icon, id);
+    Redress(icon, id);
     _imagesInGame.emplace_back(icon);
     return icon;
+}
+
+void Reel::Redress(engine::GameObject& icon, int id) {
+    ResetLook(icon);
+    for (std::size_t i = 0; i < icon.ChildCount(); ++i) ResetLook(icon.Child(i));
+    if (dress) dress(icon, id);
+}
+
+void Reel::ResetLook(engine::GameObject& object) {
+    engine::Tweens::KillTweensOf(object);
+    object.transform.localScale = {1, 1};
+    if (auto* image = object.GetComponent<engine::Image>()) {
+        image->fillAmount = 1;
+        image->color = image->color.WithAlpha(1);
+    }
+}
+
+void Reel::FadeIcon(engine::GameObject& icon, float alpha, float duration) {
+    auto* image = icon.GetComponent<engine::Image>();
+    if (!image) return;
+    engine::Tweens::KillTweensOf(icon);
+    if (duration <= 0) {
+        image->color = image->color.WithAlpha(alpha);
+        return;
+    }
+    engine::Ref<engine::Image> faded(*image);
+    engine::Tweens::ColorTo(
+        icon, [faded] { return faded ? faded->color : engine::Color::Clear(); },
+        [faded](engine::Color color) {
+            if (faded) faded->color = color;
+        },
+        image->color.WithAlpha(alpha), duration);
+}
+
+void Reel::HideCards(int from, int to, float duration) {
+    for (int row = std::max(0, from); row <= to; ++row) {
+        if (engine::GameObject* icon = ViewIcon(row)) FadeIcon(*icon, 0, duration);
+    }
+}
+
+void Reel::ShowAllCards(float duration) {
+    for (const auto& icon : _imagesInGame) {
+        if (icon) FadeIcon(*icon, 1, duration);
+    }
 }
 
 void Reel::SetupStartPositions(int maxViewIcons, int imagesCount) {
@@ -70,16 +116,14 @@ void Reel::UpdateIcons(int index, SlotType type) {
                              " is outside its strip of " + std::to_string(pool.size()) + "; a random start instead");
     }
     for (std::size_t k = 0; k < ids.size() && k < _imagesInGame.size(); ++k) {
-        if (engine::GameObject* icon = _imagesInGame[k].Get(); icon && dress) dress(*icon, ids[k]);
+        if (engine::GameObject* icon = _imagesInGame[k].Get()) Redress(*icon, ids[k]);
     }
     OnUpdateIcons.Invoke(ReelIndex());
 }
 
 void Reel::ChangeIconTo(int cardName, int iconIndex) {
     if (iconIndex < 0 || static_cast<std::size_t>(iconIndex) >= _imagesInGame.size()) return;
-    if (engine::GameObject* icon = _imagesInGame[static_cast<std::size_t>(iconIndex)].Get(); icon && dress) {
-        dress(*icon, cardName);
-    }
+    if (engine::GameObject* icon = _imagesInGame[static_cast<std::size_t>(iconIndex)].Get()) Redress(*icon, cardName);
 }
 
 std::vector<int> Reel::ViewIds() const {

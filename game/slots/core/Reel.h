@@ -48,7 +48,9 @@ public:
 
     int QuantityViewIcons() const { return _quantityViewIcons; }
     void SetQuantityViewIcons(int count) { _quantityViewIcons = count; }
-    int ReelIndex() const { return static_cast<int>(Owner().SiblingIndex()); }
+    // The reel's place among its set's reels, 0 to n - 1, set by the controller.
+    int ReelIndex() const { return _reelIndex; }
+    void SetReelIndex(int index) { _reelIndex = index; }
     bool Spin() const { return _spin; }
     bool Stopping() const { return _motion && _motion->Stopping(); }
     float Pitch() const { return cardDefaultSize * sizeCoef; }
@@ -62,6 +64,11 @@ public:
     void StartSpin();
     // The stop sequence: a wait, the result filled in, a settle, then the reel may rest.
     void StopSpinAtPosition(int index, SlotType type);
+    // Fades the view's icons of rows `from` to `to` out over `duration`
+    // seconds (at once for 0), as a tall picture covers them.
+    void HideCards(int from, int to, float duration);
+    // Fades every hidden icon of the reel back in.
+    void ShowAllCards(float duration);
     // The ids of the view, top row first.
     std::vector<int> ViewIds() const;
     // The view's icon objects, top row first.
@@ -80,12 +87,19 @@ private:
     void PlaceStrips();
     static float SlotHeight(int index);
     engine::GameObject& AddIcon(engine::GameObject& strip, int index, int id);
+    // Dresses an icon anew from a clean state: what a feature changed on it
+    // or on its children (scale, a tall picture's fill, a fade, a running
+    // tween) is undone first.
+    void Redress(engine::GameObject& icon, int id);
+    static void ResetLook(engine::GameObject& object);
+    static void FadeIcon(engine::GameObject& icon, float alpha, float duration);
 
     engine::Ref<engine::GameObject> _iconContainer;
     engine::Ref<engine::GameObject> _fakeIconContainer;
     // The real strip's icons, then the fake strip's.
     std::vector<engine::Ref<engine::GameObject>> _imagesInGame;
     int _quantityViewIcons = 3;
+    int _reelIndex = 0;
     int _imagesCount = 0;
     engine::Vec3 _cardHolderDefaultPos;
     std::optional<ReelMotion> _motion;

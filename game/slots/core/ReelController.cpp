@@ -38,6 +38,9 @@ bool ReelController::LoadPoolImages(const SlotDto& record, const std::string& re
 }
 
 void ReelController::SetupReelsStartPositions(int imagesCount) {
+    for (const auto& reels : {StandardReels(), FreespinReels()}) {
+        for (std::size_t i = 0; i < reels.size(); ++i) reels[i]->SetReelIndex(static_cast<int>(i));
+    }
     int maxView = 0;
     for (Reel* reel : StandardReels()) maxView = std::max(maxView, reel->QuantityViewIcons());
     for (Reel* reel : StandardReels()) reel->SetupStartPositions(maxView, imagesCount);
@@ -93,6 +96,12 @@ std::vector<std::vector<int>> ReelController::GetViewIcons(TypeReel typeReel) co
     return view;
 }
 
+std::vector<int> ReelController::GetViewIcons(int indexReel, TypeReel typeReel) const {
+    const std::vector<Reel*> reels = typeReel == TypeReel::Standard ? StandardReels() : FreespinReels();
+    if (indexReel < 0 || static_cast<std::size_t>(indexReel) >= reels.size()) return {};
+    return reels[static_cast<std::size_t>(indexReel)]->ViewIds();
+}
+
 void ReelController::StopReels(std::vector<Reel*> listOfReels, std::vector<int> offsets, SlotType slotType,
                                SpinMode spinMode, std::function<void()> onStopReels) {
     std::vector<engine::Ref<Reel>> reels;
@@ -128,11 +137,13 @@ private:
 engine::Routine ReelController::StopReelsCoroutine(std::vector<engine::Ref<Reel>> listOfReels, std::vector<int> offsets,
                                                    SlotType slotType, SpinMode spinMode,
                                                    std::function<void()> onStopReels) {
-    const auto moving = [&listOfReels](std::size_t i) { return listOfReels[i] && listOfReels[i]->Spin(); };
-    StopSequence sequence(listOfReels.size(), spinMode);
+    const auto moving = [&listOfReels](std::size_t i) {
+        return i < listOfReels.size() && listOfReels[i] && listOfReels[i]->Spin();
+    };
+    StopSequence sequence(stopOrder.empty() ? StopSequence::LeftToRight(listOfReels.size()) : stopOrder, spinMode);
     const std::function<void()> beginDue = [&] {
         for (const std::size_t i : sequence.Next(moving, _hardStop)) {
-            if (!listOfReels[i]) continue;
+            if (i >= listOfReels.size() || !listOfReels[i]) continue;
             const int offset = i < offsets.size() ? offsets[i] : -1;
             listOfReels[i]->StopSpinAtPosition(offset, slotType);
         }

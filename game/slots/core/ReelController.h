@@ -9,15 +9,19 @@
 #include "game/net/records/SlotDto.h"
 #include "game/slots/core/Reel.h"
 #include "game/slots/core/SlotEnums.h"
+#include "game/slots/core/StopSequence.h"
 
 // The two reel sets of a machine: fills their strips from the slot record,
-// starts a set together and stops it at the server's offsets, left to right,
-// all at once, or all at once after a hard stop.
+// starts a set together and stops it at the server's offsets in the
+// machine's stop order (StopSequence), all at once for a fast spin, the
+// remaining groups at once after a hard stop.
 class ReelController : public engine::Component {
 public:
     std::vector<engine::Ref<Reel>> standardReelsList;
     std::vector<engine::Ref<Reel>> freeSpinReelsList;
     float speed = 3000;
+    // The groups of reels in the order they stop; empty stops left to right.
+    StopSequence::Groups stopOrder;
     // Played once when a set starts; none in tests.
     std::function<void()> onSpinSound;
     // Which set is on screen; the machine's currentReels.
@@ -41,6 +45,8 @@ public:
     // Whether any reel of either set moves.
     bool AnySpinning() const;
     std::vector<std::vector<int>> GetViewIcons(TypeReel typeReel) const;
+    // The view of one reel of a set, top row first; empty for a reel it has not.
+    std::vector<int> GetViewIcons(int indexReel, TypeReel typeReel) const;
 
 protected:
     virtual engine::Routine StopReelsCoroutine(std::vector<engine::Ref<Reel>> listOfReels, std::vector<int> offsets,

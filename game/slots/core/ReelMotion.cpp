@@ -6,13 +6,17 @@
 ReelMotion::ReelMotion(int imagesCount, int viewIcons)
     : _parked(static_cast<float>(imagesCount / 2)),
       _target(-static_cast<float>(viewIcons)),
-      _top(static_cast<float>(imagesCount / 2 + 1)),
+      _top(_target + LoopOf(imagesCount)),
       _fake(_parked) {}
+
+float ReelMotion::LoopOf(int imagesCount) { return static_cast<float>(imagesCount / 2 * 2); }
 
 bool ReelMotion::Near(float a, float b) { return std::fabs(a - b) < 1e-4f; }
 
 void ReelMotion::Wrap(float& height) const {
-    if (height <= _target) height = _top;
+    // By the whole loop of both strips, keeping what the step carried past
+    // the lowest point: the strips stay exactly half a loop apart.
+    if (height <= _target) height += _top - _target;
 }
 
 void ReelMotion::Start() {
@@ -22,17 +26,13 @@ void ReelMotion::Start() {
 
 bool ReelMotion::Step(float distance) {
     if (!_moving) return false;
-    if (_stopping && _real >= 0) {
-        _real = std::max(0.0f, _real - distance);
-        _fake = _fake >= _parked ? _parked : std::max(_target, _fake - distance);
-    } else {
-        _real = std::max(_target, _real - distance);
-        _fake = std::max(_target, _fake - distance);
-    }
-    if (Near(_real, 0)) _fake = _parked;
+    const bool landing = _stopping && _real >= 0;
+    const float by = landing ? std::min(distance, _real) : distance;
+    _real -= by;
+    _fake -= by;
     Wrap(_real);
     Wrap(_fake);
-    if (_stopping && Near(_real, 0) && Near(_fake, _parked)) {
+    if (landing && Near(_real, 0)) {
         _real = 0;
         _fake = _parked;
         _moving = false;

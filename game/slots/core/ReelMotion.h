@@ -3,7 +3,8 @@
 // The travel of one reel's two strips, in units of the icon pitch. The real
 // strip (the icons that show the result) rests at height 0; the fake strip
 // (filler that keeps the reel full while it moves) parks directly above it.
-// Both run downwards; a strip that reaches the lowest point jumps to the top.
+// Both run downwards; a strip that reaches the lowest point moves up by the
+// length of both strips, so the icons stay one pitch apart at any step.
 // Once told to stop, the real strip comes to rest only on its way down to 0,
 // so a reel stopped while its real strip is below 0 first runs it round.
 class ReelMotion {
@@ -27,6 +28,7 @@ public:
     float TopHeight() const { return _top; }
 
 private:
+    static float LoopOf(int imagesCount);
     static bool Near(float a, float b);
     void Wrap(float& height) const;
 

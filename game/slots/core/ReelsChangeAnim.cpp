@@ -3,7 +3,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/slots/core/ModeNames.h"
 #include "game/slots/core/SlotEvents.h"
-#include "game/slots/core/Slots.h"
 
 void ReelsChangeAnim::ChangeReel(SlotType changeTo, TypeReel setReels, std::function<void()> onComplite) {
     if (!allSlotsParrent) return;
@@ -14,21 +13,20 @@ void ReelsChangeAnim::ChangeReel(SlotType changeTo, TypeReel setReels, std::func
             if (!self) return;
             self->_sliding = false;
             if (onComplite) onComplite();
-            if (Slots* slots = Slots::Instance()) slots->flow.currentReels = setReels;
+            if (self->host) self->host->Flow().currentReels = setReels;
             if (SlotEvents* events = SlotEvents::Instance()) events->ReelsChangedEvent.Invoke();
         });
 }
 
 void ReelsChangeAnim::ChangeReelsAnimation(bool beforeServerCheck, std::function<void()> onComplite) {
-    Slots* slots = Slots::Instance();
-    if (!slots) return;
-    const SlotFlow& flow = slots->flow;
+    if (!host) return;
+    const SlotFlow& flow = host->Flow();
     const bool standardShown = flow.currentReels == TypeReel::Standard;
     if (flow.NextIs(ModeNames::STANDARD) && !standardShown) {
         ChangeReel(SlotType::Standard, TypeReel::Standard, std::move(onComplite));
     } else if ((flow.NextIs(ModeNames::FREESPINS) || (!beforeServerCheck && flow.CurrentIs(ModeNames::FREESPINS))) &&
                standardShown) {
-        slots->SetSpinButtonSkin(flow.currentSlotReelName);
+        host->SetSpinButtonSkin(flow.currentSlotReelName);
         ChangeReel(SlotType::FreeSpin, TypeReel::Freespin, {});
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/Singleton.h"
+#include "game/slots/core/IMachineHost.h"
 #include "game/slots/core/SlotEnums.h"
 
 // Slides the area that holds both reel sets sideways to bring the other set
@@ -15,6 +16,8 @@ public:
     static constexpr float SLIDE_SECONDS = 0.5f;
 
     engine::Ref<engine::GameObject> allSlotsParrent;
+    // The machine; set by its controller while it lives.
+    IMachineHost* host = nullptr;
     // By SlotType value: [0] the free-spin set in view, [1] the standard set.
     std::array<float, 2> screenPos{};
 

@@ -12,4 +12,8 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void MoveStep() = 0;
+    // Gone at once, without its fade (a bonus game opens, a new spin starts).
+    virtual void InstaHide() { Hide(); }
+    // No animation of the feature under way; the machine rests only then.
+    virtual bool AtRest() const { return true; }
 };

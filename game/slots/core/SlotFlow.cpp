@@ -39,6 +39,7 @@ bool SlotFlow::BigWinDue(int appliedBet) const {
 }
 
 bool SlotFlow::ClickAutoSpin() {
+    autoSpinByFeature = false;
     if (!InFeature() || NextIs(ModeNames::STANDARD)) {
         activeAutoSpin = !activeAutoSpin;
         return activeAutoSpin;
@@ -47,10 +48,18 @@ bool SlotFlow::ClickAutoSpin() {
     return false;
 }
 
+void SlotFlow::SwitchOnForFeature() {
+    if (!activeAutoSpin) autoSpinByFeature = true;
+    activeAutoSpin = true;
+}
+
 bool SlotFlow::AutoSpinDue(bool bonusGameActive) {
     if (isSpin) return false;
     const bool featureEnded = NextIs(ModeNames::STANDARD) && (InFeature() || CurrentIs(ModeNames::BONUS));
-    if (featureEnded) activeAutoSpin = false;
+    if (featureEnded || (NextIs(ModeNames::STANDARD) && autoSpinByFeature)) {
+        activeAutoSpin = false;
+        autoSpinByFeature = false;
+    }
     const bool featureGoesOn = (NextIs(ModeNames::FREESPINS) || NextIs(ModeNames::RESPINS)) &&
         !(CurrentIs(ModeNames::BONUS) && bonusGameActive);
     const bool standardAuto = CurrentIs(ModeNames::STANDARD) && NextIs(ModeNames::STANDARD) && activeAutoSpin;

@@ -27,6 +27,9 @@ public:
     bool isSpin = false;
     bool firstSpinDone = false;
     bool activeAutoSpin = false;
+    // Auto spin is on because a feature switched it on, not by the player's
+    // choice: it ends with the feature, whatever result ends it.
+    bool autoSpinByFeature = false;
 
     bool CurrentIs(std::string_view mode) const { return currentSlotReelName == mode; }
     bool NextIs(std::string_view mode) const { return futureSlotReelName == mode; }
@@ -38,7 +41,9 @@ public:
     // Features cost nothing; a standard spin needs the bet. Short of it, the
     // shop opens when the player has more than 4 gems, else the popup shows.
     BalanceCheck CheckBalance(std::int64_t balance, int bet, std::int64_t gems) const;
-    bool CanChangeBet() const { return NextIs("STANDARD") && !isSpin; }
+    // Standard play at rest; not while a bonus game is requested or played
+    // (its amounts are the bet it was won at).
+    bool CanChangeBet(bool bonusGameActive) const { return NextIs("STANDARD") && !isSpin && !bonusGameActive; }
 
     // Shows the running total of a feature, or adds a win.
     void UpdateCurrentWin(std::int64_t win, bool isTotalWin, bool isBonusGame);
@@ -47,10 +52,15 @@ public:
     // Strictly more than five times the applied bet, and back to standard play.
     bool BigWinDue(int appliedBet) const;
 
-    // The auto-spin button: true when a spin should start now.
+    // The auto-spin button: true when a spin should start now. Whatever it
+    // leaves on is the player's own choice.
     bool ClickAutoSpin();
-    // After a spin or a popup: switches auto spin off when a feature ended;
-    // true when the next spin should start by itself.
+    // Free spins or respins are about to play themselves.
+    void SwitchOnForFeature();
+    // After a spin or a popup: switches auto spin off when a feature ended,
+    // and the feature's own auto spin whenever standard play is next; true
+    // when the next spin should start by itself, paid spins only by the
+    // player's choice.
     bool AutoSpinDue(bool bonusGameActive);
 
     // Free spins are due and not yet announced.

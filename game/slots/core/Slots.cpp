@@ -1,5 +1,7 @@
 #include "game/slots/core/Slots.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "game/economy/Player.h"
@@ -21,6 +23,7 @@
 #include "game/slots/core/StandardState.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
 #include "game/startup/SlotsNames.h"
 #include "game/ui/ShopTab.h"
 
@@ -53,10 +56,16 @@ void Slots::Start() {
     if (reelController) {
         reelController->currentReels = [this] { return flow.currentReels; };
     }
+    if (bonusGame) bonusGame->host = this;
+    if (linesController) linesController->host = this;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->host = this;
     SetupEvents();
 }
 
 void Slots::OnDestroy() {
+    if (bonusGame && bonusGame->host == this) bonusGame->host = nullptr;
+    if (linesController && linesController->host == this) linesController->host = nullptr;
+    if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance(); slide && slide->host == this) slide->host = nullptr;
     if (SlotEvents* events = SlotEvents::Instance(); events && _freespinShowSubscription) {
         events->OnFreespinShow.Unsubscribe(*_freespinShowSubscription);
     }
@@ -72,9 +81,9 @@ void Slots::SetupEvents() {
 }
 
 void Slots::OnSlotRecord(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveUnlessItComesLater("no slot record");
     std::optional<SlotDto> record = RecordReader::Read<SlotDto>(*text);
-    if (!record) return;
+    if (!record) return LeaveForLobby("the slot record cannot be read");
     ServerInfo::Instance()->slotData = std::move(*record);
     InitSlot();
 }
@@ -89,19 +98,42 @@ void Slots::InitSlot() {
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return;
+    if (!text) return LeaveUnlessItComesLater("no last spin");
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
-        return;
+        return LeaveForLobby("the last spin cannot be read");
     }
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
-    PlayerData().SetBalance(Result()->balance);
+    ShowBalance(Result()->balance);
     StartRoutine(InitSpin());
 }
 
 engine::Routine Slots::InitSpin() {
+    Busy busy(*this);
+    StartRoutine(SetupMachine());
+    if (flow.NextIs(ModeNames::FREESPINS)) {
+        if (UIInGame* ui = UI()) {
+            ui->HideRepsinCount();
+            ui->ShowFreespinCount();
+        }
+        if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->ChangeReelsAnimation(false);
+    }
+    co_await ResumeFeatures();
+    while (!SlotIsOpen()) co_await engine::NextFrame();
+    if (flow.NextIs(ModeNames::BONUS)) GetBonusGame();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    Ready = true;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetSoundOn();
+        audio->PlaySound(Sound::WelcomeMassage);
+    }
+}
+
+engine::Routine Slots::ResumeFeatures() { co_await CheckRespinState(); }
+
+engine::Routine Slots::SetupMachine() {
     if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundOff();
     SetBet();
     flow.previosSlotReelName = flow.currentSlotReelName;
@@ -109,6 +141,8 @@ engine::Routine Slots::InitSpin() {
     flow.currentSlotReelName = Result()->currMode;
     flow.futureSlotReelName = GetNextMode();
     if (!flow.NextIs(ModeNames::STANDARD)) {
+        // A resumed feature is played at the bet that started it.
+        ShowBet(Result()->appliedBet);
         flow.currentWin = Result()->savedWin;
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
     }
@@ -126,13 +160,17 @@ engine::Routine Slots::InitSpin() {
 
 void Slots::InitStateReels() {
     const SlotDto& record = *ServerInfo::Instance()->slotData;
-    for (const std::string& reelsName : {SlotsNames::STANDARD(), SlotsNames::RESPIN(), SlotsNames::FREESPIN()}) {
-        reelController->LoadPoolImages(record, reelsName);
-    }
-    reelController->SetupReelsStartPositions(IMAGES_TO_SHOW);
+    const std::vector<SlotType> modes = DeclaredModes();
+    const auto declared = [&modes](SlotType mode) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
+    reelController->LoadPoolImages(record, SlotsNames::STANDARD());
+    if (declared(SlotType::Respin)) reelController->LoadPoolImages(record, SlotsNames::RESPIN());
+    if (declared(SlotType::FreeSpin)) reelController->LoadPoolImages(record, SlotsNames::FREESPIN());
+    reelController->SetupReelsStartPositions(imagesToShow);
     _standardSpinState = std::make_unique<StandardState>(*reelController, *this);
-    _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
-    _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
+    if (declared(SlotType::FreeSpin)) _freespinSpinState = std::make_unique<FreespinState>(*reelController, *this);
+    if (declared(SlotType::Respin)) _respinSpinState = std::make_unique<RespinState>(*reelController, *this);
     reelController->UpdateReels(Result()->offsets, ModeRules::ReelsModeAtStart(flow.currentSlotReelName));
 }
 
@@ -143,6 +181,11 @@ engine::Routine Slots::SetupProgressBar() {
         co_await engine::EndOfFrame();
     }
     OpenSlots();
+}
+
+void Slots::HideSlots() {
+    if (slotParrent) slotParrent->SetActive(false);
+    if (gameUIParrent) gameUIParrent->SetActive(false);
 }
 
 void Slots::OpenSlots() {
@@ -172,13 +215,31 @@ void Slots::SetBet() {
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
 }
 
+void Slots::ShowBet(int bet) {
+    if (!CurrentBets.Select(bet)) return;
+    PlayerData().SetBet(bet);
+    if (UIInGame* ui = UI()) ui->SetBetText(bet);
+}
+
 void Slots::ChangeBet(bool add) {
-    if (!flow.CanChangeBet()) return;
+    if (!flow.CanChangeBet(IsBonusGameActive())) return;
     if (add ? !CurrentBets.Up() : !CurrentBets.Down()) return;
     Play(add ? Sound::BetIncrease : Sound::BetDecrease);
     GARequests::InteractSlots(add ? "BetUp" : "BetDown");
     PlayerData().SetBet(CurrentBets.Current());
     if (UIInGame* ui = UI()) ui->SetBetText(CurrentBets.Current());
+}
+
+void Slots::ShowBonusWinPopup(std::function<void()> onClosed) {
+    if (UIInGame* ui = UI()) {
+        ui->ShowBonusWinPopup(std::move(onClosed));
+    } else if (onClosed) {
+        onClosed();
+    }
+}
+
+std::vector<int> Slots::ViewIconsOnReel(int indexReel) const {
+    return reelController ? reelController->GetViewIcons(indexReel, flow.currentReels) : std::vector<int>{};
 }
 
 int Slots::Bet() const { return PlayerData().Bet(); }
@@ -198,6 +259,7 @@ void Slots::SetCanSpin(bool value) {
 }
 
 void Slots::SetActiveAutoSpin(bool value) {
+    if (!value) flow.autoSpinByFeature = false;
     if (flow.activeAutoSpin == value) return;
     flow.activeAutoSpin = value;
     if (UIInGame* ui = UI()) ui->SetAutoSpinLook(value);
@@ -256,36 +318,64 @@ bool Slots::CheckBalance() {
 }
 
 void Slots::Spin(SpinMode spinMode) {
+    if (_bonusRequestFailed) {
+        // The bonus game's request failed: the press asks for the game again.
+        GetBonusGame();
+        return;
+    }
     if (!flow.SpinAllowed(IsBonusGameActive()) || !CheckBalance()) return;
-    currentSpeed = spinMode == SpinMode::Fast ? FAST_SPEED : NORMAL_SPEED;
+    if (ServerSession& session = ServerInfo::Instance()->Session(); !session.IsHasConnect()) {
+        engine::Log::Warning("Spin: no network; it is looked for at once");
+        session.CheckConnectionNow();
+        SetActiveAutoSpin(false);
+        return;
+    }
     GARequests::Spin(nameSlot);
     GARequests::SetBet(Bet());
     flow.isSpin = true;
     StartRoutine(SpinReels(spinMode));
 }
 
-engine::Routine Slots::SpinReels(SpinMode) {
+engine::Routine Slots::SpinReels(SpinMode spinMode) {
     PlayerData().levelBeforeSpin = Result()->playerLevel;
     if (flow.CurrentIs(ModeNames::STANDARD) && flow.NextIs(ModeNames::STANDARD)) flow.currentWin = 0;
     if (linesController) linesController->BreakAnimation(true);
     flow.firstSpinDone = true;
-    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) SetActiveAutoSpin(true);
+    if (flow.NextIs(ModeNames::RESPINS) || flow.NextIs(ModeNames::FREESPINS)) {
+        const bool wasOn = flow.activeAutoSpin;
+        flow.SwitchOnForFeature();
+        flow.activeAutoSpin = wasOn;
+        SetActiveAutoSpin(true);
+    }
     co_await engine::NextFrame();
+    InstaHideRespins();
+    ChangeSpinStateByNextMode();
+    if (SpinState* state = CurrentSpinState()) state->Spin(spinMode);
 }
 
 void Slots::ChangeSpinStateByNextMode() {
+    SpinState* next = nullptr;
     if (flow.NextIs(ModeNames::STANDARD)) {
-        _slotStateMachine.ChangeState(_standardSpinState.get());
+        next = _standardSpinState.get();
     } else if (flow.NextIs(ModeNames::FREESPINS)) {
-        _slotStateMachine.ChangeState(_freespinSpinState.get());
+        next = _freespinSpinState.get();
     } else if (flow.NextIs(ModeNames::RESPINS)) {
-        _slotStateMachine.ChangeState(_respinSpinState.get());
+        next = _respinSpinState.get();
+    } else {
+        return;
     }
+    if (!next) {
+        engine::Log::Error("Slots: the server's next mode " + flow.futureSlotReelName + " is not one of " + nameSlot +
+                           "'s; the spin is standard");
+        next = _standardSpinState.get();
+    }
+    _slotStateMachine.ChangeState(next);
 }
 
 void Slots::ReduceBalance(int value) {
+    _balanceBeforeBet = PlayerData().Balance();
     PlayerData().SetBalance(PlayerData().Balance() - value);
-    if (UIInGame* ui = UI(); ui && ui->instaUpdateBallance) ui->UpdateBalance(PlayerData().Balance());
+    if (UIInGame* ui = UI()) ui->TakeBet(PlayerData().Balance());
     GARequests::CoinsBetLoose(value);
 }
 
@@ -298,14 +388,18 @@ void Slots::TakeSpinData(std::function<void()> onAnswer) {
 
 void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer) {
     if (!text) {
-        // The session keeps the request and sends it once the server is back;
-        // its answer comes here again, so the reels go on until then.
-        engine::Log::Warning("Spin: no answer yet; the reels keep going until the server is back");
-        return;
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) {
+            // The session keeps the request, key and all, and sends it once the
+            // network is back; its answer comes here again.
+            engine::Log::Warning("Spin: no answer yet; the reels keep going until the network is back");
+            return;
+        }
+        return AbortSpin("the server did not answer");
     }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
+    if (result->type == SpinResult::SHORT_MONEY) return OnRefusedSpin(result->balance);
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
     ServerInfo::Instance()->spinData = std::move(*result);
     UpdateSlotData();
@@ -314,11 +408,45 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
 
 void Slots::AbortSpin(const std::string& why) {
     engine::Log::Error("Spin ended without a result: " + why);
+    RestOnLastView();
+    ShowBalance(_balanceBeforeBet);
+    RefreshPlayer();
+}
+
+void Slots::OnRefusedSpin(std::int64_t balance) {
+    engine::Log::Info("Spin refused: the balance does not cover the bet");
+    RestOnLastView();
+    ShowBalance(balance);
+    if (UIInGame* ui = UI()) ui->ShowNoMoney();
+}
+
+void Slots::RestOnLastView() {
     reelController->StopReels(reelController->CurrentReels(), Offsets(),
                               ModeRules::ReelsModeAtStart(flow.currentSlotReelName), SpinMode::Fast, {});
     flow.isSpin = false;
+    _requestInFlight = false;
     SetActiveAutoSpin(false);
-    RefreshPlayer();
+}
+
+void Slots::ShowBalance(std::int64_t balance) {
+    PlayerData().SetBalance(balance);
+    if (UIInGame* ui = UI()) ui->UpdateBalance(balance);
+}
+
+void Slots::LeaveUnlessItComesLater(const std::string& why) {
+    // Without a network the kept request brings the answer once it is back.
+    if (!ServerInfo::Instance()->Session().WaitsForNetwork()) LeaveForLobby(why);
+}
+
+void Slots::LeaveForLobby(const std::string& why) {
+    engine::Log::Error("The machine cannot open: " + why);
+    if (UIInGame* ui = UI()) ui->ShowError(ServerSession::UNKNOWN_ERROR, true);
+    Tarvotween::OnDelayEnd(
+        *this,
+        [] {
+            if (SceneController* scenes = SceneController::Instance()) scenes->ReturnToLobby();
+        },
+        LEAVE_SECONDS);
 }
 
 void Slots::RefreshPlayer() {
@@ -326,7 +454,9 @@ void Slots::RefreshPlayer() {
         ServerAction::PLAYER_DATA, *Player::Instance(), [](const std::optional<std::string>& text) {
             if (!text) return;
             std::optional<BaseResponsePlayer> player = RecordReader::Read<BaseResponsePlayer>(*text);
-            if (player) PlayerData().SetPlayerData(std::move(*player));
+            if (!player) return;
+            PlayerData().SetPlayerData(std::move(*player));
+            if (UIInGame* ui = UI()) ui->UpdateBalance(PlayerData().Balance());
         });
 }
 
@@ -356,6 +486,20 @@ void Slots::ShowFreespinCount() {
 void Slots::FinishSpin() { StartRoutine(FinishSpinCoroutine()); }
 
 engine::Routine Slots::FinishSpinCoroutine() {
+    Busy busy(*this);
+    if (linesController) linesController->ShowCombo();
+    co_await FeatureChecks();
+    if (UIInGame* ui = UI()) ui->SetSpinInteractable(true);
+    co_await EndOfSpin();
+}
+
+engine::Routine Slots::FeatureChecks() {
+    co_await CheckFreespinState(1);
+    co_await CheckRespinState();
+    co_await CheckStandardState();
+}
+
+engine::Routine Slots::EndOfSpin() {
     Busy busy(*this);
     flow.isSpin = false;
     while (linesController && !linesController->IsComplete()) co_await engine::NextFrame();
@@ -426,6 +570,7 @@ void Slots::CheckBonusGame() {
 }
 
 void Slots::GetBonusGame() {
+    _bonusRequestFailed = false;
     if (bonusGame) bonusGame->IsActive = true;
     _requestInFlight = true;
     ServerInfo::Instance()->POST(ServerAction::SPIN_DATA, RequestBodies::Spin(GameData::SlotID(), Bet()), *this,
@@ -433,8 +578,16 @@ void Slots::GetBonusGame() {
 }
 
 void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
-    // No answer yet: the kept request brings it once the server is back.
-    if (!text) return;
+    if (!text) {
+        // Without a network the kept request brings the answer once it is back.
+        if (ServerInfo::Instance()->Session().WaitsForNetwork()) return;
+        engine::Log::Error("Bonus game not played: the server did not answer; the next press asks again");
+        _requestInFlight = false;
+        _bonusRequestFailed = true;
+        if (bonusGame) bonusGame->IsActive = false;
+        RefreshPlayer();
+        return;
+    }
     _requestInFlight = false;
     std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
     if (!result) {
@@ -481,12 +634,19 @@ engine::Routine Slots::BonusGameStart(float delay, std::function<void()> callbac
 void Slots::OnOpenBonusGame() {
     if (bonusGame && _bonusOpenSubscription) bonusGame->OnOpen.Unsubscribe(*_bonusOpenSubscription);
     _bonusOpenSubscription.reset();
+    InstaHideRespins();
+}
+
+void Slots::InstaHideRespins() {
+    for (const auto& respin : respins) {
+        if (respin) respin->InstaHide();
+    }
 }
 
 void Slots::OnCloseBonusGame() {
     if (bonusGame && _bonusCloseSubscription) bonusGame->OnClose.Unsubscribe(*_bonusCloseSubscription);
     _bonusCloseSubscription.reset();
-    UpdateCurrentWin(static_cast<std::int32_t>(Result()->bonusWin), false);
+    UpdateCurrentWin(Result()->bonusWin, false);
     UpdateBalance(0);
     StartRoutine(FinishSpinCoroutine());
 }
@@ -503,7 +663,7 @@ void Slots::CheckAutoSpin() {
     Spin(SpinMode::Normal);
 }
 
-void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
+void Slots::UpdateCurrentWin(std::int64_t win, bool isTotalWin) {
     flow.UpdateCurrentWin(win, isTotalWin, IsBonusGame());
     if (flow.currentWin > 0) {
         if (UIInGame* ui = UI()) ui->ShowCurrentWin(flow.currentWin);
@@ -512,16 +672,21 @@ void Slots::UpdateCurrentWin(std::int32_t win, bool isTotalWin) {
 
 void Slots::CheckGAWin() { GARequests::CheckGAWin(nameSlot, flow.currentWin, Result() ? Result()->appliedBet : 0); }
 
-void Slots::UpdateBalance(std::int32_t) {
+void Slots::UpdateBalance(std::int64_t) {
     CheckGAWin();
     switch (flow.SettleWin()) {
         case SlotFlow::Settle::CountWin:
-            if (UIInGame* ui = UI()) ui->UpdateBalance();
+            if (UIInGame* ui = UI()) {
+                ui->SettleBalance();
+                ui->UpdateBalance();
+            }
             break;
         case SlotFlow::Settle::ShowSavedWin:
-            if (UIInGame* ui = UI()) ui->ShowCurrentWin(static_cast<std::int32_t>(Result()->savedWin));
+            if (UIInGame* ui = UI()) ui->ShowCurrentWin(Result()->savedWin);
             break;
         case SlotFlow::Settle::Nothing:
+            // Nothing to count: the balance shown is the server's at once.
+            if (UIInGame* ui = UI(); ui && !ui->CountingBalance()) ui->UpdateBalance(PlayerData().Balance());
             break;
     }
 }
@@ -533,7 +698,7 @@ void Slots::ShowBigWin() {
     GARequests::BigWin(nameSlot);
     engine::Ref<Slots> self(*this);
     if (UIInGame* ui = UI()) {
-        ui->ShowBigWin(flow.currentWin, [self] {
+        ui->ShowBigWin(flow.currentWin, result->appliedBet, [self] {
             if (!self || self->flow.canSpin) return;
             self->SetCanSpin(true);
         });
@@ -558,6 +723,9 @@ bool Slots::IsBonusGame() const {
 
 bool Slots::AtRest() const {
     if (!_slotIsOpen || flow.isSpin || _clickPending || _busy > 0 || _requestInFlight) return false;
+    for (const auto& respin : respins) {
+        if (respin && !respin->AtRest()) return false;
+    }
     if (!FeaturesAtRest()) return false;
     if (linesController && !linesController->IsComplete()) return false;
     if (reelController && reelController->AnySpinning()) return false;

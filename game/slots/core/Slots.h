@@ -12,6 +12,8 @@
 #include "game/slots/core/BetLadder.h"
 #include "game/slots/core/BonusGame.h"
 #include "game/slots/core/Freespin.h"
+#include "game/slots/core/IBonusHost.h"
+#include "game/slots/core/IMachineHost.h"
 #include "game/slots/core/ISpinHost.h"
 #include "game/slots/core/LinesController.h"
 #include "game/slots/core/ReelController.h"
@@ -31,20 +33,20 @@ class UIInGame;
 // hands the reels to the spin state of the next mode, and after the reels
 // have stopped runs the end-of-spin checks. Its decisions are SlotFlow's; the
 // machines override the virtual steps.
-class Slots : public Singleton<Slots>, public IMachineSetup, public ISpinHost {
+class Slots : public Singleton<Slots>, public IMachineSetup, public ISpinHost, public IBonusHost, public IMachineHost {
 public:
-    static constexpr int IMAGES_TO_SHOW = 8;
     static constexpr int SETUP_FRAMES = 30;
     static constexpr float CLICK_WINDOW_SECONDS = 0.2f;
     static constexpr float CLICKED_SECONDS = 0.1f;
-    static constexpr float NORMAL_SPEED = 3000;
-    static constexpr float FAST_SPEED = 4000;
+    // How long a machine that cannot open shows why before the lobby returns.
+    static constexpr double LEAVE_SECONDS = 3;
 
     SlotFlow flow;
+    // Icons per reel, both strips: a value of the machine's scene.
+    int imagesToShow = 8;
     float setupProgress = 0;
     engine::Ref<engine::GameObject> slotParrent;
     engine::Ref<engine::GameObject> gameUIParrent;
-    float currentSpeed = NORMAL_SPEED;
     BetLadder CurrentBets;
     std::optional<Respins> RespinController;
     std::vector<engine::Ref<RespinLogic>> respins;
@@ -72,7 +74,9 @@ public:
     void FinishSpin() override;
 
     float SetupProgress() const override { return setupProgress; }
-    bool SpinButtonClicked() const { return _spinButtonClicked; }
+    // IMachineHost.
+    SlotFlow& Flow() override { return flow; }
+    bool SpinButtonClicked() const override { return _spinButtonClicked; }
     bool IsSpin() const { return flow.isSpin; }
     bool SlotIsOpen() const { return _slotIsOpen; }
     // Open, no spin, presentation, feature step, slide or popup under way (a
@@ -81,16 +85,21 @@ public:
     int LineSize() const;
 
     void GetBonusGame();
-    void OpenSlots();
-    void ShowBigWin();
+    // IBonusHost.
+    void HideSlots() override;
+    void OpenSlots() override;
+    void ShowBonusWinPopup(std::function<void()> onClosed) override;
+    void ShowBigWin() override;
     void UpdateOneIcon(int desiredCardName, int reelIndex, int iconIndex, SlotType slotType);
+    // The view of reel `indexReel` of the set on screen, top row first.
+    std::vector<int> ViewIconsOnReel(int indexReel) const;
     void SetBet();
-    void SetSpinButtonSkin(const std::string& mode);
+    void SetSpinButtonSkin(const std::string& mode) override;
     bool IsBonusGameActive() const { return bonusGame && bonusGame->IsActive; }
 
-    virtual void UpdateBalance(std::int32_t customValue);
-    virtual void UpdateCurrentWin(std::int32_t win, bool isTotalWin);
-    virtual bool NeedShowFreespin() const;
+    void UpdateBalance(std::int64_t customValue) override;
+    void UpdateCurrentWin(std::int64_t win, bool isTotalWin) override;
+    bool NeedShowFreespin() const override;
     virtual bool NeedShowRespin() const;
     virtual bool IsBonusGame() const;
 
@@ -99,13 +108,20 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
-    virtual float CurrentSpeed() const { return currentSpeed; }
+    // The reel sets (image pools and spin states) the machine plays:
+    // standard and free spins unless it declares respins too.
+    virtual std::vector<SlotType> DeclaredModes() const { return {SlotType::Standard, SlotType::FreeSpin}; }
     virtual std::string GetNextMode();
     virtual void Spin(SpinMode spinMode);
     virtual void SetupEvents();
     virtual void InitSlot();
     virtual void UpdateSlotData();
+    // The end-of-spin chain: the presentation, the machine's feature checks,
+    // then the steps every machine ends with (EndOfSpin).
     virtual engine::Routine FinishSpinCoroutine();
+    // The checks between the presentation and the end of a spin: free
+    // spins, respins, standard play.
+    virtual engine::Routine FeatureChecks();
     virtual engine::Routine StartSlotLogic();
     virtual engine::Routine CheckFreespinState(float delayToStandartReel);
     virtual engine::Routine CheckRespinState();
@@ -115,22 +131,31 @@ protected:
     virtual void OnOpenBonusGame();
     virtual void OnCloseBonusGame();
     virtual void CheckAutoSpin();
+    // A spin's start: the presentation ends, the respins' cards go, and the
+    // state of the next mode spins the reels.
     virtual engine::Routine SpinReels(SpinMode spinMode);
     virtual void InitStateReels();
+    // The entry sequence once the last spin is known: the machine restored
+    // (SetupMachine), a feature under way resumed, a pending bonus game
+    // asked for, the controls on, the welcome.
     virtual engine::Routine InitSpin();
+    // What the machine shows in a pending feature as it opens (the respins).
+    virtual engine::Routine ResumeFeatures();
     virtual void OnUpdateReel(int indexReel) { (void)indexReel; }
-    // False while a machine's own feature animation plays (for AtRest).
+    // False while a machine's own feature animation, other than its
+    // respins' (which AtRest asks itself), plays.
     virtual bool FeaturesAtRest() const { return true; }
+    void InstaHideRespins();
 
     // The state of the next mode, made current; the current one for any other mode.
     void ChangeSpinStateByNextMode();
     SpinState* CurrentSpinState() const { return _slotStateMachine.CurrentState(); }
     void SetCanSpin(bool value);
     void SetActiveAutoSpin(bool value);
+    // The machine restored from the last spin: modes, reels, bet, progress.
+    engine::Routine SetupMachine();
     // The end-of-spin steps every machine runs last.
-    engine::Routine BaseFinishSpin() { return Slots::FinishSpinCoroutine(); }
-    engine::Routine BaseInitSpin() { return Slots::InitSpin(); }
-    engine::Routine BaseSpinReels(SpinMode spinMode) { return Slots::SpinReels(spinMode); }
+    engine::Routine EndOfSpin();
     static const SpinResult* Result();
     static UIInGame* UI();
     // Counts the routines of an end-of-spin chain or an opening, for AtRest.
@@ -155,7 +180,22 @@ private:
     void OnBonusAnswer(const std::optional<std::string>& text);
     // A spin whose answer cannot be used: the reels stop where they are told
     // to by the last readable result and the balance is asked of the server.
+    // The reels come to rest on the last view and the balance shown is the
+    // one from before the bet, until the player record says the server's.
     void AbortSpin(const std::string& why);
+    // Puts the ladder and the bet text on `bet`, when the machine offers it.
+    void ShowBet(int bet);
+    // A spin the server refused for a short balance: only the balance and
+    // the no-money offer change.
+    void OnRefusedSpin(std::int64_t balance);
+    void RestOnLastView();
+    // The label and the model both show `balance` at once.
+    void ShowBalance(std::int64_t balance);
+    // The machine cannot open: the player is told and taken back to the lobby.
+    void LeaveForLobby(const std::string& why);
+    // A request of the opening got no answer: the lobby returns unless the
+    // session keeps the request for the network's return.
+    void LeaveUnlessItComesLater(const std::string& why);
     void RefreshPlayer();
     bool CheckBalance();
     void CheckGAWin();
@@ -169,6 +209,8 @@ private:
     bool _clickPending = false;
     bool _slotIsOpen = false;
     bool _requestInFlight = false;
+    std::int64_t _balanceBeforeBet = 0;
+    bool _bonusRequestFailed = false;
     int _busy = 0;
     std::optional<engine::Event<>::Id> _freespinShowSubscription;
     std::optional<engine::Event<>::Id> _bonusOpenSubscription;

@@ -30,9 +30,25 @@ int ReelCount(const SlotDto& record) {
 }
 }  // namespace
 
+std::vector<int> SpinCheck::RowsPerReel(const SpinResult& result, const SlotDto& record) {
+    const std::size_t reels = static_cast<std::size_t>(ReelCount(record));
+    if (record.field.size() == reels) return record.field;
+    if (result.view && result.view->view.size() == reels) {
+        std::vector<int> rows;
+        for (const auto& column : result.view->view) rows.push_back(static_cast<int>(column.size()));
+        return rows;
+    }
+    int reached = 0;
+    for (const auto& line : record.lines) {
+        for (const int row : line) reached = std::max(reached, row + 1);
+    }
+    return std::vector<int>(reels, reached);
+}
+
 int SpinCheck::Clean(SpinResult& result, const SlotDto& record) {
     const std::set<int> icons = IconsOf(record);
     const int reels = ReelCount(record);
+    const std::vector<int> rows = RowsPerReel(result, record);
     int problems = 0;
     if (static_cast<int>(result.offsets.size()) != reels) {
         problems += Problem(std::to_string(result.offsets.size()) + " offsets for " + std::to_string(reels) + " reels");
@@ -51,7 +67,7 @@ int SpinCheck::Clean(SpinResult& result, const SlotDto& record) {
             return Problem("combination of unknown icon " + std::to_string(combo.icon) + " dropped") > 0;
         }
         std::string reason;
-        if (!WinCells::Of(combo, record.lines, reels, ROWS, &reason)) {
+        if (!WinCells::Of(combo, record.lines, rows, &reason)) {
             return Problem("combination dropped: " + reason) > 0;
         }
         return false;

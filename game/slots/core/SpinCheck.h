@@ -3,6 +3,8 @@
 #include "game/net/records/SlotDto.h"
 #include "game/net/records/SpinResult.h"
 
+#include <vector>
+
 // Checks a spin result against the machine's record before anything shows
 // it: a combination with an icon the machine does not have or a line it
 // cannot draw is dropped, a view icon the machine does not have and a short
@@ -10,8 +12,10 @@
 // is safe to show.
 class SpinCheck {
 public:
-    static constexpr int ROWS = 3;
-
     // The number of problems found.
     static int Clean(SpinResult& result, const SlotDto& record);
+    // Each reel's rows in view: the record's field when it gives one entry a
+    // reel, else the result's view when it has one column a reel, else as
+    // many rows as the record's lines reach.
+    static std::vector<int> RowsPerReel(const SpinResult& result, const SlotDto& record);
 };

@@ -14,7 +14,7 @@
 #include "game/slots/core/Info.h"
 #include "game/slots/core/ModeNames.h"
 #include "game/slots/core/SlotEvents.h"
-#include "game/slots/core/Slots.h"
+#include "game/slots/core/WinTier.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ShopTab.h"
 
@@ -51,7 +51,8 @@ void UIInGame::Start() {
             if (self && self->info) self->info->Show();
         });
     OnUpdateData();
-    if (const Slots* slots = Slots::Instance()) ShowCurrentWin(slots->flow.currentWin);
+    // No spin is known yet: the machine asks for its last one as it opens.
+    ShowCurrentWin(0);
 }
 
 void UIInGame::OnUpdateData() {
@@ -90,8 +91,26 @@ engine::Routine UIInGame::CountBalance(std::int64_t from, std::int64_t to) {
 }
 
 void UIInGame::UpdateBalance(std::int64_t targetValue) {
+    SettleBalance();
+    WriteBalance(targetValue);
+}
+
+void UIInGame::WriteBalance(std::int64_t value) {
     StopBalanceCount();
-    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(targetValue);
+    if (balanceTextValue) balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(value);
+}
+
+std::int64_t UIInGame::CountCeiling() const {
+    const std::int64_t balance = UIRoot::CountCeiling();
+    return _settling ? std::min(balance, *_settling) : balance;
+}
+
+void UIInGame::TakeBet(std::int64_t balance) {
+    _settling = balance;
+    if (!CountingBalance()) return WriteBalance(balance);
+    if (balanceTextValue && ReadNumber(balanceTextValue->text) > balance) {
+        balanceTextValue->text = Tarvo_Utility::FormatStringNumberWithSpace(balance);
+    }
 }
 
 std::int64_t UIInGame::ReadNumber(const std::string& text) {
@@ -106,7 +125,9 @@ std::int64_t UIInGame::ReadNumber(const std::string& text) {
 
 void UIInGame::UpdateBalance() {
     if (!balanceTextValue || !winValueText) return;
-    const std::int64_t balanceShown = ReadNumber(balanceTextValue->text);
+    // Never counted down from a figure above what the player holds: a count
+    // that only rises is held under the balance, whatever bet comes meanwhile.
+    const std::int64_t balanceShown = std::min(ReadNumber(balanceTextValue->text), PlayerData().Balance());
     if (!winValueText->text.empty() && ReadNumber(winValueText->text) == 0) return;
     // The running counts give way; the big win's own count goes on.
     StopBalanceCount();
@@ -211,14 +232,19 @@ void UIInGame::QueueTimed(engine::Ref<engine::GameObject> popup, float seconds, 
     }));
 }
 
-void UIInGame::ShowBigWin(std::int64_t winValue, std::function<void()> callback) {
+void UIInGame::ShowBigWin(std::int64_t winValue, int appliedBet, std::function<void()> callback) {
     engine::Ref<UIInGame> self(*this);
+    const WinTier::Tier tier = WinTier::Of(winValue, appliedBet);
     QueueTimed(
         bigWin, BIG_WIN_SECONDS,
-        [self, winValue] {
+        [self, winValue, tier] {
             if (!self) return;
             Play(Sound::BigWin);
-            if (self->bigWinParticles) self->bigWinParticles->Play();
+            if (self->bigWinTitle) self->bigWinTitle->text = WinTier::Title(tier);
+            if (self->bigWinParticles) {
+                self->bigWinParticles->rate = WinTier::CoinRate(tier);
+                self->bigWinParticles->Play();
+            }
             if (self->bigWinValue) {
                 self->bigWinValue->text.clear();
                 self->StartRoutine(self->ValueAnimation(self->bigWinValue, 0, winValue, 2.0f, 0.2f));

@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> gameUICanvas;
     engine::Ref<engine::GameObject> bigWin;
     engine::Ref<engine::Text> bigWinValue;
+    engine::Ref<engine::Text> bigWinTitle;
     engine::Ref<engine::ParticleEmitter> bigWinParticles;
     engine::Ref<engine::GameObject> freeSpins;
     engine::Ref<engine::Text> freeSpinsPopupCount;
@@ -64,6 +65,13 @@ public:
     void SetBetText(int bet);
     void UpdateBalance(std::int64_t targetValue);
     void UpdateBalance();
+    // The bet is off the balance, now `balance`: a figure above it comes down
+    // at once, and counts stay under it until the spin's win is settled (the
+    // server's answer brings the win before the reels show it).
+    void TakeBet(std::int64_t balance);
+    // The spin is settled: counts may reach the player's balance again.
+    void SettleBalance() { _settling.reset(); }
+    std::int64_t CountCeiling() const override;
     void ShowCurrentWin(std::int64_t value);
     void ShowFreespinCount();
     void HideFreespinCount();
@@ -80,7 +88,9 @@ public:
     // A win is being counted into the balance.
     bool CountingBalance() const { return _countingBalance; }
 
-    void ShowBigWin(std::int64_t winValue, std::function<void()> callback);
+    // The celebration of a big win, its title and coins by the win's size
+    // against the bet it was played at.
+    void ShowBigWin(std::int64_t winValue, int appliedBet, std::function<void()> callback);
     void ShowFreeSpinPopup();
     void ShowBonusGamePopup(std::function<void()> callback);
     void ShowBonusWinPopup(std::function<void()> callback);
@@ -96,9 +106,12 @@ private:
                     std::function<void()> done);
     static std::int64_t ReadNumber(const std::string& text);
     void StopBalanceCount();
+    // The label shows `value` now; a running count stops.
+    void WriteBalance(std::int64_t value);
     engine::Routine CountBalance(std::int64_t from, std::int64_t to);
 
     std::optional<engine::RoutineHandle> _balanceCount;
     std::optional<engine::RoutineHandle> _winCount;
     bool _countingBalance = false;
+    std::optional<std::int64_t> _settling;  // the balance after the bet of a spin not yet settled
 };

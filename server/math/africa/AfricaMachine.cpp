@@ -195,12 +195,11 @@ unsigned AfricaMachine::Classify(const View& view) const {
     if (view.bonusIcons >= _parameters.bonusIcons) {
         kinds |= ForcedStops::Bit(Feature::Bonus);
     }
-    if (kinds != 0) {
-        return kinds;
-    }
     LineWins wins;
     _evaluator.Evaluate(view, wins);
-    return ForcedStops::LineKind(wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    const unsigned lines = ForcedStops::LineKind(wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    // A feature's spin that also wins big shows two things, and is kept for neither.
+    return kinds != 0 ? kinds | (lines & ~ForcedStops::QUIET) : lines;
 }
 
 std::string AfricaMachine::Render(const AfricaOutcome& outcome, const AfricaState& after, int requestedBet) const {

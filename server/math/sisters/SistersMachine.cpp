@@ -74,15 +74,26 @@ void SistersMachine::Play(SistersState& state, int requestedBet, std::optional<F
 void SistersMachine::PlayStandard(SistersState& state, int bet, std::optional<Feature> forced, Random& random,
                                   SistersOutcome& outcome) const {
     const bool summer = state.summer;
-    const bool stopsForced = forced && Forced(summer).Has(*forced);
-    Evaluate(MODE_STANDARD, stopsForced ? Forced(summer).Pick(*forced, random) : _standard.Draw(random), summer, bet,
-             outcome);
+    Evaluate(MODE_STANDARD, StandardStops(summer, forced, random), summer, bet, outcome);
     state = SistersState{};
     state.bet = bet;
     state.freeSpinsLeft = outcome.freeSpinsAwarded = SpinWheel(random, outcome);
-    const bool turns =
-        forced == Feature::SeasonChange || random.Below(static_cast<uint32_t>(_parameters.seasonChangeOneIn)) == 0;
+    // A forced spin shows its feature alone: the season turns only when that is the one asked for.
+    const bool turns = forced ? forced == Feature::SeasonChange
+                              : random.Below(static_cast<uint32_t>(_parameters.seasonChangeOneIn)) == 0;
     state.summer = turns ? !summer : summer;
+}
+
+// A forced season change turns on stops without a win or a sister, so that
+// the turn is all the spin shows.
+ForcedStops::Offsets SistersMachine::StandardStops(bool summer, std::optional<Feature> forced, Random& random) const {
+    if (forced == Feature::SeasonChange) {
+        return Forced(summer).Quiet();
+    }
+    if (forced && Forced(summer).Has(*forced)) {
+        return Forced(summer).Pick(*forced, random);
+    }
+    return _standard.Draw(random);
 }
 
 void SistersMachine::PlayFreeSpin(SistersState& state, Random& random, SistersOutcome& outcome) const {
@@ -142,12 +153,12 @@ unsigned SistersMachine::Classify(bool summer, const View& view) const {
     outcome.Start(MODE_STANDARD, _evaluator.LineCount());
     outcome.view = view;
     PayView(summer, outcome);
-    if (view.scatters >= _parameters.freeSpinIcons) {
-        return ForcedStops::Bit(Feature::FreeSpins);
-    }
+    const unsigned reveal = outcome.sisterIndex >= 0 ? ForcedStops::Bit(Feature::SisterReveal) : 0u;
+    const unsigned scatter = view.scatters >= _parameters.freeSpinIcons ? ForcedStops::Bit(Feature::FreeSpins) : 0u;
     // The sisters pay within the spin itself, so a big win may come from them.
     const unsigned lines = ForcedStops::LineKind(outcome.wins, _parameters.bigWinFactor, _evaluator.LineCount());
-    return outcome.sisterIndex >= 0 ? (lines & ~ForcedStops::QUIET) | ForcedStops::Bit(Feature::SisterReveal) : lines;
+    const unsigned features = reveal | scatter;
+    return features != 0 ? (lines & ~ForcedStops::QUIET) | features : lines;
 }
 
 std::string SistersMachine::Render(const SistersOutcome& outcome, const SistersState& after, int requestedBet) const {

@@ -69,6 +69,7 @@ private:
 
     void PlayStandard(SistersState& state, int bet, std::optional<Feature> forced, Random& random,
                       SistersOutcome& outcome) const;
+    ForcedStops::Offsets StandardStops(bool summer, std::optional<Feature> forced, Random& random) const;
     void PlayFreeSpin(SistersState& state, Random& random, SistersOutcome& outcome) const;
     // Reveals the season's sisters and pays the lines of the view they leave.
     void PayView(bool summer, SistersOutcome& outcome) const;

@@ -168,15 +168,14 @@ unsigned VikingsMachine::Classify(const View& view) const {
     if (std::popcount(StickyCells(view)) >= _parameters.respinIcons) {
         kinds |= ForcedStops::Bit(Feature::Respin);
     }
-    if (kinds != 0) {
-        return kinds;
-    }
     if (view.bonusIcons > 0) {
-        return ForcedStops::Bit(Feature::ShipTurn);
+        kinds |= ForcedStops::Bit(Feature::ShipTurn);
     }
     LineWins wins;
     _evaluator.Evaluate(view, wins);
-    return ForcedStops::LineKind(wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    const unsigned lines = ForcedStops::LineKind(wins, _parameters.bigWinFactor, _evaluator.LineCount());
+    // A feature's spin that also wins big shows two things, and is kept for neither.
+    return kinds != 0 ? kinds | (lines & ~ForcedStops::QUIET) : lines;
 }
 
 std::string VikingsMachine::Render(const VikingsOutcome& outcome, const VikingsState& after, int requestedBet) const {

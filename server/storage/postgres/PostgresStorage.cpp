@@ -63,6 +63,22 @@ CREATE TABLE machine_states(
     win_total BIGINT NOT NULL DEFAULT 0,
     UNIQUE(account_id, machine));
 )sql",
+    // The accounts that were paid the social link reward; those linked before
+    // the table existed were paid when they linked.
+    R"sql(
+CREATE TABLE social_link_rewards(account_id BIGINT PRIMARY KEY REFERENCES accounts(id));
+INSERT INTO social_link_rewards(account_id) SELECT id FROM accounts WHERE social_user_id IS NOT NULL;
+)sql",
+    R"sql(
+CREATE TABLE request_keys(
+    account_id BIGINT NOT NULL REFERENCES accounts(id),
+    request_key TEXT NOT NULL,
+    request_hash TEXT NOT NULL,
+    status BIGINT NOT NULL,
+    answer TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    PRIMARY KEY(account_id, request_key));
+)sql",
 };
 
 // Every process migrates at start; the first takes this lock, the others

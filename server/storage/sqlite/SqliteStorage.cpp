@@ -52,6 +52,14 @@ CREATE TABLE IF NOT EXISTS machine_states(
     charged_total INTEGER NOT NULL DEFAULT 0,
     win_total INTEGER NOT NULL DEFAULT 0,
     UNIQUE(account_id, machine));
+CREATE TABLE IF NOT EXISTS request_keys(
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    request_key TEXT NOT NULL,
+    request_hash TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    answer TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    PRIMARY KEY(account_id, request_key));
 )sql";
 
 // Databases from before the spin counters kept a row per spin in a table of
@@ -70,6 +78,13 @@ UPDATE machine_states SET
                      WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine),
     win_total = (SELECT coalesce(sum(s.win), 0) FROM spins s
                  WHERE s.account_id = machine_states.account_id AND s.machine = machine_states.machine);
+)sql";
+
+// The accounts that were paid the social link reward; those linked before
+// the table existed were paid when they linked.
+constexpr const char* ADD_SOCIAL_LINK_REWARDS = R"sql(
+CREATE TABLE social_link_rewards(account_id INTEGER PRIMARY KEY REFERENCES accounts(id));
+INSERT INTO social_link_rewards(account_id) SELECT id FROM accounts WHERE social_user_id IS NOT NULL;
 )sql";
 
 // Every commit of the server waits for the writing thread, so under load it
@@ -197,6 +212,7 @@ void SqliteStorage::CreateSchema() {
             _writer->Execute(ADD_SPIN_COUNTERS);
             if (_writer->HasTable("spins")) _writer->Execute(COUNT_LOGGED_SPINS);
         }
+        if (!_writer->HasTable("social_link_rewards")) _writer->Execute(ADD_SOCIAL_LINK_REWARDS);
     });
 }
 

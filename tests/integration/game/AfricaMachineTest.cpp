@@ -1,150 +1,39 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/TestDriver.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/ClientPaths.h"
-#include "game/app/GameBoot.h"
-#include "game/app/Settings.h"
 #include "game/economy/NoMoneyPopup.h"
+#include "game/economy/Player.h"
 #include "game/foundation/Logger.h"
 #include "game/net/ServerInfo.h"
-#include "game/net/UtcTime.h"
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
 #include "game/slots/themes/africa/LionBonusGame.h"
-#include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
-#include "game/startup/Terms.h"
 #include "game/ui/ErrorPopup.h"
-#include "server/GameServer.h"
-#include "server/admin/AdminCli.h"
-#include "server/core/ManualClock.h"
-#include "tests/support/JsonLines.h"
+#include "tests/integration/game/MachineFixture.h"
+#include "tests/support/FaultingProxy.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ServerTestSettings.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
-}
+using testsupport::Count;
+using testsupport::Result;
+using testsupport::SpinAnswerRewriter;
 
-std::int64_t Digits(const std::string& text) {
-    std::string digits;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') digits += c;
-    }
-    return digits.empty() ? 0 : std::stoll(digits);
-}
-
-// A brand-new player in AFRICA (the first machine of a new player), the
-// reference server in-process on loopback, the client headless on the
-// virtual clock. The server's stored figures are read with the operators'
-// commands.
-class AfricaMachine : public ::testing::Test {
+// A brand-new player in AFRICA.
+class AfricaMachine : public testsupport::MachineFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
-        StartServer(0);
-        std::string error;
-        const std::optional<Settings> settings =
-            Settings::Load(ClientPaths::ClientSettings(testsupport::SourceDir()), &error);
-        ASSERT_TRUE(settings) << error;
-        driver = std::make_unique<engine::TestDriver>();
-        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
-        GameBoot::Start(driver->GetEngine(),
-                        {*settings, ClientUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
-        // A new player lands in any active machine.
-        ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
-        if (GameData::CurrentSlot() != "AFRICA") SceneController::Instance()->LoadScene("AFRICA");
-        ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
-    }
-    void TearDown() override {
-        driver.reset();
-        GameBoot::Reset();
-        server.Stop();
-    }
-
-    void StartServer(int port) {
-        slotserver::ServerOptions options;
-        options.dbPath = folder / "server.db";
-        options.modelsDir = ClientPaths::Models(testsupport::SourceDir());
-        options.logPath = folder / "server.log";
-        options.clock = &serverClock;
-        options.port = port;
-        // Repeatable outcomes: a chance feature inside a counted run of spins
-        // would add spins of its own.
-        options.seed = 3;
-        server.Start(testsupport::ShippedServerSettings(), options);
-    }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
-    // Where the client is sent; the server itself unless a test puts something between.
-    virtual std::string ClientUrl() { return BaseUrl(); }
-
-    static Slots& Machine() { return *Slots::Instance(); }
-    static UIInGame& Hud() { return *UIInGame::Instance(); }
-
-    // No scene is loading behind the loading screen.
-    static bool Idle() {
-        const auto* controller = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
-        return controller && !controller->IsLoading();
-    }
-    bool RunUntilAtRest(double seconds) {
-        return driver->RunUntil(
-            [] {
-                const Slots* slots = Slots::Instance();
-                return Idle() && slots && slots->AtRest();
-            },
-            seconds);
-    }
-    // One press of the spin button, played until the machine rests again
-    // (features and their popups included).
-    bool SpinToRest(double seconds = 600) {
-        Machine().SpinButton();
-        driver->RunFrames(20);
-        return RunUntilAtRest(seconds);
-    }
-
-    nlohmann::json Admin(const std::vector<std::string>& args) {
-        std::vector<std::string> command = args;
-        command.insert(command.end(), {"--db", (folder / "server.db").string()});
-        std::ostringstream out;
-        std::ostringstream errors;
-        EXPECT_EQ(slotserver::RunAdminCli(command, out, errors), 0) << errors.str();
-        return args.front() == "show" ? nlohmann::json::parse(out.str()) : nlohmann::json();
-    }
-    std::int64_t StoredBalance() { return Admin({"show", "latest"}).at("balance").get<std::int64_t>(); }
-    std::int64_t ShownBalance() { return Digits(Hud().balanceTextValue->text); }
-    // The machine's counters; none before its first spin.
-    nlohmann::json StoredMachine() {
-        return Admin({"show", "latest"}).at("machines").value("AFRICA", nlohmann::json{{"spins", 0}, {"charged", 0}});
-    }
-
-    std::vector<std::string> Analytics() const {
-        std::vector<std::string> events;
-        for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
-            const std::string kind = line.at("kind");
-            events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>()
-                                              : kind + " " + line.value("itemId", std::string()));
-        }
-        return events;
-    }
+    const char* MachineName() const override { return "AFRICA"; }
+    static std::int64_t PlayerBalance() { return Player::Instance()->Model().Balance(); }
 
     // Taps every card of the card game until it takes no more.
     void PlayCards() {
@@ -164,11 +53,6 @@ protected:
             driver->RunFor(0.5);
         }
     }
-
-    testsupport::TempFolder folder;
-    slotserver::ManualClock serverClock{UtcTime::Now()};
-    slotserver::GameServer server;
-    std::unique_ptr<engine::TestDriver> driver;
 };
 
 TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
@@ -185,6 +69,49 @@ TEST_F(AfricaMachine, EveryStandardSpinShowsTheServersBalanceAndIsReported) {
     }
     EXPECT_EQ(StoredMachine().at("spins").get<int>(), 8);
 }
+
+TEST_F(AfricaMachine, ABalanceTheServerChangedMeanwhileIsShownAfterTheNextSpin) {
+    for (const char* balance : {"499900", "123456789012", "1000000000000000"}) {
+        Admin({"set-balance", "latest", balance});
+        ASSERT_TRUE(SpinToRest()) << balance;
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << balance;
+        EXPECT_EQ(PlayerBalance(), StoredBalance()) << balance;
+        EXPECT_GT(StoredBalance(), 400000) << "no figure wrapped on the way";
+    }
+}
+
+// Presses that come while the last spin's win is still being counted.
+class AfricaPressTimings : public AfricaMachine, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AfricaPressTimings, TheBalanceShownNeverPassesTheServersAndEqualsItAtRest) {
+    constexpr int PRESSES = 12;
+    for (int press = 0; press < PRESSES; ++press) {
+        const std::int64_t afterBet = StoredBalance() - Machine().Bet();
+        std::int64_t mostShownWhileSpinning = 0;
+        bool betTaken = false;
+        Machine().SpinButton();
+        ASSERT_TRUE(driver->RunUntil(
+            [&] {
+                betTaken = betTaken || (Machine().IsSpin() && PlayerBalance() == afterBet);
+                if (betTaken && Machine().IsSpin()) {
+                    mostShownWhileSpinning = std::max(mostShownWhileSpinning, ShownBalance());
+                }
+                return !Machine().IsSpin() && !Machine().SpinButtonClicked();
+            },
+            60));
+        EXPECT_LE(mostShownWhileSpinning, afterBet) << "press " << press << ": no win of reels still turning";
+        driver->RunFor(GetParam());
+        ASSERT_LE(ShownBalance(), StoredBalance()) << "press " << press;
+    }
+    ASSERT_TRUE(RunUntilAtRest(120));
+    EXPECT_EQ(ShownBalance(), PlayerBalance());
+    EXPECT_EQ(PlayerBalance(), StoredBalance());
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheReelsStop, AfricaPressTimings, ::testing::Values(0.0, 0.3, 0.9, 1.5, 2.5),
+                         [](const auto& info) {
+                             return "After" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
+                         });
 
 TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(Hud().curreBet->text, "100");
@@ -231,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                              return name;
                          });
 
+TEST_F(AfricaMachine, ThePresentationShowsOneCombinationsHighlightAtATime) {
+    Admin({"force", "latest", "AFRICA", "big-win"});
+    Machine().SpinButton();
+    ASSERT_TRUE(driver->RunUntil([] { return !Machine().linesController->IsComplete(); }, 60));
+    std::size_t most = 0;
+    while (!Machine().linesController->IsComplete()) {
+        most = std::max(most, Machine().linesController->WinEffectCount());
+        driver->RunFrames(1);
+    }
+    ASSERT_GE(ServerInfo::Instance()->spinData->icons->list.size(), 2u) << "the big win pays several combinations";
+    EXPECT_EQ(most, 1u);
+    ASSERT_TRUE(RunUntilAtRest(60));
+}
+
 TEST_F(AfricaMachine, AShortBalanceShowsTheOfferAndSpinsNothing) {
     Admin({"set-balance", "latest", "40"});
     ASSERT_TRUE(SpinToRest()) << "the server refuses the spin";
@@ -257,6 +198,7 @@ TEST_F(AfricaMachine, TheServerGoneMidSpinKeepsTheReelsMovingAndTakesTheBetOnce)
 }
 
 TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
+    Machine().ChangeBet(true);
     Admin({"force", "latest", "AFRICA", "free-spins"});
     Machine().SpinButton();
     ASSERT_TRUE(driver->RunUntil([] { return Slots::Instance()->flow.CurrentIs("FREESPINS"); }, 60));
@@ -267,11 +209,12 @@ TEST_F(AfricaMachine, LeavingDuringFreeSpinsResumesThemOnReturn) {
     EXPECT_TRUE(Machine().flow.NextIs("FREESPINS")) << "the free spins wait for the player";
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Freespin);
     EXPECT_TRUE(Hud().freeSpinsText->ActiveSelf());
+    EXPECT_EQ(Hud().curreBet->text, "200") << "the bet the free spins are played at";
     ASSERT_TRUE(SpinToRest());
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
     EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 200);
 }
 
 TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
@@ -293,76 +236,6 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(ShownBalance(), StoredBalance());
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
-}
-
-}  // namespace
-
-namespace {
-
-// Passes every request on to the server and hands each `/spin` answer to
-// `rewrite` on its way back.
-class SpinAnswerRewriter {
-public:
-    SpinAnswerRewriter(int serverPort, std::function<void(nlohmann::json&)> rewrite)
-        : _serverPort(serverPort), _rewrite(std::move(rewrite)) {
-        const auto pass = [this](const httplib::Request& request, httplib::Response& response) {
-            Pass(request, response);
-        };
-        _proxy.Get(".*", pass);
-        _proxy.Post(".*", pass);
-        _port = _proxy.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _proxy.listen_after_bind(); });
-    }
-    ~SpinAnswerRewriter() {
-        _proxy.stop();
-        _thread.join();
-    }
-    SpinAnswerRewriter(const SpinAnswerRewriter&) = delete;
-    SpinAnswerRewriter& operator=(const SpinAnswerRewriter&) = delete;
-
-    int Port() const { return _port; }
-
-private:
-    void Pass(const httplib::Request& request, httplib::Response& response) {
-        httplib::Client server("127.0.0.1", _serverPort);
-        httplib::Headers headers;
-        for (const auto& [name, value] : request.headers) {
-            if (name != "Host" && name != "Content-Length" && !name.starts_with("REMOTE_") &&
-                !name.starts_with("LOCAL_"))
-                headers.emplace(name, value);
-        }
-        const std::string type = request.get_header_value("Content-Type");
-        const httplib::Result answer = request.method == "GET"
-            ? server.Get(request.target, headers)
-            : server.Post(request.target, headers, request.body, type);
-        if (!answer) {
-            response.status = 502;
-            return;
-        }
-        response.status = answer->status;
-        std::string body = answer->body;
-        if (request.path.ends_with("/spin") && answer->status == 200) {
-            nlohmann::json json = nlohmann::json::parse(body);
-            _rewrite(json);
-            body = json.dump();
-        }
-        response.set_content(body, answer->get_header_value("Content-Type"));
-    }
-
-    int _serverPort;
-    std::function<void(nlohmann::json&)> _rewrite;
-    httplib::Server _proxy;
-    int _port = 0;
-    std::thread _thread;
-};
-
-// The object of the answer that holds the result's offsets.
-nlohmann::json& Result(nlohmann::json& answer) {
-    if (answer.contains("offsets")) return answer;
-    for (auto& [key, value] : answer.items()) {
-        if (value.is_object() && value.contains("offsets")) return value;
-    }
-    return answer;
 }
 
 struct BadAnswer {
@@ -409,5 +282,154 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "line 99"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// The card game's answer (the result whose mode is BONUS) rewritten.
+class CardGameRewrite : public AfricaMachine {
+protected:
+    virtual void Rewrite(nlohmann::json& result) const = 0;
+
+    std::string ClientUrl() override {
+        rewriter = std::make_unique<SpinAnswerRewriter>(server.Port(), [this](nlohmann::json& answer) {
+            nlohmann::json& result = Result(answer);
+            if (result.value("currMode", "") == "BONUS") Rewrite(result);
+        });
+        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
+
+class AfricaCardGameAnswer : public CardGameRewrite, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    void Rewrite(nlohmann::json& result) const override { GetParam().rewrite(result); }
+};
+
+TEST_P(AfricaCardGameAnswer, WithoutACardToTurnEndsByItselfWithTheServersBonusWin) {
+    testsupport::LogCapture log;
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    ASSERT_TRUE(SpinToRest());
+    ASSERT_TRUE(driver->RunUntil([] { return !Machine().IsBonusGameActive(); }, 60)) << "the card game never ended";
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
+                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
+        << "no log line says \"" << GetParam().logged << "\"";
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_TRUE(SpinToRest()) << "the machine plays on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AfricaCardGameAnswer,
+                         ::testing::Values(BadAnswer{"EmptySequence",
+                                                     [](nlohmann::json& r) {
+                                                         r["bonusSequence"] = nlohmann::json::array();
+                                                     },
+                                                     "names no card"},
+                                           BadAnswer{"CardsOutsideTheTable",
+                                                     [](nlohmann::json& r) {
+                                                         r["bonusSequence"] = {12, 40};
+                                                     },
+                                                     "names no card"}),
+                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// The server credits the card game at the bet it was won at, whatever the
+// bet shown now; the bet buttons wait until the game has closed.
+class AfricaCardGameBet : public CardGameRewrite {
+protected:
+    void Rewrite(nlohmann::json& result) const override { result["appliedBet"] = 700; }
+};
+
+TEST_F(AfricaCardGameBet, CardsShowAmountsAtTheAppliedBetAndTheBetStaysPut) {
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    ASSERT_TRUE(SpinToRest());
+    ASSERT_TRUE(Machine().IsBonusGameActive());
+    Machine().ChangeBet(true);
+    EXPECT_EQ(Hud().curreBet->text, "100") << "no bet change during the card game";
+    const auto* game = dynamic_cast<const LionBonusGame*>(Machine().bonusGame.Get());
+    ASSERT_TRUE(game && game->Tally());
+    EXPECT_EQ(game->Tally()->CardText(1), "700");
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
+
+// A fault of the player's network on the spin request, and what it leaves.
+struct NetworkFault {
+    const char* name;
+    testsupport::FaultingProxy::Rule rule;
+    int spinsStored;  // what the server applied of the one press
+};
+
+using Fault = testsupport::FaultingProxy::Fault;
+
+class AfricaBehindProxy : public AfricaMachine {
+protected:
+    std::string ClientUrl() override {
+        proxy = std::make_unique<testsupport::FaultingProxy>(server.Port());
+        return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<testsupport::FaultingProxy> proxy;
+};
+
+TEST_F(AfricaBehindProxy, AMachineWhoseLastSpinCannotBeHadShowsTheErrorAndGoesBackToTheLobby) {
+    const auto scene = [this] { return driver->GetEngine().Scenes().ActiveSceneName(); };
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30));
+    proxy->Add({"/lastspin/" + std::to_string(GameData::SlotID()), Fault::Status, 500});
+    SceneController::Instance()->LoadScene("AFRICA");
+    ASSERT_TRUE(driver->RunUntil(
+        [&] { return scene() == "AFRICA" && driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>(); }, 30));
+    EXPECT_TRUE(driver->RunUntil([&] { return scene() == "Lobby"; }, 30)) << "no way out of the machine";
+}
+
+class AfricaThroughFaults : public AfricaBehindProxy, public ::testing::WithParamInterface<NetworkFault> {};
+
+TEST_F(AfricaBehindProxy, AFailedBonusRequestIsAskedAgainByTheNextPress) {
+    Admin({"force", "latest", "AFRICA", "bonus"});
+    // The triggering spin goes through; the card game's own request fails.
+    proxy->Add({"/spin", Fault::Status, 500, 1, 1});
+    ASSERT_TRUE(SpinToRest(120)) << "the failed request leaves the machine at rest";
+    ASSERT_TRUE(Machine().flow.NextIs("BONUS"));
+    EXPECT_LE(ShownBalance(), StoredBalance()) << "the trigger's win is counted when the game ends";
+
+    ErrorPopup* error = driver->GetEngine().Scenes().FindObjectOfType<ErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    error->ResetBtn();  // the player dismisses the failure, then presses again
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    ASSERT_TRUE(driver->RunUntil([this] { return Machine().bonusGame && Machine().bonusGame->IsActive; }, 30));
+    PlayCards();
+    ASSERT_TRUE(RunUntilAtRest(600));
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
+}
+
+TEST_P(AfricaThroughFaults, OnePressIsAtMostOneSpinAndThePlayerCanGoOn) {
+    proxy->Add(GetParam().rule);
+    ASSERT_TRUE(SpinToRest(90)) << "the reels did not come to rest";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored);
+    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 10))
+        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    EXPECT_EQ(PlayerBalance(), StoredBalance()) << "the model is the server's too";
+
+    ASSERT_TRUE(SpinToRest()) << "the next press spins";
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), GetParam().spinsStored + 1);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+
+    SceneController::Instance()->ReturnToLobby();
+    EXPECT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AfricaThroughFaults,
+    ::testing::Values(
+        NetworkFault{"AnswerLostAfterTheServerSpun", {"/spin", Fault::DropAnswer}, 1},
+        NetworkFault{"AnswerCutMidWay", {"/spin", Fault::CutAnswer}, 1},
+        NetworkFault{"ServerError", {"/spin", Fault::Status, 500}, 0},
+        NetworkFault{"NotFound", {"/spin", Fault::Status, 404}, 0},
+        NetworkFault{"BadRequest", {"/spin", Fault::Status, 400}, 0},
+        NetworkFault{"UnavailableTwiceThenServed", {"/spin", Fault::Status, 503, 2}, 1},
+        NetworkFault{"UnavailableForGood", {"/spin", Fault::Status, 503, ServerSession::MAX_TRANSIENT_RESENDS + 1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

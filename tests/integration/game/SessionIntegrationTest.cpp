@@ -144,9 +144,10 @@ TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaiting
     EXPECT_EQ(ui.shown, (std::vector<std::string>{ServerSession::NO_INTERNET}));
     EXPECT_FALSE(info.Session().IsHasConnect());
 
-    bool slotsAnswered = false;
+    std::vector<std::optional<std::string>> slotAnswers;
     info.GET(ServerAction::SLOT_DATA, info,
-             [&slotsAnswered](const std::optional<std::string>&) { slotsAnswered = true; });
+             [&slotAnswers](const std::optional<std::string>& text) { slotAnswers.push_back(text); });
+    EXPECT_EQ(slotAnswers, (std::vector<std::optional<std::string>>{std::nullopt})) << "dropped, and told at once";
     driver->RunFor(1);
 
     StartServer(port);
@@ -156,7 +157,7 @@ TEST_F(SessionAgainstServer, AServerGoneMidSessionShowsNoConnectionAndTheWaiting
     EXPECT_FALSE(ui.onScreen);
     driver->RunFor(1);
     EXPECT_EQ(playerAnswers.size(), 2u);
-    EXPECT_FALSE(slotsAnswered);
+    EXPECT_EQ(slotAnswers.size(), 1u);
     info.BindUI(nullptr);
 }
 

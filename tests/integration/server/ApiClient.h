@@ -32,6 +32,13 @@ public:
     httplib::Result Post(const std::string& path, const std::map<std::string, std::string>& members) {
         return PostRaw(path, nlohmann::json(members).dump(2));
     }
+    // A POST as one press of the game sends it: with its Idempotency-Key.
+    httplib::Result PostOnce(const std::string& path, const std::map<std::string, std::string>& members,
+                             const std::string& key) {
+        httplib::Headers headers = Headers(Bearer(_workToken));
+        headers.emplace("Idempotency-Key", key);
+        return _http.Post(BASE + path, headers, nlohmann::json(members).dump(2), "application/json");
+    }
     httplib::Result PostRaw(const std::string& path, const std::string& body) {
         return _http.Post(BASE + path, Headers(Bearer(_workToken)), body, "application/json");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -31,6 +32,7 @@ constexpr int IDLE_CLIENTS = 200;
 // What a refused client may have sent before its answer: the cap, the
 // lingering drain and the socket buffers, far below the floods' sizes.
 constexpr std::size_t MAX_FLOOD_BEFORE_ANSWER = 8 * 1024 * 1024;
+constexpr const char* ALIVE = "{\"alive\":true}";  // what /isalive answers
 
 // A server whose deadlines are short enough for a test to see them pass.
 class HostileClient : public ::testing::Test {
@@ -207,6 +209,76 @@ TEST_F(HostileClient, AMalformedOrRepeatedContentLengthIsRefusedAtOnce) {
                                     "/setname HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\n" + c.lengths + "\r\n"));
         EXPECT_EQ(RawConnection::StatusOf(connection.ReadUntilClosed(GIVE_UP)), 400) << c.what;
     }
+}
+
+TEST_F(HostileClient, AmbiguousFramingIsRefusedAndWhatFollowsIsNeverServed) {
+    struct Case {
+        const char* what;
+        std::string headers;  // after the request line
+    };
+    const std::string host = "Host: x\r\n";
+    const std::string version = "Api-Version: 2\r\n";
+    const std::vector<Case> cases = {
+        {"identity", host + version + "Transfer-Encoding: identity\r\n"},
+        {"gzip", host + version + "Transfer-Encoding: gzip\r\n"},
+        {"chunked, then identity", host + version + "Transfer-Encoding: chunked, identity\r\n"},
+        {"chunked twice", host + version + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n"},
+        {"two hosts", host + "Host: y\r\n" + version + "Content-Length: 0\r\n"},
+        {"two versions", host + version + version + "Content-Length: 0\r\n"},
+        {"two authorizations", host + version + "Authorization: Bearer a\r\nAuthorization: Bearer b\r\n"},
+        {"two content types", host + version + "Content-Type: application/json\r\nContent-Type: text/plain\r\n"},
+        {"HTTP/1.1 without a host", version + "Content-Length: 0\r\n"},
+    };
+    // Served as a request of its own by a server that framed the first one otherwise.
+    const std::string hidden = "GET /isalive HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const Case& c : cases) {
+        RawConnection connection(server.Port());
+        ASSERT_TRUE(connection.Send(std::string("POST ") + testsupport::ApiClient::BASE + "/setname HTTP/1.1\r\n" +
+                                    c.headers + "\r\n" + hidden));
+        bool closed = false;
+        const std::string answer = connection.ReadUntilClosed(GIVE_UP, &closed);
+        EXPECT_EQ(RawConnection::StatusOf(answer), 400) << c.what;
+        EXPECT_EQ(answer.find(ALIVE), std::string::npos) << c.what << ": " << answer;
+        EXPECT_TRUE(closed) << c.what;
+    }
+}
+
+TEST_F(HostileClient, AnEndpointsBadRequestClosesTheConnection) {
+    RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send(std::string("POST ") + testsupport::ApiClient::BASE +
+                                "/auth/tokens HTTP/1.1\r\nHost: x\r\nApi-Version: 2\r\nContent-Length: 4\r\n\r\n"
+                                "junk" +
+                                "GET /isalive HTTP/1.1\r\nHost: x\r\n\r\n"));
+    bool closed = false;
+    const std::string answer = connection.ReadUntilClosed(GIVE_UP, &closed);
+    EXPECT_EQ(RawConnection::StatusOf(answer), 400) << answer;
+    EXPECT_EQ(answer.find(ALIVE), std::string::npos) << answer;
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(HostileClient, AHeadIsAnsweredWithoutABodyAndThePipelineStaysInStep) {
+    RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send("HEAD /isalive HTTP/1.1\r\nHost: x\r\n\r\n"
+                                "HEAD /nowhere HTTP/1.1\r\nHost: x\r\n\r\n"
+                                "GET /isalive HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    const std::string answers = connection.ReadUntilClosed(GIVE_UP);
+    const std::size_t second = answers.find("\r\n\r\n") + 4;
+    const std::size_t third = answers.find("\r\n\r\n", second) + 4;
+    ASSERT_EQ(RawConnection::StatusOf(answers), 200) << answers;
+    EXPECT_NE(answers.find("Content-Length: 14\r\n"), std::string::npos) << "a HEAD has its GET's length";
+    EXPECT_EQ(RawConnection::StatusOf(answers.substr(second)), 404) << answers;
+    const std::string last = answers.substr(third);
+    EXPECT_EQ(RawConnection::StatusOf(last), 200) << answers;
+    EXPECT_TRUE(last.ends_with(std::string("\r\n\r\n") + ALIVE)) << answers;
+}
+
+TEST_F(HostileClient, BytesOfThePathThatAreNotPrintableAreLoggedEscaped) {
+    RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send("GET /a%ff%0a%25b%20c HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(RawConnection::StatusOf(connection.ReadUntilClosed(GIVE_UP)), 404);
+    const std::string log = AccessLog();
+    EXPECT_NE(log.find(" GET /a%FF%0A%25b%20c 404 "), std::string::npos) << log;
+    EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
 TEST_F(HostileClient, ABalanceAtTheLimitRefusesTheRewardAndKeepsItsValue) {

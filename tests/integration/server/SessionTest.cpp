@@ -157,6 +157,9 @@ TEST_P(Session, AStandardBetAboveTheBalanceSpinsNothing) {
     const json shortage = player->Spin(AFRICA, bet);
     EXPECT_EQ(shortage["type"], "SHORT_MONEY");
     EXPECT_EQ(shortage["balance"], bet - 1);
+    for (const char* earlier : {"view", "offsets", "currMode", "savedWin", "nextModes"}) {
+        EXPECT_FALSE(shortage.contains(earlier)) << "nothing of an earlier spin: " << earlier;
+    }
     EXPECT_EQ(ApiClient::Json(player->Get("/lastspin/0"))["offsets"], before["offsets"]);
     EXPECT_EQ(SpinsCounted(storage.Settings()), 0);
 }

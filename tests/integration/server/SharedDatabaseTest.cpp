@@ -139,6 +139,30 @@ TEST_F(SharedDatabase, FiftyDevicesOfOneAccountOverThreeProcessesReconcileExactl
               stored.balance);
 }
 
+TEST_F(SharedDatabase, OneKeySentToTwoProcessesAtOnceSpinsOnce) {
+    constexpr int ROUNDS = 10;
+    StartServers(2);
+    auto first = ClientOf(0);
+    ASSERT_EQ(first->FetchTokens(settings.clientCredentials)->status, 200);
+    const std::string bet = ApiClient::Json(first->Get("/slots/0"))["bets"][0].dump();
+    for (int round = 0; round < ROUNDS; ++round) {
+        const std::string key = "press-" + std::to_string(round);
+        std::string answers[2];
+        std::vector<std::thread> devices;
+        for (std::size_t server = 0; server < 2; ++server) {
+            devices.emplace_back([&, server] {
+                auto device = ClientOf(server);
+                device->ShareSession(*first);
+                const httplib::Result result = device->PostOnce("/spin", {{"slotId", "0"}, {"bet", bet}}, key);
+                answers[server] = result ? std::to_string(result->status) + result->body : "no answer";
+            });
+        }
+        for (std::thread& device : devices) device.join();
+        EXPECT_EQ(answers[0], answers[1]);
+    }
+    EXPECT_EQ(Stored(storage.Settings()).spins, ROUNDS);
+}
+
 TEST_F(SharedDatabase, ATokenRefreshedInOneProcessIsRefusedByAnotherAtOnce) {
     ASSERT_NO_FATAL_FAILURE(StartServers(2));
     auto here = ClientOf(0);

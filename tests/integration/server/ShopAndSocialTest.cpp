@@ -180,6 +180,24 @@ TEST_P(ShopAndSocial, KeepingTheDeviceAccountMovesTheLinkToIt) {
     EXPECT_EQ(first->Post("/fbauth", link)->status, 428);  // now the first device is offered the merge
 }
 
+TEST_P(ShopAndSocial, TheLinkRewardIsPaidOncePerAccountHoweverManyUsersItLinksInTurn) {
+    auto first = NewPlayer();
+    for (const std::string user : {"555", "556", "557"}) {
+        SCOPED_TRACE(user);
+        const std::map<std::string, std::string> link = {{"userId", user}, {"token", SocialToken(user)}};
+        const json linked = ApiClient::Json(first->Post("/fbauth", link));
+        EXPECT_EQ(linked["fbUserId"], user);
+        EXPECT_EQ(linked["balance"], settings.startingBalance + settings.socialLinkCoins);
+        // Another device takes the user over, which leaves the first one unlinked.
+        auto second = NewPlayer();
+        ASSERT_EQ(second->Post("/fbauth", link)->status, 428);
+        auto decided = link;
+        decided["choice"] = "0";
+        EXPECT_EQ(ApiClient::Json(second->Post("/fbauthdeside", decided))["balance"], settings.startingBalance);
+        EXPECT_EQ(first->Player()["fbUserId"], "");
+    }
+}
+
 SERVER_TESTS_ON_EVERY_STORAGE(ShopAndSocial);
 
 }  // namespace

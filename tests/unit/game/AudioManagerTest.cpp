@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -92,6 +93,15 @@ TEST_F(AudioManagerScene, SoundsSwitchedOffSilenceTheEffectsAndLeaveTheMusicUndi
     EXPECT_EQ(Level(engine::Audio::SOUNDS), -80);
     EXPECT_EQ(Level(engine::Audio::MUSIC), 0);
     EXPECT_TRUE(audio->soundTurnOff);
+}
+
+TEST_F(AudioManagerScene, AnIdentifierWithoutAClipIsAnErrorAndPlaysNothing) {
+    audio->audioData.soundClips.clear();
+    audio->audioData.music.clear();
+    testsupport::LogCapture log;
+    audio->PlaySound(Sound::Win);
+    audio->PlayMusic(Music::BackgroundMusic);
+    EXPECT_EQ(log.messages, (std::vector<std::string>{"Sound Win not found =(", "Music BackgroundMusic not found =("}));
 }
 
 }  // namespace

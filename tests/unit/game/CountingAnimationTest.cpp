@@ -26,6 +26,25 @@ TEST(CountingAnimation, ARisingCountStopsAtTheRealBalance) {
     EXPECT_TRUE(count.Finished());
 }
 
+TEST(CountingAnimation, ABetTakenWhileItRunsIsNeverCountedBack) {
+    struct Case {
+        const char* name;
+        std::int64_t from, to;
+        int betAtFrame;  // the frame at which the balance falls by the bet
+    };
+    constexpr std::int64_t BET = 100;
+    for (const Case& c : {Case{"BeforeItMoves", 900, 1000, 0}, Case{"HalfWay", 900, 1000, 30},
+                          Case{"NearItsEnd", 900, 1000, 55}, Case{"StandingStill", 1000, 1000, 0}}) {
+        CountingAnimation count(c.from, c.to, 1.0f);
+        std::int64_t balance = c.to;
+        for (int frame = 0; frame < 10000 && !count.Finished(); ++frame) {
+            if (frame == c.betAtFrame) balance -= BET;
+            EXPECT_LE(count.Step(FRAME, balance), balance) << c.name << " frame " << frame;
+        }
+        EXPECT_EQ(count.Shown(), c.to - BET) << c.name;
+    }
+}
+
 TEST(CountingAnimation, AFallingCountIgnoresTheBalance) {
     CountingAnimation count(5000, 0, 1.0f);
     EXPECT_EQ(RunToEnd(count, 100), 0);

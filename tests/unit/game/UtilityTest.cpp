@@ -101,11 +101,28 @@ INSTANTIATE_TEST_SUITE_P(Arrays, RepeatValues,
                                            RepeatCase{"RunAtTheEnd", {3, 2, 2}, {{1, 2}}}, RepeatCase{"Empty", {}, {}}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(RepeatValuesInRow, ALongerMinimumLeavesShorterRunsOut) {
-    const std::vector<int> array{1, 1, 5, 2, 2, 2};
+struct LimitCase {
+    const char* name;
+    std::vector<int> array;
+    int inRow;
+    Segments runs;
+};
+
+class RepeatValuesLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(RepeatValuesLimit, CutsRunsLongerThanTheLimit) {
     const std::vector<int> targets{1, 2};
-    EXPECT_EQ(Tarvo_Utility::RepeatValues(array, targets, 3), (Segments{{3, 5}}));
+    EXPECT_EQ(Tarvo_Utility::RepeatValues(GetParam().array, targets, GetParam().inRow), GetParam().runs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, RepeatValuesLimit,
+                         ::testing::Values(LimitCase{"TwoRowsUnderALimitOfThree", {1, 1, 5}, 3, {{0, 1}}},
+                                           LimitCase{"ThreeRowsUnderALimitOfThree", {2, 2, 2}, 3, {{0, 2}}},
+                                           LimitCase{"FourRowsCutAtThree", {1, 1, 1, 1}, 3, {{0, 2}}},
+                                           LimitCase{
+                                               "FiveRowsCutAtThreeLeaveAPair", {1, 1, 1, 1, 1}, 3, {{0, 2}, {3, 4}}},
+                                           LimitCase{"NoLimitTakesTheWholeRun", {2, 2, 2, 2}, -1, {{0, 3}}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RandSort, SortsTheDistinctValuesAndLeavesTheInputAlone) {
     const std::vector<int> bets{5, 1, 5, 3};

@@ -43,6 +43,10 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
             "storage":{"kind":"postgres","url":"host=db"}})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
             "storage":{"kind":"postgres","url":"postgresql://db/slots","connections":0}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","accountsPerAddressPerMinute":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxConnections":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxBodyBytesInFlight":-1})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","stopDrainSeconds":"10s"})",
     };
     for (const char* text : bad) EXPECT_THROW(ServerSettings::Parse(text), SettingsError) << text;
 }

@@ -1,6 +1,7 @@
 #include "game/slots/themes/africa/BonusTally.h"
 
 #include <algorithm>
+#include <limits>
 
 BonusTally::BonusTally(const std::vector<int>& cards, std::vector<int> sequence, int bet)
     : _cards(CARDS, 0), _sequence(std::move(sequence)), _bet(bet) {
@@ -50,13 +51,19 @@ bool BonusTally::Reveal() {
             _taps += value - 30;
             break;
         case Kind::Multiplier:
-            _multi *= value - 50;
+            _multi = SaturatedProduct(_multi, value - 50);
             break;
         case Kind::None:
             break;
     }
     ++_index;
     return true;
+}
+
+std::int64_t BonusTally::SaturatedProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return std::numeric_limits<std::int64_t>::max();
+    return product;
 }
 
 bool BonusTally::Over() const { return !CanReveal(); }

@@ -31,17 +31,21 @@ public:
     bool Over() const;
 
     int Taps() const { return _taps; }
-    int Multi() const { return _multi; }
+    // The product of the multipliers turned, held at the largest 64-bit count
+    // rather than wrapping; the total likewise.
+    std::int64_t Multi() const { return _multi; }
     std::int64_t SavedWin() const { return _savedWin; }
-    std::int64_t TotalWin() const { return _savedWin * _multi; }
+    std::int64_t TotalWin() const { return SaturatedProduct(_savedWin, _multi); }
     int Revealed() const { return _index; }
 
 private:
+    static std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b);
+
     std::vector<int> _cards;
     std::vector<int> _sequence;
     int _bet;
     int _taps = START_TAPS;
-    int _multi = 1;
+    std::int64_t _multi = 1;
     std::int64_t _savedWin = 0;
     int _index = 0;
 };

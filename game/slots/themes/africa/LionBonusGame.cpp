@@ -1,6 +1,7 @@
 #include "game/slots/themes/africa/LionBonusGame.h"
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
@@ -8,15 +9,10 @@
 #include "game/economy/Player.h"
 #include "game/foundation/Tarvotween.h"
 #include "game/net/ServerInfo.h"
-#include "game/slots/core/Slots.h"
-#include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
 
 void LionBonusGame::Open() {
-    if (Slots* slots = Slots::Instance()) {
-        if (slots->slotParrent) slots->slotParrent->SetActive(false);
-        if (slots->gameUIParrent) slots->gameUIParrent->SetActive(false);
-    }
+    if (host) host->HideSlots();
     if (UI) UI->SetActive(true);
     Owner().SetActive(true);
     OnOpen.Invoke();
@@ -39,7 +35,8 @@ void LionBonusGame::SetupGame() {
     const ServerInfo* info = ServerInfo::Instance();
     const SpinResult* result = info && info->spinData ? &*info->spinData : nullptr;
     const std::vector<int> cards = result && result->bonusCards ? result->bonusCards->array : std::vector<int>{};
-    _tally.emplace(cards, result ? result->bonusSequence : std::vector<int>{}, Player::Instance()->Model().Bet());
+    _tally.emplace(cards, result ? result->bonusSequence : std::vector<int>{},
+                   PlayedBet(result, Player::Instance()->Model().Bet()));
     _ending = false;
     if (overBanner) overBanner->SetActive(false);
     const engine::Resources& resources = engine::Engine::Current().GetResources();
@@ -53,6 +50,11 @@ void LionBonusGame::SetupGame() {
     if (UI) UI->SetActive(true);
     StartRoutine(Deal());
     RefreshCounters();
+    if (_tally->Over()) {
+        engine::Log::Error("Card game: the result's sequence names no card to turn; the game ends with the server's "
+                           "bonus win");
+        StartRoutine(End());
+    }
 }
 
 engine::Routine LionBonusGame::Deal() {
@@ -115,19 +117,12 @@ void LionBonusGame::RefreshCounters() {
 engine::Routine LionBonusGame::End() {
     _ending = true;
     if (overBanner) overBanner->SetActive(true);
-    if (totalWinText) engine::Tweens::ShakeScale(totalWinText->Owner(), {2, 2}, 3, 10, 90, true);
+    // A beat of the total that keeps it inside its panel.
+    if (totalWinText) engine::Tweens::PunchScale(totalWinText->Owner(), {TOTAL_PUNCH, TOTAL_PUNCH}, 1, 4);
     co_await engine::WaitForSeconds(END_SECONDS);
-    Close();
     DestroyCards();
-    Slots* slots = Slots::Instance();
-    if (slots) slots->OpenSlots();
     engine::Ref<LionBonusGame> self(*this);
-    if (UIInGame* ui = UIInGame::Instance()) {
-        ui->ShowBonusWinPopup([self] {
-            if (!self) return;
-            self->IsActive = false;
-            self->_ending = false;
-            self->OnClose.Invoke();
-        });
-    }
+    Finish([self] {
+        if (self) self->_ending = false;
+    });
 }

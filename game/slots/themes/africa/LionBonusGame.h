@@ -23,6 +23,8 @@ public:
     static constexpr float DEAL_SECONDS = 0.1f;
     static constexpr float TURN_SECONDS = 1;
     static constexpr float END_SECONDS = 2;
+    // How far the total swells as the game ends: its box leaves that room in its panel.
+    static constexpr float TOTAL_PUNCH = 0.12f;
 
     engine::Ref<engine::Text> tapsText;
     engine::Ref<engine::Text> savedWinText;

@@ -5,12 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/AudioManager.h"
 #include "game/net/ServerInfo.h"
-#include "game/slots/core/Slots.h"
 #include "game/slots/themes/africa/LionWalk.h"
-
-namespace {
-constexpr int FAKE_WILD = 99;
-}
+#include "game/slots/themes/africa/SlotsAfrica.h"
 
 float LionRespin::AnchorX(int reel) const {
     const Slots* slots = Slots::Instance();
@@ -85,7 +81,9 @@ void LionRespin::MoveStep() {
 
 void LionRespin::Hide() {
     active = false;
-    if (Slots* slots = Slots::Instance()) slots->UpdateOneIcon(FAKE_WILD, 2, 1, SlotType::Standard);
+    if (Slots* slots = Slots::Instance())
+        slots->UpdateOneIcon(SlotsAfrica::FAKE_WILD, SlotsAfrica::CENTRE_REEL, SlotsAfrica::CENTRE_ROW,
+                             SlotType::Standard);
     _isFakeWildFading = true;
     StartRoutine(FadeOut());
 }
@@ -103,7 +101,9 @@ void LionRespin::InstaHide() {
     _isFakeWildFading = false;
     _moving = 0;
     Owner().SetActive(false);
-    if (Slots* slots = Slots::Instance()) slots->UpdateOneIcon(FAKE_WILD, 2, 1, SlotType::Standard);
+    if (Slots* slots = Slots::Instance())
+        slots->UpdateOneIcon(SlotsAfrica::FAKE_WILD, SlotsAfrica::CENTRE_REEL, SlotsAfrica::CENTRE_ROW,
+                             SlotType::Standard);
 }
 
 bool LionRespin::Walking() const { return _moving > 0 || _isFakeWildFading; }

@@ -30,8 +30,9 @@ public:
     void Show() override;
     void Hide() override;
     void MoveStep() override;
-    void InstaHide();
-    // A card move, the meeting or the fade-out is under way.
+    void InstaHide() override;
+    // No card move, meeting or fade-out under way.
+    bool AtRest() const override { return !Walking(); }
     bool Walking() const;
     bool IsFakeWildFading() const { return _isFakeWildFading; }
 

@@ -108,6 +108,9 @@ TEST(Records, ASpinResultWithoutNextModesLeavesThemAbsent) {
     const std::optional<SpinResult> spin = RecordReader::Read<SpinResult>(R"({"win":0})");
     ASSERT_TRUE(spin);
     EXPECT_FALSE(spin->nextModes);
+    // Left out, the Sisters' fields mean no sister and no wheel, not reel or sector 0.
+    EXPECT_EQ(spin->sisterIndex, -1);
+    EXPECT_EQ(spin->sisterBonusFs, -1);
 }
 
 struct RsHolderCase {

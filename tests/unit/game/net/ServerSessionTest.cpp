@@ -35,7 +35,10 @@ protected:
                          std::string_view error) {
                       log.push_back({std::string(url), std::string(post), std::string(response), std::string(error)});
                   },
-                  [] { return NOW; }},
+                  [] { return NOW; },
+                  [this](double seconds, std::function<void()> call) {
+                      delayed.push_back({seconds, std::move(call)});
+                  }},
               SERVER, CREDENTIALS) {
         session.BindUI(&ui);
         session.SetLocalize([](std::string_view key) { return "localised " + std::string(key); });
@@ -63,6 +66,11 @@ protected:
     CheckableConnection connection;
     ServerSession session;
     std::vector<LogEntry> log;
+    struct Delayed {
+        double seconds;
+        std::function<void()> call;
+    };
+    std::vector<Delayed> delayed;  // what the session asked to run later
     std::vector<std::optional<std::string>> answers;
     int failInits = 0;
     engine::Event<>::Id failInitId = 0;
@@ -76,7 +84,7 @@ TEST_F(Session, WithoutATokenFileTheCredentialsAreSentAndTheAnswerInitialises) {
     EXPECT_EQ(tokenRequest->request.url, std::string(SERVER) + "/auth/tokens");
     EXPECT_EQ(tokenRequest->request.method, engine::HttpMethod::Post);
     EXPECT_EQ(tokenRequest->request.body, std::string(1, '\0'));
-    EXPECT_EQ(tokenRequest->request.timeout, std::chrono::seconds(3600));
+    EXPECT_EQ(tokenRequest->request.timeout, std::chrono::seconds(30));
     const engine::HttpHeaders expected{{"Authorization", std::string("Basic ") + CREDENTIALS},
                                        {"Accept", "application/json"},
                                        {"Content-Type", "application/json"},
@@ -290,13 +298,83 @@ INSTANTIATE_TEST_SUITE_P(
                       // Below 400 counts as a success before any status is looked at.
                       ResponseCase{"SeeOther", 303, "", true, std::nullopt, false, false, false},
                       ResponseCase{"UpgradeRequired", 426, "", false, std::nullopt, false, true, false},
-                      ResponseCase{"BadRequest", 400, "", false, "localised POPUP_TEMP_UNAVAILABLE", true, false, true},
-                      ResponseCase{"NotFound", 404, "", false, UNAVAILABLE, false, false, true},
-                      ResponseCase{"ServerError", 500, "", false, UNAVAILABLE, false, false, true},
-                      ResponseCase{"Unavailable", 503, "", false, UNAVAILABLE, false, false, true},
-                      ResponseCase{"GatewayTimeout", 504, "", false, UNAVAILABLE, false, false, true},
-                      ResponseCase{"TransportError", 0, "Timeout was reached", false, UNAVAILABLE, false, false, true}),
+                      // The server is there: the failure is not sent again behind the player's
+                      // back, and the popup lets the player go on.
+                      ResponseCase{"BadRequest", 400, "", false, "localised POPUP_TEMP_UNAVAILABLE", true, false,
+                                   false},
+                      ResponseCase{"NotFound", 404, "", false, UNAVAILABLE, true, false, false},
+                      ResponseCase{"ServerError", 500, "", false, UNAVAILABLE, true, false, false},
+                      ResponseCase{"GatewayTimeout", 504, "", false, UNAVAILABLE, true, false, false},
+                      ResponseCase{"TransportError", 0, "Timeout was reached", false, UNAVAILABLE, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Session, A503IsSentAgainAfterGrowingPausesWithItsKeyThenFailsLikeAnyOther) {
+    StartInitialised();
+    session.POST(ServerAction::SPIN_DATA, {{"slotId", "0"}, {"bet", "100"}},
+                 [this](const std::optional<std::string>& text) { answers.push_back(text); });
+    const std::string key = HeaderOf(transport.sent.back().request, "Idempotency-Key").value_or("");
+    ASSERT_EQ(key.size(), 32u);
+
+    double lastPause = 0;
+    for (int resend = 0; resend < ServerSession::MAX_TRANSIENT_RESENDS; ++resend) {
+        ASSERT_TRUE(transport.Answer(ServerAction::SPIN_DATA, 503));
+        ASSERT_EQ(delayed.size(), 1u) << resend;
+        EXPECT_GE(delayed[0].seconds, std::min(lastPause, Backoff::LAST_SECONDS / 2));
+        EXPECT_LE(delayed[0].seconds, Backoff::LAST_SECONDS);
+        lastPause = delayed[0].seconds;
+        EXPECT_TRUE(answers.empty()) << "the caller waits meanwhile";
+        EXPECT_TRUE(ui.errors.empty());
+        const Delayed due = delayed[0];
+        delayed.clear();
+        due.call();
+        EXPECT_EQ(HeaderOf(transport.sent.back().request, "Idempotency-Key"), key) << "the same press";
+    }
+    ASSERT_TRUE(transport.Answer(ServerAction::SPIN_DATA, 503));
+    transport.Answer(CHECK_URL, 200);
+    EXPECT_TRUE(delayed.empty());
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_TRUE(ui.errors[0].isSkip);
+    EXPECT_FALSE(session.HasWaitingRequest());
+}
+
+TEST_F(Session, EveryPostCarriesAKeyOfItsOwnThatTheKeptRequestKeeps) {
+    StartInitialised();
+    session.POST(ServerAction::SPIN_DATA, {{"bet", "1"}}, {});
+    const std::string first = HeaderOf(transport.sent.back().request, "Idempotency-Key").value_or("");
+    EXPECT_EQ(first.size(), 32u);
+
+    transport.NoConnection(ServerAction::SPIN_DATA);  // the press's answer is lost
+    transport.NoConnection(CHECK_URL);
+    driver.RunFrames(1);
+    transport.Answer(CHECK_URL, 200);
+    driver.RunFrames(2);
+    FakeTransport::Exchange* resent = transport.Pending(ServerAction::SPIN_DATA);
+    ASSERT_NE(resent, nullptr);
+    EXPECT_EQ(HeaderOf(resent->request, "Idempotency-Key"), first) << "the kept request is the same press";
+    transport.Answer(ServerAction::SPIN_DATA, 200, "{}");
+
+    session.POST(ServerAction::SPIN_DATA, {{"bet", "1"}}, {});
+    EXPECT_NE(HeaderOf(transport.sent.back().request, "Idempotency-Key"), first) << "another press, another key";
+    GetPlayer();
+    EXPECT_EQ(HeaderOf(transport.sent.back().request, "Idempotency-Key"), std::nullopt) << "reads carry none";
+}
+
+TEST_F(Session, AnExpiredRefreshTokenStartsANewAccountAndTellsThePlayer) {
+    tokens.kept = Holder(SERVER, EARLIER, EARLIER);
+    session.InitServer();
+    ASSERT_TRUE(transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-new")));
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0].text, ServerSession::NEW_ACCOUNT);
+    EXPECT_TRUE(ui.errors[0].isSkip);
+
+    // A first start-up makes an account without a word.
+    tokens.kept.reset();
+    ui.errors.clear();
+    session.InitServer();
+    ASSERT_TRUE(transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("work-2")));
+    EXPECT_TRUE(ui.errors.empty());
+}
 
 TEST_F(Session, AFailureBeforeInitialisationEndsTheStartUpWaitAndIsNotKept) {
     session.InitServer();
@@ -362,20 +440,22 @@ TEST_F(Session, WithoutNetworkRequestsAreDroppedUntilItReturnsAndThenTheWaitingO
 
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_EQ(ui.errors[0].text, ServerSession::NO_INTERNET);
-    EXPECT_FALSE(ui.errors[0].isSkip);
+    EXPECT_TRUE(ui.errors[0].isSkip) << "the player may go on meanwhile";
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
     EXPECT_FALSE(session.IsHasConnect());
 
     const std::size_t sentBefore = transport.sent.size();
     session.GET(ServerAction::SLOT_DATA, [this](const std::optional<std::string>& text) { answers.push_back(text); });
     EXPECT_EQ(transport.CountSent(ServerAction::SLOT_DATA), 0);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}))
+        << "a dropped request's caller is told at once";
 
-    // The repeated check: one attempt at a time, the next as soon as one fails.
+    // The repeated check: one attempt at a time, the next after a pause.
     FakeTransport::Exchange* attempt = transport.Pending(CHECK_URL);
     ASSERT_NE(attempt, nullptr);
     EXPECT_EQ(attempt->request.timeout, std::chrono::seconds(5));
     transport.NoConnection(CHECK_URL);
-    driver.RunFrames(2);
+    driver.RunFor(Backoff::FIRST_SECONDS * 2 + 0.1);
     ASSERT_NE(transport.Pending(CHECK_URL), nullptr);
     EXPECT_TRUE(ui.errorOnScreen);
 
@@ -386,12 +466,58 @@ TEST_F(Session, WithoutNetworkRequestsAreDroppedUntilItReturnsAndThenTheWaitingO
     EXPECT_EQ(transport.CountSent(ServerAction::PLAYER_DATA), 2);
     EXPECT_EQ(transport.CountSent(ServerAction::SLOT_DATA), 0);
     transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
-    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, "{}"}));
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "{}"}));
 
     // The watcher stopped, and a later loss of network is watched afresh.
     driver.RunFrames(3);
     EXPECT_EQ(transport.Pending(CHECK_URL), nullptr);
     EXPECT_EQ(transport.sent.size(), sentBefore + 2);
+}
+
+TEST_F(Session, WhileTheNetworkIsGoneChecksBackOffAndAPlayersRequestChecksAtOnce) {
+    constexpr double STEP = 0.05;
+    StartInitialised();
+    GetPlayer();
+    transport.NoConnection(ServerAction::PLAYER_DATA);
+    transport.NoConnection(CHECK_URL);
+
+    std::vector<double> attempts;  // when each repeated check was made
+    for (double now = 0; now < 60; now += STEP) {
+        while (transport.NoConnection(CHECK_URL)) attempts.push_back(now);
+        driver.RunFor(STEP);
+    }
+    ASSERT_GE(attempts.size(), 6u);
+    EXPECT_LE(attempts.size(), 20u) << "not one check a frame";
+    for (std::size_t i = 1; i < attempts.size(); ++i) {
+        const double pause = attempts[i] - attempts[i - 1];
+        EXPECT_GE(pause, Backoff::FIRST_SECONDS - STEP) << i;
+        EXPECT_LE(pause, Backoff::LAST_SECONDS + 2 * STEP) << i;
+    }
+    EXPECT_GE(attempts.back() - attempts[attempts.size() - 2], Backoff::LAST_SECONDS / 2) << "late pauses are long";
+
+    const int checks = transport.CountSent(CHECK_URL);
+    GetPlayer();
+    EXPECT_EQ(transport.CountSent(CHECK_URL), checks + 1) << "the player's action checks at once";
+    transport.Answer(CHECK_URL, 200);
+    driver.RunFrames(2);
+    EXPECT_TRUE(session.IsHasConnect());
+}
+
+TEST(Backoff, PausesGrowFromAQuarterSecondToTenWithJitter) {
+    Backoff first(1), second(2);
+    double previous = 0;
+    bool differ = false;
+    for (int i = 0; i < 12; ++i) {
+        const double pause = first.Next();
+        differ = differ || pause != second.Next();
+        EXPECT_GE(pause, Backoff::FIRST_SECONDS);
+        EXPECT_LE(pause, Backoff::LAST_SECONDS);
+        EXPECT_GE(pause, std::min(previous, Backoff::LAST_SECONDS / 2)) << "the pauses grow";
+        previous = pause;
+    }
+    EXPECT_TRUE(differ) << "two clients do not pause alike";
+    first.Reset();
+    EXPECT_LE(first.Next(), 2 * Backoff::FIRST_SECONDS);
 }
 
 TEST(WebRequestData, TheLoggedAnswerEmptiesEverySocialTokenAndNothingElse) {

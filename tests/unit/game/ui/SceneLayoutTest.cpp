@@ -10,9 +10,13 @@
 #include "engine/render/Mask.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/text/Text.h"
 #include "game/scenes/LobbySceneBuilder.h"
+#include "game/scenes/MachineSceneKit.h"
 #include "game/scenes/UITemplates.h"
+#include "game/slots/core/ReelController.h"
 #include "game/slots/core/ReelsChangeAnim.h"
+#include "game/slots/core/Slots.h"
 #include "game/slots/themes/africa/AfricaScene.h"
 #include "game/ui/widgets/ScreenShape.h"
 
@@ -155,8 +159,89 @@ TEST_P(AfricaLayout, OnlyTheFreeSpinReelsShowAfterTheSlide) {
     ExpectShownCentredAndOtherHidden("FreeSpinReels", "StandardReels");
 }
 
+// Grown about its centre, as the balance pulses when a win is counted in.
+Rect Scaled(const Rect& rect, float by) {
+    const engine::Vec2 centre = rect.min + rect.size * 0.5f;
+    const engine::Vec2 size = rect.size * by;
+    return {centre - size * 0.5f, size};
+}
+
+TEST_P(AfricaLayout, TwelveDigitsOfBalanceStayOnOneLineClearOfTheIconsAsTheyPulse) {
+    auto* balance = Find("Balance")->GetComponent<engine::Text>();
+    ASSERT_NE(balance, nullptr);
+    balance->text = "123 456 789 012";
+    EXPECT_EQ(balance->LineCount(), 1);
+    EXPECT_LE(balance->LaidOutSize().x, Find("Balance")->transform.Size().x + 0.5f);
+    const Rect pulsed = Scaled(Of("Balance"), 1.5f);
+    EXPECT_FALSE(Overlap(pulsed, Of("GemIcon"))) << "the pulse runs under the gem";
+    EXPECT_FALSE(Overlap(pulsed, Of("CoinIcon")));
+}
+
+TEST_P(AfricaLayout, ThePaytablesDotsStandClearOfItsButtons) {
+    for (const char* dot : {"Dot0", "Dot1", "Dot2"}) {
+        for (const char* button : {"ClosePaytable", "NextPage", "PreviousPage"}) {
+            EXPECT_FALSE(Overlap(Of(dot), Of(button))) << dot << " under " << button;
+        }
+    }
+}
+
+// A machine of reels of 3, 4, 4, 4 and 3 rows that stops outside-in, built by the kit.
+MachineValues TallMiddleValues() {
+    MachineValues values;
+    values.name = "KIT";
+    values.title = "Kit";
+    values.rowsPerReel = {3, 4, 4, 4, 3};
+    values.stopOrder = {{0, 4}, {1, 3}, {2}};
+    values.imagesToShow = 10;
+    values.cell = 170;
+    values.payPages = {{1, 2}};
+    return values;
+}
+
+class KitLayout : public SceneLayout {
+protected:
+    void SetUp() override {
+        BuildFor([](engine::Scene& scene) {
+            MachineSceneKit kit(scene, TallMiddleValues());
+            kit.AddController<Slots>();
+            kit.BuildReels();
+            kit.BuildHud();
+            kit.BuildOverlays();
+        });
+    }
+};
+
+TEST_P(KitLayout, EachReelShowsItsOwnRowsCentredOnTheTallest) {
+    const MachineValues values = TallMiddleValues();
+    const Rect tallest = Of("StandardReels/Reel1");
+    for (int i = 0; i < values.Reels(); ++i) {
+        const std::string name = "Reel" + std::to_string(i);
+        const GameObject* column = Find("StandardReels/" + name);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->GetComponent<Reel>()->QuantityViewIcons(), values.rowsPerReel[static_cast<std::size_t>(i)]);
+        const Rect reel = Of("StandardReels/" + name);
+        EXPECT_NEAR(reel.size.y / reel.size.x, values.rowsPerReel[static_cast<std::size_t>(i)], 1e-3) << name;
+        EXPECT_NEAR(reel.min.y + reel.size.y / 2, tallest.min.y + tallest.size.y / 2, 1) << name << " is off centre";
+        EXPECT_TRUE(Inside(reel, Of("StandardReels/Frame"))) << name;
+    }
+}
+
+TEST_P(KitLayout, TheMachinesValuesReachItsController) {
+    const Slots* slots = nullptr;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        if (!slots) slots = scene.Root(i).GetComponent<Slots>();
+    }
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->imagesToShow, 10);
+    ASSERT_TRUE(slots->reelController);
+    EXPECT_EQ(slots->reelController->stopOrder, TallMiddleValues().stopOrder);
+    EXPECT_EQ(slots->reelController->StandardReels().size(), 5u);
+    EXPECT_EQ(slots->reelController->FreespinReels().size(), 5u);
+}
+
 const auto WINDOWS = ::testing::Values(Shape{{1080, 1920}}, Shape{{1080, 2340}}, Shape{{1536, 2048}});
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyLayout, WINDOWS);
 INSTANTIATE_TEST_SUITE_P(Windows, AfricaLayout, WINDOWS);
+INSTANTIATE_TEST_SUITE_P(Windows, KitLayout, WINDOWS);
 
 }  // namespace

@@ -45,12 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Balances, CheckBalance,
                                            BalanceCase{"STANDARD", 90, 4, SlotFlow::BalanceCheck::NoMoneyPopup},
                                            BalanceCase{"FREESPINS", 0, 0, SlotFlow::BalanceCheck::Pass}));
 
-TEST(SlotFlow, BetChangesOnlyInStandardPlayAtRest) {
-    EXPECT_TRUE(Flow("STANDARD", "STANDARD").CanChangeBet());
-    EXPECT_FALSE(Flow("STANDARD", "FREESPINS").CanChangeBet());
+TEST(SlotFlow, BetChangesOnlyInStandardPlayAtRestWithNoBonusGame) {
+    EXPECT_TRUE(Flow("STANDARD", "STANDARD").CanChangeBet(false));
+    EXPECT_FALSE(Flow("STANDARD", "FREESPINS").CanChangeBet(false));
+    EXPECT_FALSE(Flow("BONUS", "STANDARD").CanChangeBet(true)) << "the bonus answer leads back to standard play";
     SlotFlow spinning = Flow("STANDARD", "STANDARD");
     spinning.isSpin = true;
-    EXPECT_FALSE(spinning.CanChangeBet());
+    EXPECT_FALSE(spinning.CanChangeBet(false));
 }
 
 TEST(SlotFlow, BigWinIsStrictlyAboveFiveBetsAndOnlyBackInStandardPlay) {
@@ -109,6 +110,46 @@ TEST(SlotFlow, AutoSpinDuringAFeatureOnlySwitchesOnAndGoesOffWhenItEnds) {
     EXPECT_FALSE(flow.AutoSpinDue(false));
     EXPECT_FALSE(flow.activeAutoSpin);
 }
+
+// How a feature that switched auto spin on ends, and whether paid spins follow.
+struct FeatureEndingCase {
+    const char* name;
+    bool playerChoseAutoSpin;  // on before the feature started
+    const char* endingMode;  // the mode of the result that ends the feature
+    bool paidSpinsFollow;
+};
+
+class FeatureEnding : public ::testing::TestWithParam<FeatureEndingCase> {};
+
+TEST_P(FeatureEnding, AutoSpinAFeatureSwitchedOnEndsWithItWhateverTheResult) {
+    const FeatureEndingCase& c = GetParam();
+    SlotFlow flow = Flow("STANDARD", "STANDARD");
+    if (c.playerChoseAutoSpin) {
+        EXPECT_TRUE(flow.ClickAutoSpin());
+    }
+    flow.futureSlotReelName = "FREESPINS";
+    flow.SwitchOnForFeature();
+    flow.currentSlotReelName = "FREESPINS";
+    EXPECT_TRUE(flow.AutoSpinDue(false)) << "the feature plays itself";
+
+    flow.currentSlotReelName = c.endingMode;
+    flow.futureSlotReelName = "STANDARD";
+    EXPECT_EQ(flow.AutoSpinDue(false), c.paidSpinsFollow);
+    flow.currentSlotReelName = "STANDARD";
+    EXPECT_EQ(flow.AutoSpinDue(false), c.paidSpinsFollow) << "and the standard spins after it";
+    EXPECT_EQ(flow.activeAutoSpin, c.paidSpinsFollow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlotFlow, FeatureEnding,
+    ::testing::Values(FeatureEndingCase{"LastFreeSpin", false, "FREESPINS", false},
+                      FeatureEndingCase{"LastRespin", false, "RESPINS", false},
+                      // A lost answer or a replaced database: the server answers with a standard result.
+                      FeatureEndingCase{"StandardResultInstead", false, "STANDARD", false},
+                      FeatureEndingCase{"BonusAfterTheFeature", false, "BONUS", false},
+                      FeatureEndingCase{"PlayersChoiceEndsWithAFeatureResult", true, "FREESPINS", false},
+                      FeatureEndingCase{"PlayersChoiceOutlivesAStandardResult", true, "STANDARD", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlotFlow, AutoSpinInStandardPlayTogglesAndRepeatsWhileOn) {
     SlotFlow flow = Flow("STANDARD", "STANDARD");

@@ -26,6 +26,15 @@ TEST(BetLadder, StepsStopAtBothEnds) {
     EXPECT_EQ(ladder.Current(), 10);
 }
 
+TEST(BetLadder, SelectsOnlyABetItOffers) {
+    BetLadder ladder({100, 200, 500});
+    EXPECT_TRUE(ladder.Select(500));
+    EXPECT_EQ(ladder.Current(), 500);
+    EXPECT_FALSE(ladder.Select(300));
+    EXPECT_EQ(ladder.Current(), 500);
+    EXPECT_FALSE(ladder.Up()) << "the ladder's place moved with the selection";
+}
+
 TEST(BetLadder, AnEmptyRecordOffersNothingToStepTo) {
     BetLadder ladder(std::vector<int>{});
     EXPECT_EQ(ladder.Current(), 0);

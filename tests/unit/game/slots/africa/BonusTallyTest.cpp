@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Card i holds value i + 1 unless set; the sequence picks cards by index.
@@ -48,6 +50,20 @@ TEST(BonusTally, MissingCardsAreWorthNothingAndACardIndexOutsideTheTableEndsTheG
     EXPECT_EQ(shortTable.SavedWin(), 70);
     BonusTally outside(Cards({}), {12}, 10);
     EXPECT_TRUE(outside.Over());
+}
+
+TEST(BonusTally, MultipliersAndTheTotalHoldAtTheLargestCountInsteadOfWrapping) {
+    // Ten x9 cards multiply past 32 bits; at a large bet the total passes 64.
+    std::vector<int> cards(12, 59);
+    cards[0] = 39;
+    cards[11] = 10;
+    std::vector<int> sequence(12);
+    for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = static_cast<int>(i);
+    BonusTally tally(cards, sequence, 1'000'000'000);
+    RevealAll(tally);
+    EXPECT_EQ(tally.Multi(), 3'486'784'401);
+    EXPECT_EQ(tally.SavedWin(), 10'000'000'000);
+    EXPECT_EQ(tally.TotalWin(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(BonusTally, CardTextsByKind) {

@@ -9,6 +9,7 @@ namespace {
 SlotDto Record() {
     SlotDto record;
     record.lines = {{1, 1, 1, 1, 1}, {0, 1, 3, 1, 0}};
+    record.field = {3, 3, 3, 3, 3};
     record.reelsMap["AFRICA_STANDARD"] = {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 99}};
     record.reelsMap["AFRICA_BONUS"] = {{31, 52}};
     return record;

@@ -1,0 +1,19 @@
+#include "game/scenes/MachineScenes.h"
+
+#include <algorithm>
+
+#include "game/slots/themes/africa/AfricaScene.h"
+
+const std::vector<MachineScenes::Entry>& MachineScenes::All() {
+    static const std::vector<Entry> machines{
+        {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
+    };
+    return machines;
+}
+
+const MachineScenes::Entry* MachineScenes::Find(std::string_view name) {
+    const std::vector<Entry>& machines = All();
+    const auto found =
+        std::find_if(machines.begin(), machines.end(), [name](const Entry& entry) { return entry.name == name; });
+    return found == machines.end() ? nullptr : &*found;
+}

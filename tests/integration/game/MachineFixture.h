@@ -1,0 +1,221 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestDriver.h"
+#include "game/app/ClientPaths.h"
+#include "game/app/GameBoot.h"
+#include "game/app/Settings.h"
+#include "game/net/UtcTime.h"
+#include "game/slots/core/Slots.h"
+#include "game/slots/core/UIInGame.h"
+#include "game/startup/GameData.h"
+#include "game/startup/SceneController.h"
+#include "game/startup/Terms.h"
+#include "server/GameServer.h"
+#include "server/admin/AdminCli.h"
+#include "server/core/ManualClock.h"
+#include "tests/support/JsonLines.h"
+#include "tests/support/ServerTestSettings.h"
+#include "tests/support/TempFolder.h"
+
+namespace testsupport {
+
+inline std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+inline std::int64_t Digits(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// A brand-new player in one machine (opened from wherever a new player
+// lands), the reference server in-process on loopback, the client headless
+// on the virtual clock. The server's stored figures are read with the
+// operators' commands. Every machine's integration tests build on it.
+class MachineFixture : public ::testing::Test {
+protected:
+    // The machine's scene name: "AFRICA".
+    virtual const char* MachineName() const = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
+        StartServer(0);
+        std::string error;
+        const std::optional<Settings> settings =
+            Settings::Load(ClientPaths::ClientSettings(testsupport::SourceDir()), &error);
+        ASSERT_TRUE(settings) << error;
+        driver = std::make_unique<engine::TestDriver>();
+        engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+        GameBoot::Start(driver->GetEngine(),
+                        {*settings, ClientUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
+        // A new player lands in any active machine.
+        ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
+        if (GameData::CurrentSlot() != MachineName()) SceneController::Instance()->LoadScene(MachineName());
+        ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
+    }
+    void TearDown() override {
+        driver.reset();
+        GameBoot::Reset();
+        server.Stop();
+    }
+
+    void StartServer(int port) {
+        slotserver::ServerOptions options;
+        options.dbPath = folder / "server.db";
+        options.modelsDir = ClientPaths::Models(testsupport::SourceDir());
+        options.logPath = folder / "server.log";
+        options.clock = &serverClock;
+        options.port = port;
+        // Repeatable outcomes: a chance feature inside a counted run of spins
+        // would add spins of its own.
+        options.seed = 3;
+        server.Start(testsupport::ShippedServerSettings(), options);
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server.Port()) + "/slots-app/api"; }
+    // Where the client is sent; the server itself unless a test puts something between.
+    virtual std::string ClientUrl() { return BaseUrl(); }
+
+    static Slots& Machine() { return *Slots::Instance(); }
+    static UIInGame& Hud() { return *UIInGame::Instance(); }
+
+    // No scene is loading behind the loading screen.
+    static bool Idle() {
+        const auto* controller = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
+        return controller && !controller->IsLoading();
+    }
+    bool RunUntilAtRest(double seconds) {
+        return driver->RunUntil(
+            [] {
+                const Slots* slots = Slots::Instance();
+                return Idle() && slots && slots->AtRest();
+            },
+            seconds);
+    }
+    // One press of the spin button, played until the machine rests again
+    // (features and their popups included).
+    bool SpinToRest(double seconds = 600) {
+        Machine().SpinButton();
+        driver->RunFrames(20);
+        return RunUntilAtRest(seconds);
+    }
+
+    nlohmann::json Admin(const std::vector<std::string>& args) {
+        std::vector<std::string> command = args;
+        command.insert(command.end(), {"--db", (folder / "server.db").string()});
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(slotserver::RunAdminCli(command, out, errors), 0) << errors.str();
+        return args.front() == "show" ? nlohmann::json::parse(out.str()) : nlohmann::json();
+    }
+    std::int64_t StoredBalance() { return Admin({"show", "latest"}).at("balance").get<std::int64_t>(); }
+    std::int64_t ShownBalance() { return Digits(Hud().balanceTextValue->text); }
+    // The machine's counters; none before its first spin.
+    nlohmann::json StoredMachine() {
+        return Admin({"show", "latest"})
+            .at("machines")
+            .value(MachineName(), nlohmann::json{{"spins", 0}, {"charged", 0}});
+    }
+
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> events;
+        for (const auto& line : testsupport::ReadJsonLines(engine::DataFolder::File("analytics.jsonl"))) {
+            const std::string kind = line.at("kind");
+            events.push_back(kind == "design" ? kind + " " + line.at("id").get<std::string>()
+                                              : kind + " " + line.value("itemId", std::string()));
+        }
+        return events;
+    }
+
+    testsupport::TempFolder folder;
+    slotserver::ManualClock serverClock{UtcTime::Now()};
+    slotserver::GameServer server;
+    std::unique_ptr<engine::TestDriver> driver;
+};
+
+// Passes every request on to the server and hands each `/spin` answer to
+// `rewrite` on its way back.
+class SpinAnswerRewriter {
+public:
+    SpinAnswerRewriter(int serverPort, std::function<void(nlohmann::json&)> rewrite)
+        : _serverPort(serverPort), _rewrite(std::move(rewrite)) {
+        const auto pass = [this](const httplib::Request& request, httplib::Response& response) {
+            Pass(request, response);
+        };
+        _proxy.Get(".*", pass);
+        _proxy.Post(".*", pass);
+        _port = _proxy.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _proxy.listen_after_bind(); });
+    }
+    ~SpinAnswerRewriter() {
+        _proxy.stop();
+        _thread.join();
+    }
+    SpinAnswerRewriter(const SpinAnswerRewriter&) = delete;
+    SpinAnswerRewriter& operator=(const SpinAnswerRewriter&) = delete;
+
+    int Port() const { return _port; }
+
+private:
+    void Pass(const httplib::Request& request, httplib::Response& response) {
+        httplib::Client server("127.0.0.1", _serverPort);
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers) {
+            if (name != "Host" && name != "Content-Length" && name != "Content-Type" && !name.starts_with("REMOTE_") &&
+                !name.starts_with("LOCAL_"))
+                headers.emplace(name, value);
+        }
+        const std::string type = request.get_header_value("Content-Type");
+        const httplib::Result answer = request.method == "GET"
+            ? server.Get(request.target, headers)
+            : server.Post(request.target, headers, request.body, type);
+        if (!answer) {
+            response.status = 502;
+            return;
+        }
+        response.status = answer->status;
+        std::string body = answer->body;
+        if (request.path.ends_with("/spin") && answer->status == 200) {
+            nlohmann::json json = nlohmann::json::parse(body);
+            _rewrite(json);
+            body = json.dump();
+        }
+        response.set_content(body, answer->get_header_value("Content-Type"));
+    }
+
+    int _serverPort;
+    std::function<void(nlohmann::json&)> _rewrite;
+    httplib::Server _proxy;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// The object of the answer that holds the result's offsets.
+inline nlohmann::json& Result(nlohmann::json& answer) {
+    if (answer.contains("offsets")) return answer;
+    for (auto& [key, value] : answer.items()) {
+        if (value.is_object() && value.contains("offsets")) return value;
+    }
+    return answer;
+}
+
+}  // namespace testsupport
