@@ -107,7 +107,8 @@ wait-scene AFRICA 60
 wait-idle 60
 BOT
   for ((spin = 1; spin <= spins; ++spin)); do
-    echo "click Spin"
+    # A feature may hold the button a moment (free spins, respins, a bonus game).
+    echo "click-if Spin"
     # Game time passes fast under --fast, while the win popups close after real time.
     echo "wait-idle 36000"
     for card in 0 1 2 3 4 5 6 7 8 9 10 11; do echo "click-if BonusCard$card"; done

@@ -456,6 +456,7 @@ SDL_Texture* Renderer::Cached(TextureCache& cache, const Sprite& sprite,
         SDL_SetTextureScaleMode(cached.texture.get(),
                                 sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
+    cached.drawnFrame = _shownFrames;
     return cached.texture.get();
 }
 
@@ -478,7 +479,9 @@ SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
 }
 
 void Renderer::DropExpiredTextures() {
-    const auto expired = [](const auto& entry) { return entry.second.lifetime.expired(); };
+    const auto expired = [this](const auto& entry) {
+        return entry.second.lifetime.expired() || entry.second.drawnFrame + UNUSED_TEXTURE_FRAMES < _shownFrames;
+    };
     std::erase_if(_textures, expired);
     std::erase_if(_silhouettes, expired);
 }

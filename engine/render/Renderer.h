@@ -114,11 +114,16 @@ public:
     // Sprite draws issued since the renderer was made (for tests and benches).
     std::uint64_t DrawCallCount() const { return _drawCalls; }
     std::size_t TextureCount() const { return _textures.size(); }
+    // A texture not drawn in this many drawn frames goes, though its sprite
+    // lives on (art is cached for the run): the screens left keep none, and
+    // one drawn again is uploaded again.
+    static constexpr std::uint64_t UNUSED_TEXTURE_FRAMES = 300;
 
 private:
     struct CachedTexture {
         std::weak_ptr<const void> lifetime;
         TextureHandle texture;
+        std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
     };
 
     Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas);
