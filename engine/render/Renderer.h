@@ -25,6 +25,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Scene;
 class SceneManager;
 class Sprite;
 
@@ -67,6 +68,8 @@ public:
 
     bool IsHeadless() const { return _window == nullptr; }
     Vec2 CanvasSize() const { return _canvas; }
+    // Target pixels a canvas unit spans (the letter-box scale).
+    float PixelsPerCanvasUnit() const;
     // The canvas background; clear (alpha 0) skips filling it, for scenes
     // whose own opaque background covers the canvas.
     Color clearColor = Color::Black();
@@ -175,6 +178,10 @@ private:
     void PopClip();
     void ApplyClip();
     void DropExpiredTextures();
+    // A new scene's first frame starts with no textures: the old scene's are
+    // gone before the new one's are uploaded, and the scenes that stay
+    // upload theirs again, which is cheap beside both sets held at once.
+    void DropTexturesOfLeftScene(SceneManager& scenes);
 
     WindowHandle _window;
     SurfaceHandle _target;  // headless only
@@ -183,6 +190,7 @@ private:
     std::unique_ptr<Sprite> _white;
     TextureCache _textures;
     TextureCache _silhouettes;
+    const Scene* _drawnScene = nullptr;  // the active scene at the last frame
     Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
