@@ -212,7 +212,7 @@ float Renderer::PixelsPerCanvasUnit() const {
 }
 
 void Renderer::Render(SceneManager& scenes) {
-    DropTexturesOfLeftScene(scenes);
+    DropTexturesOnSceneChange(scenes);
     if (drawsEveryFrame && drawsOnlyChanges) {
         _drawnArea = ChangedArea(scenes);
         if (!_drawnArea) return;
@@ -485,10 +485,10 @@ SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
     return texture;
 }
 
-void Renderer::DropTexturesOfLeftScene(SceneManager& scenes) {
-    const Scene* active = &scenes.ActiveScene();
-    if (active == _drawnScene) return;
-    _drawnScene = active;
+void Renderer::DropTexturesOnSceneChange(SceneManager& scenes) {
+    const SceneMoment now{&scenes.ActiveScene(), scenes.LoadsAsked()};
+    if (now == _drawnMoment) return;
+    _drawnMoment = now;
     _textures.clear();
     _silhouettes.clear();
 }

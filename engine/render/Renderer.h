@@ -178,10 +178,11 @@ private:
     void PopClip();
     void ApplyClip();
     void DropExpiredTextures();
-    // A new scene's first frame starts with no textures: the old scene's are
-    // gone before the new one's are uploaded, and the scenes that stay
-    // upload theirs again, which is cheap beside both sets held at once.
-    void DropTexturesOfLeftScene(SceneManager& scenes);
+    // The frame after a load is asked for, and a new scene's first, start
+    // with no textures: the old scene's go before the new one is built and
+    // its textures uploaded, and what still shows (the loading screen)
+    // uploads again, which is cheap beside two scenes' textures held at once.
+    void DropTexturesOnSceneChange(SceneManager& scenes);
 
     WindowHandle _window;
     SurfaceHandle _target;  // headless only
@@ -190,7 +191,13 @@ private:
     std::unique_ptr<Sprite> _white;
     TextureCache _textures;
     TextureCache _silhouettes;
-    const Scene* _drawnScene = nullptr;  // the active scene at the last frame
+    // The active scene and the loads asked for, at the last frame.
+    struct SceneMoment {
+        const Scene* active = nullptr;
+        std::uint64_t loadsAsked = 0;
+        bool operator==(const SceneMoment&) const = default;
+    };
+    SceneMoment _drawnMoment;
     Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
