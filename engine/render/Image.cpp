@@ -193,10 +193,10 @@ const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height, floa
     }
     const SliceBorder& border = picture.Border();
     // Borders shrink together when the rect is smaller than they are.
-    const float fit = density * std::min({1.0f, static_cast<float>(width) / density /
-                                                    static_cast<float>(std::max(1, border.left + border.right)),
-                                          static_cast<float>(height) / density /
-                                              static_cast<float>(std::max(1, border.top + border.bottom))});
+    const float fit = density *
+        std::min({1.0f,
+                  static_cast<float>(width) / density / static_cast<float>(std::max(1, border.left + border.right)),
+                  static_cast<float>(height) / density / static_cast<float>(std::max(1, border.top + border.bottom))});
     const auto scaled = [fit](int edge) { return static_cast<int>(std::lround(static_cast<float>(edge) * fit)); };
     const int sourceX[] = {0, border.left, picture.Width() - border.right, picture.Width()};
     const int sourceY[] = {0, border.top, picture.Height() - border.bottom, picture.Height()};
