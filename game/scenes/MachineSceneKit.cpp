@@ -69,7 +69,10 @@ Reel::Dress DressOf(const MachineValues& values) {
     const Theme theme = values.theme;
     const int pixels = static_cast<int>(values.cell);
     const Color back = values.reelBack;
-    return [theme, pixels, back](GameObject& icon, int id) { DressIcon(icon, id, theme, pixels, back); };
+    return [theme, pixels, back, more = values.dressMore](GameObject& icon, int id) {
+        DressIcon(icon, id, theme, pixels, back);
+        if (more) more(icon, id);
+    };
 }
 
 // One combination's highlight: a glowing frame on each icon and a line through them.
@@ -196,6 +199,8 @@ void MachineSceneKit::BuildReel(GameObject& set, int index, ReelController& cont
                       {{ReelsLeft() + cell * static_cast<float>(index), top}, {cell, cell * static_cast<float>(rows)}});
     column.AddComponent<engine::Mask>();
     GameObject& holder = column.CreateChild("CardHandler");
+    // The holder's centre is row 1's: rows 0 to rows - 1 stand centred in the column.
+    holder.transform.localPosition.y = -cell * static_cast<float>(rows - 3) / 2;
     holder.transform.localScale = {cell / 100, cell / 100};
     holder.transform.SetSize({100, 100});
     Reel& reel = column.AddComponent<Reel>();

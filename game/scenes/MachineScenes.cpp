@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/slots/themes/africa/AfricaScene.h"
+#include "game/slots/themes/carnival/CarnivalScene.h"
 
 const std::vector<MachineScenes::Entry>& MachineScenes::All() {
     static const std::vector<Entry> machines{
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
+        {CarnivalScene::NAME, &CarnivalScene::Build, &CarnivalScene::RegisterTemplates},
     };
     return machines;
 }
