@@ -56,6 +56,9 @@ class MachineFixture : public ::testing::Test {
 protected:
     // The machine's scene name: "AFRICA".
     virtual const char* MachineName() const = 0;
+    // Runs once the new player is in, before the machine opens (a machine of
+    // a higher level is unlocked here).
+    virtual void BeforeOpening() {}
 
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
@@ -70,6 +73,7 @@ protected:
                         {*settings, ClientUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
         // A new player lands in any active machine.
         ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
+        BeforeOpening();
         if (GameData::CurrentSlot() != MachineName()) SceneController::Instance()->LoadScene(MachineName());
         ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
     }

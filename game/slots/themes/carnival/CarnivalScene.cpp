@@ -105,11 +105,17 @@ MachineValues Values() {
     values.dressMore = &DressTall;
     values.payPages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}};
     values.notes = {
-        {IconIds::FREE_SPIN, "Free Spins symbols will launch a 10 Free Spins"},
+        {IconIds::FREE_SPIN, "3 free-spin symbols on reels 1, 3 and 5 launch free spins"},
         {IconIds::BONUS, "3 masks on reels 1, 3 and 5 open the mask game"},
         {IconIds::WILD,
          "Wild: stands for every picture. In free spins every wild turns each character in view into a wild"}};
     return values;
+}
+
+// Three flashes of one colour, named after the trigger that plays them.
+engine::Clip NamedFlash(const std::string& name, Color color) {
+    const engine::Clip flash = engine::Clip::Flash(color.WithAlpha(0.85f), 0.4f, 3);
+    return {name, flash.Channels(), flash.Seconds(), [flash](float t) { return flash.Sample(t); }};
 }
 
 // A mask over a reel: it flashes green for free spins, red for the bonus game.
@@ -120,8 +126,8 @@ GameObject& Mask(MachineSceneKit& kit, const std::string& name, int reel, TypeMa
     mask.transform.SetSize({MASK_SIDE, MASK_SIDE});
     SceneKit::Picture(mask, CarnivalBonusArt::Face(look));
     auto& animator = mask.AddComponent<engine::Animator>();
-    animator.Map("AnimGreen", engine::Clip::Flash(FS_GREEN.WithAlpha(0.85f), 0.4f, 3));
-    animator.Map("AnimRed", engine::Clip::Flash(BONUS_RED.WithAlpha(0.85f), 0.4f, 3));
+    animator.Map("AnimGreen", NamedFlash("AnimGreen", FS_GREEN));
+    animator.Map("AnimRed", NamedFlash("AnimRed", BONUS_RED));
     animator.Map("AnimGreenRed", engine::Clip("AnimGreenRed", engine::Clip::COLOUR, 2.4f, [](float t) {
                      engine::ClipPose pose;
                      const float phase = t / 0.4f;
