@@ -169,7 +169,8 @@ void BuildWildEffects(MachineSceneKit& kit, SlotsCarnival& slots) {
     slots.wildTraceParticles = [](GameObject& parent) -> engine::ParticleEmitter& {
         engine::ParticleEmitter& trail =
             Sparks(parent, "WildTrace", Color::Rgb(0xFFF6C0), Color::Rgb(0xFF4081).WithAlpha(0));
-        trail.rate = 120;
+        trail.rate = 60;
+        trail.maxParticles = 36;
         trail.speedMin = 20;
         trail.speedMax = 90;
         trail.startSize = 34;
@@ -179,7 +180,8 @@ void BuildWildEffects(MachineSceneKit& kit, SlotsCarnival& slots) {
     slots.wildChangeParticles = [](GameObject& parent) -> engine::ParticleEmitter& {
         engine::ParticleEmitter& burst = Sparks(parent, "WildChange", UIArt::GOLD, Color::Rgb(0x00E5FF).WithAlpha(0));
         burst.duration = 0.35f;
-        burst.rate = 160;
+        burst.rate = 100;
+        burst.maxParticles = 36;
         burst.speedMin = 160;
         burst.speedMax = 420;
         burst.startSize = 40;
