@@ -230,4 +230,7 @@ void CarnivalScene::Build(engine::Scene& scene) {
     kit.Controller().bonusGame = bonus;
     kit.BuildOverlays();
     LocaliseFreeSpinNote(kit);
+    if (GameObject* hint = Descendant(kit.Design(), "BonusHint")) {
+        hint->GetComponent<engine::Text>()->text = "Find the masks!";
+    }
 }
