@@ -25,8 +25,8 @@
 
 namespace {
 
-using testsupport::Count;
-using testsupport::Result;
+using testsupport::BadAnswer;
+using testsupport::FeatureCase;
 using testsupport::SpinAnswerRewriter;
 
 // A brand-new player in CARNIVAL.
@@ -73,28 +73,10 @@ protected:
     }
 };
 
-struct FeatureCase {
-    const char* feature;
-    const char* event;
-};
-
 class CarnivalForcedFeature : public CarnivalMachine, public ::testing::WithParamInterface<FeatureCase> {};
 
 TEST_P(CarnivalForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
-    Admin({"force", "latest", "CARNIVAL", GetParam().feature});
-    ASSERT_TRUE(SpinToRest());
-    PlayMasks();
-    ASSERT_TRUE(RunUntilAtRest(900));
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
-    EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
-    EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
-    const std::vector<std::string> events = Analytics();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
-        return event.starts_with(GetParam().event);
-    })) << GetParam().event;
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+    PlayForcedFeature(GetParam(), [this] { PlayMasks(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, CarnivalForcedFeature,
@@ -102,11 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Features, CarnivalForcedFeature,
                                            FeatureCase{"wild-multiply", "design Slot:CARNIVAL:Tech:FreeSpin:"},
                                            FeatureCase{"bonus", "design Slot:CARNIVAL:Tech:BonusGame"},
                                            FeatureCase{"big-win", "design Slot:CARNIVAL:BigWin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         testsupport::FeatureCaseName);
 
 TEST_F(CarnivalMachine, StandardSpinsNeverRunTheWildMultiply) {
     for (int spin = 1; spin <= 6; ++spin) {
@@ -248,11 +226,9 @@ protected:
     virtual void Rewrite(nlohmann::json& result) const = 0;
 
     std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(server.Port(), [this](nlohmann::json& answer) {
-            nlohmann::json& result = Result(answer);
+        return testsupport::RewrittenUrl(rewriter, server.Port(), [this](nlohmann::json& result) {
             if (result.value("currMode", "") == "BONUS") Rewrite(result);
         });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
     }
 
     std::unique_ptr<SpinAnswerRewriter> rewriter;
@@ -277,13 +253,6 @@ TEST_F(CarnivalBonusBeforeFreeSpins, TheBonusWinIsCountedIntoTheShownWinOnce) {
     ASSERT_FALSE(Machine().IsBonusGameActive());
     EXPECT_EQ(Machine().flow.currentWin - before, bonusWin);
 }
-
-struct BadAnswer {
-    const char* name;
-    std::function<void(nlohmann::json&)> rewrite;
-    // A piece of the log line that says what was wrong.
-    const char* logged;
-};
 
 class CarnivalBadMaskGame : public CarnivalBonusRewrite, public ::testing::WithParamInterface<BadAnswer> {
 protected:
@@ -319,9 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
 class CarnivalBadSpinAnswer : public CarnivalMachine, public ::testing::WithParamInterface<BadAnswer> {
 protected:
     std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(
-            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+        return testsupport::RewrittenUrl(rewriter, server.Port(),
+                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
     }
 
     std::unique_ptr<SpinAnswerRewriter> rewriter;

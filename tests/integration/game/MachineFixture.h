@@ -48,6 +48,18 @@ inline std::int64_t Digits(const std::string& text) {
     return digits.empty() ? 0 : std::stoll(digits);
 }
 
+// A feature forced on the next spin, and the analytics event that reports it.
+struct FeatureCase {
+    const char* feature;
+    const char* event;
+};
+
+inline std::string FeatureCaseName(const ::testing::TestParamInfo<FeatureCase>& info) {
+    std::string name = info.param.feature;
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+}
+
 // A brand-new player in one machine (opened from wherever a new player
 // lands), the reference server in-process on loopback, the client headless
 // on the virtual clock. The server's stored figures are read with the
@@ -121,6 +133,26 @@ protected:
         Machine().SpinButton();
         driver->RunFrames(20);
         return RunUntilAtRest(seconds);
+    }
+
+    // The feature forced on one press, played to its end (`playBonus` taps
+    // through a bonus game), then one standard spin: the balance shown is the
+    // server's, the feature cost nothing and was reported.
+    void PlayForcedFeature(const FeatureCase& feature, const std::function<void()>& playBonus) {
+        Admin({"force", "latest", MachineName(), feature.feature});
+        ASSERT_TRUE(SpinToRest());
+        playBonus();
+        ASSERT_TRUE(RunUntilAtRest(900));
+        EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+        EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
+        EXPECT_EQ(ShownBalance(), StoredBalance());
+        EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
+        const std::vector<std::string> events = Analytics();
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&feature](const std::string& event) {
+            return event.starts_with(feature.event);
+        })) << feature.event;
+        ASSERT_TRUE(SpinToRest());
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
     }
 
     nlohmann::json Admin(const std::vector<std::string>& args) {
@@ -220,6 +252,24 @@ inline nlohmann::json& Result(nlohmann::json& answer) {
         if (value.is_object() && value.contains("offsets")) return value;
     }
     return answer;
+}
+
+// A damaged spin answer for a table of them.
+struct BadAnswer {
+    const char* name;
+    // Damages the result (the object holding the offsets).
+    std::function<void(nlohmann::json&)> rewrite;
+    // A piece of the log line that says what was wrong.
+    const char* logged;
+};
+
+// The client's address through a proxy, kept in `proxy`, that hands the
+// result of every `/spin` answer to `rewriteResult`.
+inline std::string RewrittenUrl(std::unique_ptr<SpinAnswerRewriter>& proxy, int serverPort,
+                                std::function<void(nlohmann::json&)> rewriteResult) {
+    proxy = std::make_unique<SpinAnswerRewriter>(
+        serverPort, [rewriteResult](nlohmann::json& answer) { rewriteResult(Result(answer)); });
+    return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
 }
 
 }  // namespace testsupport

@@ -150,43 +150,50 @@ void BuildMasks(MachineSceneKit& kit, SlotsCarnival& slots) {
     slots.slotLogic = logic;
 }
 
-engine::ParticleEmitter& Sparks(GameObject& parent, const std::string& name, Color from, Color to) {
-    GameObject& object = parent.CreateChild(name);
+// The wild multiply's sparks: the trail flying to a character, the burst on it.
+struct SparkLook {
+    const char* name;
+    Color from;
+    Color to;
+    float rate;
+    float duration;  // of emission; 0 until stopped
+    float speedMin;
+    float speedMax;
+    float startSize;
+    float endSize;
+};
+
+const SparkLook TRACE_LOOK{"WildTrace", Color::Rgb(0xFFF6C0), Color::Rgb(0xFF4081).WithAlpha(0), 60, 0, 20, 90, 34, 4};
+const SparkLook CHANGE_LOOK{"WildChange", UIArt::GOLD, Color::Rgb(0x00E5FF).WithAlpha(0), 100, 0.35f, 160, 420, 40, 6};
+
+engine::ParticleEmitter& Sparks(GameObject& parent, const SparkLook& look) {
+    GameObject& object = parent.CreateChild(look.name);
     object.transform.SetAnchors({0, 0});
     object.transform.SetSize({10, 10});
     auto& emitter = object.AddComponent<engine::ParticleEmitter>(13u);
     emitter.texture = CarnivalBonusArt::Sparkle();
     emitter.lifetimeMin = 0.3f;
     emitter.lifetimeMax = 0.7f;
-    emitter.startColor = from;
-    emitter.endColor = to;
-    emitter.maxParticles = 90;
+    emitter.startColor = look.from;
+    emitter.endColor = look.to;
+    emitter.rate = look.rate;
+    emitter.duration = look.duration;
+    emitter.speedMin = look.speedMin;
+    emitter.speedMax = look.speedMax;
+    emitter.startSize = look.startSize;
+    emitter.endSize = look.endSize;
+    // Few enough for the densest frame of several trails over spinning reels.
+    emitter.maxParticles = 36;
     return emitter;
 }
 
 void BuildWildEffects(MachineSceneKit& kit, SlotsCarnival& slots) {
     slots.effectsLayer = SceneKit::Fill(kit.Design(), "WildEffects");
     slots.wildTraceParticles = [](GameObject& parent) -> engine::ParticleEmitter& {
-        engine::ParticleEmitter& trail =
-            Sparks(parent, "WildTrace", Color::Rgb(0xFFF6C0), Color::Rgb(0xFF4081).WithAlpha(0));
-        trail.rate = 60;
-        trail.maxParticles = 36;
-        trail.speedMin = 20;
-        trail.speedMax = 90;
-        trail.startSize = 34;
-        trail.endSize = 4;
-        return trail;
+        return Sparks(parent, TRACE_LOOK);
     };
     slots.wildChangeParticles = [](GameObject& parent) -> engine::ParticleEmitter& {
-        engine::ParticleEmitter& burst = Sparks(parent, "WildChange", UIArt::GOLD, Color::Rgb(0x00E5FF).WithAlpha(0));
-        burst.duration = 0.35f;
-        burst.rate = 100;
-        burst.maxParticles = 36;
-        burst.speedMin = 160;
-        burst.speedMax = 420;
-        burst.startSize = 40;
-        burst.endSize = 6;
-        return burst;
+        return Sparks(parent, CHANGE_LOOK);
     };
 }
 
