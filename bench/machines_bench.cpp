@@ -45,6 +45,9 @@
 #include "game/slots/themes/carnival/CarnivalBonusGame.h"
 #include "game/slots/themes/carnival/CarnivalSlotLogic.h"
 #include "game/slots/themes/carnival/SlotsCarnival.h"
+#include "game/slots/themes/vikings/VikingsBonusGame.h"
+#include "game/slots/themes/vikings/VikingsRespin.h"
+#include "game/slots/themes/vikings/VikingsSlotLogic.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -196,6 +199,17 @@ void TapACard(engine::TestDriver& driver) {
     }
 }
 
+void TapAShield(engine::TestDriver& driver) {
+    for (VikingsBonusGame* game : AllOf<VikingsBonusGame>(driver)) {
+        for (const auto& shield : game->shieldRunes) {
+            if (shield && shield->interactable) {
+                engine::EventSystem::ClickObject(shield->Owner());
+                return;
+            }
+        }
+    }
+}
+
 void TapAMask(engine::TestDriver& driver) {
     for (CarnivalBonusGame* game : AllOf<CarnivalBonusGame>(driver)) {
         for (std::size_t i = 0; game->buttonsContainer && i < game->buttonsContainer->ChildCount(); ++i) {
@@ -207,6 +221,23 @@ void TapAMask(engine::TestDriver& driver) {
 }
 
 bool NoFeatures(Machine&, benchmark::State&) { return true; }
+
+// The sticky respins' cards held on the reels and both ships turning.
+bool VikingsFeatures(Machine& machine, benchmark::State& state) {
+    machine.Admin({"force", "latest", "VIKINGS", "respin"});
+    machine.Spin(false);
+    const std::vector<VikingsRespin*> respins = AllOf<VikingsRespin>(machine.driver);
+    const std::vector<VikingsSlotLogic*> ships = AllOf<VikingsSlotLogic>(machine.driver);
+    if (respins.empty() || respins[0]->iconsList.empty() || ships.empty()) {
+        state.SkipWithError("no card is held");
+        return false;
+    }
+    state.counters["held_cards"] = static_cast<double>(respins[0]->iconsList.size());
+    for (const auto& ship : {ships[0]->standardShip, ships[0]->freespinShip}) {
+        engine::Tweens::Rotate(*ship, 82, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    return true;
+}
 
 // A wild multiply of four characters in full flight (four trails flying
 // across the reels to four bursts) and the three masks flashing and swelling.
@@ -244,6 +275,7 @@ bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
 const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
+        {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
         {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
     };
     return machines;

@@ -384,7 +384,7 @@ void MachineSceneKit::BuildPopups() {
         Caption(*free.FindChild("Panel"), "FreeSpinsCount", {{0, 220}, {900, 220}}, "", 180, UIArt::GOLD);
     ui.freeSpins = free;
     GameObject& bonus = TimedPopup("BonusGamePopup", "BONUS GAME", Color::Rgb(0x2FA84A), Color::Rgb(0x0A4A1A));
-    Caption(*bonus.FindChild("Panel"), "BonusHint", {{0, 260}, {900, 140}}, "Pick the lucky cards!", 70);
+    Caption(*bonus.FindChild("Panel"), "BonusHint", {{0, 260}, {900, 140}}, _values.bonusHint, 70);
     ui.bonusPopup = bonus;
     GameObject& bonusWin = TimedPopup("BonusWinPopup", "BONUS WIN", Color::Rgb(0xC07A2A), Color::Rgb(0x5A2E0E));
     ui.bonusWinText = Caption(*bonusWin.FindChild("Panel"), "BonusWin", {{0, 240}, {900, 200}}, "", 150, UIArt::GOLD);
