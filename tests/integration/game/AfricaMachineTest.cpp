@@ -219,24 +219,10 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
 
-class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
-protected:
-    std::string ClientUrl() override {
-        return testsupport::RewrittenUrl(rewriter, server.Port(),
-                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
-    }
-
-    std::unique_ptr<SpinAnswerRewriter> rewriter;
-};
+class AfricaBadSpinAnswer : public testsupport::DamagedSpins<AfricaMachine> {};
 
 TEST_P(AfricaBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
-        << "no log line says \"" << GetParam().logged << "\"";
-    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
-        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    PlayDamagedSpin();
     EXPECT_FALSE(Machine().IsSpin());
 }
 

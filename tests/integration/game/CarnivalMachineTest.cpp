@@ -265,8 +265,7 @@ TEST_P(CarnivalBadMaskGame, EndsWithTheServersBonusWinAndALogLine) {
     ASSERT_TRUE(SpinToRest());
     PlayMasks();
     ASSERT_TRUE(RunUntilAtRest(120)) << "the mask game never ended";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
+    EXPECT_TRUE(testsupport::Logged(log.messages, GetParam().logged))
         << "no log line says \"" << GetParam().logged << "\"";
     EXPECT_EQ(ShownBalance(), StoredBalance());
     EXPECT_TRUE(SpinToRest()) << "the machine plays on";
@@ -285,24 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Wrong id mask!"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
-class CarnivalBadSpinAnswer : public CarnivalMachine, public ::testing::WithParamInterface<BadAnswer> {
-protected:
-    std::string ClientUrl() override {
-        return testsupport::RewrittenUrl(rewriter, server.Port(),
-                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
-    }
-
-    std::unique_ptr<SpinAnswerRewriter> rewriter;
-};
+class CarnivalBadSpinAnswer : public testsupport::DamagedSpins<CarnivalMachine> {};
 
 TEST_P(CarnivalBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
-        << "no log line says \"" << GetParam().logged << "\"";
-    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
-        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    PlayDamagedSpin();
     EXPECT_TRUE(SpinToRest(60)) << "the player can spin on";
 }
 

@@ -31,6 +31,7 @@
 #include "server/admin/AdminCli.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
@@ -271,5 +272,32 @@ inline std::string RewrittenUrl(std::unique_ptr<SpinAnswerRewriter>& proxy, int 
         serverPort, [rewriteResult](nlohmann::json& answer) { rewriteResult(Result(answer)); });
     return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
 }
+
+// Whether a line of the log says `piece`.
+inline bool Logged(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&piece](const std::string& line) { return line.find(piece) != std::string::npos; });
+}
+
+// A machine whose `/spin` results reach the client damaged by the case's rewrite.
+template <class MachineTest>
+class DamagedSpins : public MachineTest, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    std::string ClientUrl() override {
+        return RewrittenUrl(rewriter, this->server.Port(),
+                            [](nlohmann::json& result) { DamagedSpins::GetParam().rewrite(result); });
+    }
+    // One press: the spin ends, a log line says what was wrong, and the
+    // balance shown comes to the server's.
+    void PlayDamagedSpin() {
+        LogCapture log;
+        ASSERT_TRUE(this->SpinToRest(60)) << "the spin did not end";
+        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << "no log line says \"" << GetParam().logged << "\"";
+        ASSERT_TRUE(this->driver->RunUntil([this] { return this->ShownBalance() == this->StoredBalance(); }, 5))
+            << "shown " << this->ShownBalance() << ", stored " << this->StoredBalance();
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
 
 }  // namespace testsupport
