@@ -69,7 +69,11 @@ Reel::Dress DressOf(const MachineValues& values) {
     const Theme theme = values.theme;
     const int pixels = static_cast<int>(values.cell);
     const Color back = values.reelBack;
-    return [theme, pixels, back](GameObject& icon, int id) { DressIcon(icon, id, theme, pixels, back); };
+    const std::function<void(GameObject&, int)> extra = values.dressIcon;
+    return [theme, pixels, back, extra](GameObject& icon, int id) {
+        DressIcon(icon, id, theme, pixels, back);
+        if (extra) extra(icon, id);
+    };
 }
 
 // One combination's highlight: a glowing frame on each icon and a line through them.
@@ -227,7 +231,8 @@ void MachineSceneKit::BuildReels() {
     GameObject& area = SceneKit::Box(*_design, "SlotArea", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
     area.AddComponent<engine::Mask>();
     _row = &SceneKit::Box(area, "AllReels", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
-    ReelController& reels = area.AddComponent<ReelController>();
+    ReelController& reels =
+        _values.addReelController ? _values.addReelController(area) : area.AddComponent<ReelController>();
     reels.onSpinSound = [] { PlaySound(Sound::ReelStart); };
     reels.stopOrder = _values.stopOrder;
     BuildReelSet("StandardReels", 0, reels, false, UIArt::GOLD, UIArt::GOLD_DARK);

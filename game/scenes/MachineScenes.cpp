@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/slots/themes/africa/AfricaScene.h"
+#include "game/slots/themes/heaven_and_hell/HeavenAndHellScene.h"
 
 const std::vector<MachineScenes::Entry>& MachineScenes::All() {
     static const std::vector<Entry> machines{
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
+        {HeavenAndHellScene::NAME, &HeavenAndHellScene::Build, &HeavenAndHellScene::RegisterTemplates},
     };
     return machines;
 }

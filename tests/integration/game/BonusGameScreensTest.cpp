@@ -26,6 +26,7 @@
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/slots/bonus/BonusScreenKit.h"
+#include "game/slots/core/IBonusHost.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusScreen.h"
@@ -43,6 +44,19 @@ nlohmann::json RecordedAnswer(const std::string& file) {
     std::ifstream in(testsupport::SourceDir() / "tests" / "integration" / "game" / "answers" / file);
     return nlohmann::json::parse(in);
 }
+
+// The machine as a bonus game sees it: counts its hides and reopenings and
+// shows the screen's bonus-win popup.
+class PopupHost : public IBonusHost {
+public:
+    void HideSlots() override { ++hidden; }
+    void OpenSlots() override { ++opened; }
+    void ShowBonusWinPopup(std::function<void()> onClosed) override {
+        UIInGame::Instance()->ShowBonusWinPopup(std::move(onClosed));
+    }
+    int hidden = 0;
+    int opened = 0;
+};
 
 // A bonus game's screen alone on a headless 1080 x 1920 canvas, fed the
 // server's answer as the machine would store it, with the bonus-win popup
@@ -72,6 +86,7 @@ public:
     void Start(BonusGame& game) {
         closes = 0;
         game.OnClose.Subscribe([this] { ++closes; });
+        game.host = &host;
         game.IsActive = true;
         game.Open();
         game.SetupGame();
@@ -103,6 +118,7 @@ public:
     testsupport::TempFolder folder;
     engine::TestDriver driver;
     engine::GameObject* design = nullptr;
+    PopupHost host;
     int closes = 0;
 };
 
@@ -224,6 +240,8 @@ TEST_F(WheelBonus, ARecordedGameFlipsToTheServersWheelAndSpinsOncePerStop) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(game->IsActive);
     EXPECT_EQ(Shown("WheelBonusGame"), nullptr);
+    EXPECT_EQ(host.hidden, 1) << "the machine leaves the screen as the game opens";
+    EXPECT_EQ(host.opened, 1) << "and comes back once as it closes";
 }
 
 struct DamagedAnswer {

@@ -40,7 +40,7 @@ void SlotsHeavenAndHellBonusGame::Awake() {
 }
 
 void SlotsHeavenAndHellBonusGame::Open() {
-    BonusScreenKit::HideMachine();
+    if (host) host->HideSlots();
     Show(uiBonusGame, true);
     Owner().SetActive(true);
 }
@@ -224,9 +224,8 @@ engine::Routine SlotsHeavenAndHellBonusGame::End() {
     const SpinResult* result = BonusScreenKit::Result();
     engine::Log::Info("The wheel game ends: " + std::to_string(_spins ? _spins->Total() : 0) +
                       " shown, the server's bonusWin " + std::to_string(result ? result->bonusWin : 0));
-    BonusScreenKit::RaiseShownWin();
+    // The machine credits bonusWin once, as the game closes (OnClose).
     co_await engine::WaitForSecondsRealtime(END_SECONDS);
-    Close();
     _ending = false;
-    BonusScreenKit::Finish(*this);
+    Finish();
 }
