@@ -116,6 +116,19 @@ void Controls(GameObject& root, SlotsHeavenAndHellBonusGame& game) {
                             Color::Rgb(0xFFF3E0));
 }
 
+// On a canvas taller or wider than the design area the sky goes on above,
+// the embers below and the whole picture again at each side, so nothing of
+// the machine shows round the game: plain colours and plain copies.
+void Beyond(GameObject& screen) {
+    constexpr float FAR = 1200;
+    SceneKit::Picture(SceneKit::Box(screen, "SkyAbove", {{-FAR, -FAR}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      Color::Rgb(0x64B5F6));
+    SceneKit::Picture(SceneKit::Box(screen, "EmbersBelow", {{-FAR, 1920}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      Color::Rgb(0x1A0000));
+    SceneKit::Picture(SceneKit::Box(screen, "LeftOfScreen", {{-1080, 0}, {1080, 1920}}), Art::Backdrop());
+    SceneKit::Picture(SceneKit::Box(screen, "RightOfScreen", {{1080, 0}, {1080, 1920}}), Art::Backdrop());
+}
+
 }  // namespace
 
 SlotsHeavenAndHellBonusGame& WheelBonusScreen::Build(GameObject& design) {
@@ -124,6 +137,7 @@ SlotsHeavenAndHellBonusGame& WheelBonusScreen::Build(GameObject& design) {
     SlotsHeavenAndHellBonusGame& game = object.AddComponent<SlotsHeavenAndHellBonusGame>();
     GameObject& screen = SceneKit::Fill(object, "Screen");
     SceneKit::Picture(screen, Art::Backdrop());
+    Beyond(screen);
     Top(screen, game);
     game.angelPendulum = Pendulum(screen, "AngelPendulum", Side::ANGEL);
     game.demonPendulum = Pendulum(screen, "DemonPendulum", Side::DEMON);
