@@ -24,6 +24,14 @@ void DrawTallCharacters(Reel& reel) {
     }
 }
 
+bool SameShape(const WildSpread::Grid& view, const WildSpread::Grid& shown) {
+    if (view.size() != shown.size()) return false;
+    for (std::size_t reel = 0; reel < view.size(); ++reel) {
+        if (view[reel].size() != shown[reel].size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SlotsHeavenAndHell::NeedShowFreespin() const {
@@ -66,6 +74,9 @@ engine::Routine SlotsHeavenAndHell::CheckWildMultiplyMechanic() {
         co_return;
     }
     const WildSpread::Grid shown = reelController->GetViewIcons(TypeReel::Freespin);
+    if (!SameShape(result->view->view, shown))
+        engine::Log::Warning("Heaven and Hell: the free spin's view is not the shape of the reels; its cells outside "
+                             "them spread no wilds");
     const std::vector<WildSpread::Cell> cells = WildSpread::NewWilds(result->view->view, shown);
     // Wilds the reels already show need no trail: nothing spreads.
     if (cells.empty()) co_return;
