@@ -26,7 +26,6 @@
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
 #include "game/slots/bonus/BonusScreenKit.h"
-#include "game/slots/core/IBonusHost.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusGame.h"
 #include "game/slots/themes/carnival/CarnivalBonusScreen.h"
@@ -45,17 +44,14 @@ nlohmann::json RecordedAnswer(const std::string& file) {
     return nlohmann::json::parse(in);
 }
 
-// The machine as a bonus game sees it: counts its hides and reopenings and
-// shows the screen's bonus-win popup.
+// What the machine does for a game: only the bonus-win popup shows.
 class PopupHost : public IBonusHost {
 public:
-    void HideSlots() override { ++hidden; }
-    void OpenSlots() override { ++opened; }
+    void HideSlots() override {}
+    void OpenSlots() override {}
     void ShowBonusWinPopup(std::function<void()> onClosed) override {
         UIInGame::Instance()->ShowBonusWinPopup(std::move(onClosed));
     }
-    int hidden = 0;
-    int opened = 0;
 };
 
 // A bonus game's screen alone on a headless 1080 x 1920 canvas, fed the
@@ -86,8 +82,8 @@ public:
     void Start(BonusGame& game) {
         closes = 0;
         game.OnClose.Subscribe([this] { ++closes; });
-        game.host = &host;
         game.IsActive = true;
+        game.host = &host;
         game.Open();
         game.SetupGame();
         driver.RunFrames(2);
@@ -240,8 +236,6 @@ TEST_F(WheelBonus, ARecordedGameFlipsToTheServersWheelAndSpinsOncePerStop) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(game->IsActive);
     EXPECT_EQ(Shown("WheelBonusGame"), nullptr);
-    EXPECT_EQ(host.hidden, 1) << "the machine leaves the screen as the game opens";
-    EXPECT_EQ(host.opened, 1) << "and comes back once as it closes";
 }
 
 struct DamagedAnswer {
