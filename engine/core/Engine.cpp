@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -40,6 +41,7 @@ struct Engine::Parts {
 
     // Outlives the scenes: components may cancel their requests while scenes unload.
     HttpClient http;
+    std::function<void()> networkDoor;
     // Made before the scenes: scene teardown still reaches them.
     ComponentRegistry components;
     RoutineScheduler routines;
@@ -92,6 +94,8 @@ Resources& Engine::GetResources() { return _parts->resources; }
 Input& Engine::GetInput() { return _parts->input; }
 EventSystem& Engine::GetEventSystem() { return _parts->eventSystem; }
 HttpClient& Engine::Http() { return _parts->http; }
+
+void Engine::SetNetworkDoor(std::function<void()> deliver) { _parts->networkDoor = std::move(deliver); }
 TweenManager& Engine::GetTweens() { return _parts->tweens; }
 Audio& Engine::GetAudio() { return _parts->audio; }
 
@@ -132,6 +136,7 @@ void Engine::PollNetwork() {
     // responsive server; waiting a little keeps such runs short and repeatable.
     if (_parts->clock->IsVirtual() && _parts->http.InFlight() > 0) _parts->http.WaitForActivity(NETWORK_WAIT);
     _parts->http.Poll();
+    if (_parts->networkDoor) Guarded("Network", [this] { _parts->networkDoor(); });
 }
 
 void Engine::RunFixedSteps() {

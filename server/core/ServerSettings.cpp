@@ -98,6 +98,10 @@ StorageSettings ReadStorage(const json& item) {
         }
         Read(item, "connections", storage.connections);
         if (storage.connections < 1) throw SettingsError("settings: \"connections\" must be at least 1");
+        int64_t timeout = storage.timeout.count();
+        Read(item, "timeoutMilliseconds", timeout);
+        if (timeout < 1) throw SettingsError("settings: \"timeoutMilliseconds\" must be at least 1");
+        storage.timeout = std::chrono::milliseconds(timeout);
     } else {
         throw SettingsError("settings: \"storage\" \"kind\" must be \"sqlite\" or \"postgres\"");
     }
@@ -136,6 +140,7 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     ReadAtLeastOne(root, "maxConnections", settings.maxConnections);
     ReadAtLeastOne(root, "maxBodyBytesInFlight", settings.maxBodyBytesInFlight);
     ReadAtLeastOne(root, "stopDrainSeconds", settings.stopDrainSeconds);
+    ReadAtLeastOne(root, "queuedRequestsPerPlayer", settings.queuedRequestsPerPlayer);
     if (settings.accountsPerAddressPerMinute < 1)
         throw SettingsError("settings: \"accountsPerAddressPerMinute\" must be at least 1");
     if (root.contains("machines")) {

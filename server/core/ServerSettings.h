@@ -39,6 +39,7 @@ struct ServerSettings {
     std::optional<int> maxConnections;  // open at once; 503 and closed beyond
     std::optional<int64_t> maxBodyBytesInFlight;  // held by unfinished bodies of all connections
     std::optional<int> stopDrainSeconds;  // a stop waits this long for the requests in flight
+    std::optional<int> queuedRequestsPerPlayer;  // waiting behind a player's running request; 429 beyond
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

@@ -41,6 +41,9 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
             "storage":{"kind":"postgres","url":"host=db"}})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
             "storage":{"kind":"postgres","url":"postgresql://db/slots","connections":0}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
+            "storage":{"kind":"postgres","url":"postgresql://db/slots","timeoutMilliseconds":0}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","queuedRequestsPerPlayer":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","accountsPerAddressPerMinute":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxConnections":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxBodyBytesInFlight":-1})",
@@ -61,11 +64,13 @@ TEST(ServerSettings, TheStorageIsSqliteUnlessItNamesAPostgresDatabase) {
 
     const StorageSettings shared =
         ServerSettings::Parse("{" + secrets +
-                              R"(,"storage":{"kind":"postgres","url":"postgresql://db/slots","connections":4}})")
+                              R"(,"storage":{"kind":"postgres","url":"postgresql://db/slots","connections":4,)"
+                              R"("timeoutMilliseconds":250}})")
             .storage;
     EXPECT_EQ(shared.kind, StorageSettings::Kind::Postgres);
     EXPECT_EQ(shared.url, "postgresql://db/slots");
     EXPECT_EQ(shared.connections, 4);
+    EXPECT_EQ(shared.timeout.count(), 250);
 }
 
 }  // namespace
