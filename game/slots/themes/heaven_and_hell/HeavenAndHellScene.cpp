@@ -14,6 +14,7 @@
 #include "game/scenes/UIArt.h"
 #include "game/slots/core/FreespinPopup.h"
 #include "game/slots/core/IconIds.h"
+#include "game/slots/themes/heaven_and_hell/HeavenAndHellBonusArt.h"
 #include "game/slots/themes/heaven_and_hell/ReelControllerHAH.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHell.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
@@ -120,8 +121,10 @@ engine::ParticleEmitter& Emitter(GameObject& parent, const std::string& name, Co
 
 // A comet of golden sparks from the centre wild to the icon it turns.
 engine::ParticleEmitter& Trail(GameObject& parent) {
-    engine::ParticleEmitter& trail = Emitter(parent, "WildTrail", Color::Rgb(0xFFF3C4), UIArt::GOLD.WithAlpha(0));
-    trail.rate = 140;
+    engine::ParticleEmitter& trail =
+        Emitter(parent, "WildTrail", Color::Rgb(0xFFB300), Color::Rgb(0xFF3D00).WithAlpha(0));
+    trail.texture = HeavenAndHellBonusArt::Spark();
+    trail.rate = 80;
     trail.lifetimeMin = 0.3f;
     trail.lifetimeMax = 0.6f;
     trail.speedMin = 20;
@@ -136,11 +139,12 @@ engine::ParticleEmitter& Trail(GameObject& parent) {
 // Holy fire round the icon as it turns wild.
 engine::ParticleEmitter& Burst(GameObject& parent) {
     engine::ParticleEmitter& burst =
-        Emitter(parent, "WildBurst", Color::Rgb(0xFFE082), Color::Rgb(0xFF3D00).WithAlpha(0));
-    burst.rate = 160;
+        Emitter(parent, "WildBurst", Color::Rgb(0xFFD54A), Color::Rgb(0xD50000).WithAlpha(0));
+    burst.texture = HeavenAndHellBonusArt::Spark();
+    burst.rate = 90;
     burst.duration = 0.8f;
     burst.lifetimeMin = 0.5f;
-    burst.lifetimeMax = 1.1f;
+    burst.lifetimeMax = 0.9f;
     burst.speedMin = 120;
     burst.speedMax = 360;
     burst.radius = 50;
