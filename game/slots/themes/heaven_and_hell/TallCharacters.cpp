@@ -6,12 +6,13 @@ std::vector<TallCharacters::Run> TallCharacters::Runs(std::span<const int> view)
     static constexpr int CHARACTERS[] = {1, 2};
     std::vector<Run> runs;
     for (const auto& segment : Tarvo_Utility::RepeatValues(view, CHARACTERS, LONGEST_RUN)) {
-        runs.push_back({segment.startIndex, segment.finishIndex, FillOf(segment.finishIndex - segment.startIndex + 1)});
+        runs.push_back(
+            {segment.startIndex, segment.finishIndex, CheckFillAmount(segment.finishIndex - segment.startIndex + 1)});
     }
     return runs;
 }
 
-float TallCharacters::FillOf(int rows) {
+float TallCharacters::CheckFillAmount(int rows) {
     if (rows < 2) return 0.334f;
     if (rows == 2) return 0.668f;
     return 1;

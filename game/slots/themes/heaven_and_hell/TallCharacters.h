@@ -21,5 +21,5 @@ public:
     // The runs of a reel's view, top row first.
     static std::vector<Run> Runs(std::span<const int> view);
     // The share of the picture a run of `rows` shows: a third per row, all of it from three rows on.
-    static float FillOf(int rows);
+    static float CheckFillAmount(int rows);
 };

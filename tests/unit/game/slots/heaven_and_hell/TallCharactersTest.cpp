@@ -30,10 +30,10 @@ TEST(TallCharacters, ARunOfCharactersGetsOnePictureFilledAThirdARow) {
 }
 
 TEST(TallCharacters, TheFillGrowsByAThirdUpToThreeRows) {
-    EXPECT_FLOAT_EQ(TallCharacters::FillOf(1), 0.334f);
-    EXPECT_FLOAT_EQ(TallCharacters::FillOf(2), 0.668f);
-    EXPECT_FLOAT_EQ(TallCharacters::FillOf(3), 1.0f);
-    EXPECT_FLOAT_EQ(TallCharacters::FillOf(4), 1.0f);
+    EXPECT_FLOAT_EQ(TallCharacters::CheckFillAmount(1), 0.334f);
+    EXPECT_FLOAT_EQ(TallCharacters::CheckFillAmount(2), 0.668f);
+    EXPECT_FLOAT_EQ(TallCharacters::CheckFillAmount(3), 1.0f);
+    EXPECT_FLOAT_EQ(TallCharacters::CheckFillAmount(4), 1.0f);
 }
 
 }  // namespace
