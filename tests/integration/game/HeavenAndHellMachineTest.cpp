@@ -18,6 +18,7 @@
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
 #include "game/slots/themes/heaven_and_hell/TallCharacters.h"
 #include "game/slots/themes/heaven_and_hell/WildSpread.h"
+#include "game/startup/SceneController.h"
 #include "tests/integration/game/MachineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -238,6 +239,20 @@ TEST_F(HeavenAndHellMachine, NeedShowFreespinOnlyOnTheWayIntoFreeSpins) {
     ASSERT_TRUE(RunUntilAtRest(600));
     ASSERT_TRUE(PlayToStandard());
     EXPECT_FALSE(Machine().NeedShowFreespin());
+}
+
+TEST_F(HeavenAndHellMachine, AWheelGameLeftUnplayedOpensAgainWithTheMachine) {
+    Admin({"force", "latest", "HEAVENHELL", "bonus"});
+    Machine().SpinButton();
+    // The trigger's answer is in; the player leaves before the game is asked for.
+    ASSERT_TRUE(driver->RunUntil([] { return Machine().flow.NextIs("BONUS"); }, 60));
+    SceneController::Instance()->ReturnToLobby();
+    ASSERT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().ActiveSceneName() == "Lobby"; }, 30));
+    SceneController::Instance()->LoadScene("HEAVENHELL");
+    ASSERT_TRUE(driver->RunUntil([] { return BotScriptRunner::FindActive("WheelBonusGame") != nullptr; }, 60))
+        << "the pending wheel game is asked for as the machine opens";
+    ASSERT_TRUE(PlayToStandard());
+    EXPECT_EQ(ShownBalance(), StoredBalance());
 }
 
 struct DamagedAnswer {
