@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,7 @@
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/GameBoot.h"
@@ -40,8 +42,14 @@
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
+#include "game/slots/themes/carnival/CarnivalBonusGame.h"
+#include "game/slots/themes/carnival/CarnivalSlotLogic.h"
+#include "game/slots/themes/carnival/SlotsCarnival.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHell.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
+#include "game/slots/themes/vikings/VikingsBonusGame.h"
+#include "game/slots/themes/vikings/VikingsRespin.h"
+#include "game/slots/themes/vikings/VikingsSlotLogic.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -193,6 +201,27 @@ void TapACard(engine::TestDriver& driver) {
     }
 }
 
+void TapAShield(engine::TestDriver& driver) {
+    for (VikingsBonusGame* game : AllOf<VikingsBonusGame>(driver)) {
+        for (const auto& shield : game->shieldRunes) {
+            if (shield && shield->interactable) {
+                engine::EventSystem::ClickObject(shield->Owner());
+                return;
+            }
+        }
+    }
+}
+
+void TapAMask(engine::TestDriver& driver) {
+    for (CarnivalBonusGame* game : AllOf<CarnivalBonusGame>(driver)) {
+        for (std::size_t i = 0; game->buttonsContainer && i < game->buttonsContainer->ChildCount(); ++i) {
+            engine::GameObject& button = game->buttonsContainer->Child(i);
+            const auto* pressable = button.GetComponent<engine::Button>();
+            if (pressable && pressable->IsInteractable() && engine::EventSystem::ClickObject(button)) return;
+        }
+    }
+}
+
 // Pushes the pendulum, else spins the wheel.
 void PushOrSpin(engine::TestDriver& driver) {
     for (SlotsHeavenAndHellBonusGame* game : AllOf<SlotsHeavenAndHellBonusGame>(driver)) {
@@ -202,6 +231,56 @@ void PushOrSpin(engine::TestDriver& driver) {
 }
 
 bool NoFeatures(Machine&, benchmark::State&) { return true; }
+
+// The sticky respins' cards held on the reels and both ships turning.
+bool VikingsFeatures(Machine& machine, benchmark::State& state) {
+    machine.Admin({"force", "latest", "VIKINGS", "respin"});
+    machine.Spin(false);
+    const std::vector<VikingsRespin*> respins = AllOf<VikingsRespin>(machine.driver);
+    const std::vector<VikingsSlotLogic*> ships = AllOf<VikingsSlotLogic>(machine.driver);
+    if (respins.empty() || respins[0]->iconsList.empty() || ships.empty()) {
+        state.SkipWithError("no card is held");
+        return false;
+    }
+    state.counters["held_cards"] = static_cast<double>(respins[0]->iconsList.size());
+    for (const auto& ship : {ships[0]->standardShip, ships[0]->freespinShip}) {
+        engine::Tweens::Rotate(*ship, 82, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    return true;
+}
+
+// A wild multiply of four characters in full flight (four trails flying
+// across the reels to four bursts) and the three masks flashing and swelling.
+bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
+    auto* carnival = dynamic_cast<SlotsCarnival*>(Slots::Instance());
+    auto* masks = carnival ? dynamic_cast<CarnivalSlotLogic*>(carnival->slotLogic.Get()) : nullptr;
+    if (!masks || !carnival->effectsLayer || !carnival->wildTraceParticles || !carnival->wildChangeParticles) {
+        state.SkipWithError("the machine has no wild multiply or masks");
+        return false;
+    }
+    const std::vector<Reel*> reels = carnival->reelController->StandardReels();
+    constexpr int TRAILS = 4;
+    for (int i = 0; i < TRAILS; ++i) {
+        const engine::Vec2 from = reels[1]->ViewIcon(i)->transform.WorldPosition();
+        const engine::Vec2 to = reels[i == 1 ? 0 : 4 - i % 2]->ViewIcon(3 - i)->transform.WorldPosition();
+        engine::ParticleEmitter& trail = carnival->wildTraceParticles(*carnival->effectsLayer);
+        trail.Owner().transform.SetWorldPosition(from);
+        trail.Play();
+        engine::Tweens::MoveWorld(trail.Owner(), to, SlotsCarnival::TRACE_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::ParticleEmitter& burst = carnival->wildChangeParticles(*carnival->effectsLayer);
+        burst.Owner().transform.SetWorldPosition(to);
+        burst.duration = 0;
+        burst.Play();
+    }
+    for (const auto& mask : {masks->_leftMask, masks->_middleMask, masks->_rightMask}) {
+        mask->GetComponent<engine::Animator>()->Play(engine::Clip::Flash(engine::Color::White(), 0.4f, 0));
+        engine::Tweens::Scale(*mask, CarnivalSlotLogic::PULSE_SCALE, CarnivalSlotLogic::PULSE_SECONDS)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    machine.driver.RunFrames(60);  // the trails at their steady count
+    state.counters["trails"] = TRAILS;
+    return true;
+}
 
 // A pass of the wild spread at its densest, without end: the strips keep
 // wilds three stops apart, so one centre wild turns three cells; its trails
@@ -237,6 +316,8 @@ bool HeavenAndHellFeatures(Machine& machine, benchmark::State& state) {
 const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
+        {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
+        {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
         {"HEAVENHELL", "60000000", &HeavenAndHellFeatures, &PushOrSpin},
     };
     return machines;

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -65,6 +66,7 @@ struct Engine::Parts {
 Engine::Engine(std::unique_ptr<Clock> clock) : _parts(std::make_unique<Parts>(std::move(clock))) {
     if (g_current) Log::Error("A second Engine was created while one is alive");
     g_current = this;
+    ProcessMemory::MapLargeBlocksApart();
     Time::Reset();
     Application::ClearQuitRequest();
 }

@@ -13,6 +13,14 @@ struct GzCloser {
     void operator()(gzFile_s* file) const { gzclose(file); }
 };
 
+// The stream ended before its end: what a run that died leaves behind.
+// Any other error (bad data, a failed check sum) is damage.
+bool CutShort(gzFile_s* file) {
+    int code = Z_OK;
+    gzerror(file, &code);
+    return code == Z_BUF_ERROR;
+}
+
 // Splits `chunk` into `lines`, carrying an unfinished line in `partial`.
 bool TakeLines(std::string_view chunk, std::string& partial, std::vector<std::string>& lines, std::string* error) {
     for (std::size_t from = 0; from < chunk.size();) {
@@ -32,7 +40,8 @@ bool TakeLines(std::string_view chunk, std::string& partial, std::vector<std::st
 
 }  // namespace
 
-std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::filesystem::path& path, std::string* error,
+                                                                std::size_t maxLines) {
     std::unique_ptr<gzFile_s, GzCloser> file(gzopen(path.c_str(), "rb"));
     if (!file) {
         *error = "cannot open " + path.string();
@@ -44,6 +53,10 @@ std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::files
     std::size_t total = 0;
     while (true) {
         const int read = gzread(file.get(), buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (read < 0 && !CutShort(file.get())) {
+            *error = path.string() + " is damaged: " + gzerror(file.get(), nullptr);
+            return std::nullopt;
+        }
         // A stream cut short reads as an error after its last complete block:
         // what came before it is kept, the unfinished line is not.
         if (read <= 0) break;
@@ -53,6 +66,10 @@ std::optional<std::vector<std::string>> RecordReader::ReadLines(const std::files
             return std::nullopt;
         }
         if (!TakeLines({buffer.data(), static_cast<std::size_t>(read)}, partial, lines, error)) return std::nullopt;
+        if (lines.size() > maxLines) {
+            *error = path.string() + " holds more than " + std::to_string(maxLines) + " lines";
+            return std::nullopt;
+        }
     }
     return lines;
 }

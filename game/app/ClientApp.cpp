@@ -18,7 +18,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrivateFile.h"
 #include "engine/text/FontLibrary.h"
@@ -33,6 +32,7 @@
 #include "game/app/replay/ActionRecord.h"
 #include "game/app/replay/GameState.h"
 #include "game/app/replay/RecordSecrets.h"
+#include "game/app/replay/ReplayDataFolder.h"
 #include "game/app/replay/SessionRecorder.h"
 #include "game/app/replay/SessionRecordings.h"
 #include "game/app/replay/SessionReplayer.h"
@@ -201,25 +201,10 @@ bool ClientApp::LoadReplay() {
 }
 
 bool ClientApp::SeedReplayData() {
-    const SessionHeader& header = _replayer->Session().header;
     std::string error;
-    const std::filesystem::path preferences = engine::DataFolder::File("preferences.json");
-    std::error_code ignored;
-    std::filesystem::remove(preferences, ignored);
-    if (header.preferences && !engine::AtomicFile::Write(preferences, *header.preferences, &error)) {
-        _failure = "cannot write the replay's preferences: " + error;
-        return false;
-    }
-    TokenFile tokens(ServerInfo::PATH_TO_TOKEN());
-    tokens.Delete();
-    if (header.tokens) {
-        TokenHolder holder;
-        holder.workToken = {RecordSecrets::BLANK, header.tokens->workValid};
-        holder.refreshToken = {RecordSecrets::BLANK, header.tokens->refreshValid};
-        holder.AddressServer = header.tokens->address;
-        tokens.Save(holder);
-    }
-    return true;
+    if (ReplayDataFolder::Seed(_replayer->Session().header, &error)) return true;
+    _failure = "cannot replay " + _commandLine.replay->string() + ": " + error;
+    return false;
 }
 
 bool ClientApp::LoadScript() {

@@ -40,9 +40,9 @@ struct MachineValues {
     engine::Color panelTop = engine::Color::Rgb(0x5A2E0E);
     engine::Color panelBottom = engine::Color::Rgb(0x2A1405);
     engine::Color outline = engine::Color::Rgb(0x3A1A05);
-    // What a machine adds to an icon after the common dress (a tall
-    // picture as its first child, say); none by default.
-    std::function<void(engine::GameObject& icon, int id)> dressIcon;
+    // What a machine adds to an icon after the kit has dressed it (a tall
+    // picture on its characters, say); none adds nothing.
+    std::function<void(engine::GameObject& icon, int id)> dressMore;
     // The machine's own reel controller, added to the slot area; a plain
     // ReelController when empty.
     std::function<ReelController&(engine::GameObject& area)> addReelController;
@@ -51,6 +51,8 @@ struct MachineValues {
     // The paytable: pages of paying icons (five a page), then the notes page.
     std::vector<std::vector<int>> payPages;
     std::string notesTitle = "FEATURES";
+    // The bonus-game popup's line under its title.
+    std::string bonusHint = "Pick the lucky cards!";
     std::vector<Note> notes;
 
     int Reels() const { return static_cast<int>(rowsPerReel.size()); }

@@ -129,6 +129,12 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     Read(root, "refreshTokenSeconds", settings.refreshTokenSeconds);
     Read(root, "timedRewardSeconds", settings.timedRewardSeconds);
     Read(root, "timedRewardCoinsPerLevel", settings.timedRewardCoinsPerLevel);
+    Read(root, "experiencePerCoin", settings.experiencePerCoin);
+    // Bounded so that the largest bet's experience stays far inside 64 bits.
+    if (settings.experiencePerCoin < 0 || settings.experiencePerCoin > MAX_EXPERIENCE_PER_COIN) {
+        throw SettingsError("settings: \"experiencePerCoin\" must be between 0 and " +
+                            std::to_string(MAX_EXPERIENCE_PER_COIN));
+    }
     Read(root, "socialLinkCoins", settings.socialLinkCoins);
     Read(root, "socialTokenSeconds", settings.socialTokenSeconds);
     if (settings.socialTokenSeconds < 1) throw SettingsError("settings: \"socialTokenSeconds\" must be at least 1");

@@ -102,7 +102,7 @@ std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& acti
         Account after = account;
         after.balance = account.balance - played.charged + played.output.win;
         BalanceRule::RequireWithinMaximum(after.balance);
-        after.experience = account.experience + played.charged;
+        after.experience = account.experience + ExperienceOf(played);
         after.level = std::max(account.level, LevelRule::LevelFor(after.experience));
         after.lastAction = _clock.Now();
         Accounts(_db).Save(after);
@@ -168,7 +168,7 @@ std::optional<Account> SpinService::Store(int64_t accountId, const ActiveMachine
     const math::SpinOutput& output = played.output;
     Accounts accounts(_db);
     const std::optional<Accounts::Progress> progress =
-        accounts.ApplySpin(accountId, played.charged, output.win, _clock.Now());
+        accounts.ApplySpin(accountId, played.charged, output.win, ExperienceOf(played), _clock.Now());
     if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
     BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
     Account account = before;
@@ -181,6 +181,8 @@ std::optional<Account> SpinService::Store(int64_t accountId, const ActiveMachine
     if (!saved) throw StaleState();  // undoes the balance change as well
     return account;
 }
+
+int64_t SpinService::ExperienceOf(const Played& played) const { return played.charged * _settings.experiencePerCoin; }
 
 MachineStates::Spin SpinService::StoredSpin(const Played& played, std::optional<int64_t> previousSpins) {
     const math::SpinOutput& output = played.output;

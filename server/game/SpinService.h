@@ -89,6 +89,8 @@ private:
     // the feature state is no longer `stored`.
     std::optional<Account> Store(int64_t accountId, const ActiveMachine& active, const Account& before,
                                  const MachineState& stored, const Played& played);
+    // What the spin adds to the experience: its charged bet times experiencePerCoin.
+    int64_t ExperienceOf(const Played& played) const;
     static MachineStates::Spin StoredSpin(const Played& played, std::optional<int64_t> previousSpins);
     std::string Answer(const Played& played, const Account& before, const Account& after) const;
     // A standard bet above the balance: nothing spun and nothing stored; the

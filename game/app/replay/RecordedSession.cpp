@@ -1,5 +1,6 @@
 #include "game/app/replay/RecordedSession.h"
 
+#include "engine/json/JsonDocument.h"
 #include "engine/record/RecordReader.h"
 #include "game/app/replay/InputRecord.h"
 #include "game/app/replay/RecordFields.h"
@@ -49,6 +50,12 @@ std::optional<RecordedSession> RecordedSession::Parse(const std::vector<std::str
     }
     RecordedSession session;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Copying or walking a parsed value recurses once per level.
+        if (engine::JsonDocument::NestsTooDeep(lines[i])) {
+            *error = "line " + std::to_string(i + 1) + ": nested deeper than " +
+                std::to_string(engine::JsonDocument::MAX_DEPTH) + " levels";
+            return std::nullopt;
+        }
         const nlohmann::json line = nlohmann::json::parse(lines[i], nullptr, false);
         std::string reason = "not a JSON object";
         bool taken = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/app/replay/InputRecord.h"
 #include "game/app/replay/RecordSecrets.h"
@@ -45,7 +46,7 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Create(const std::filesystem::
     if (!writer) return nullptr;
     std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(writer), header.hashFrames));
     recorder->Write(header.ToJson());
-    recorder->_writer->Flush();
+    recorder->Flush();
     Logger::SetErrorContext([recorder = recorder.get()] {
         return "Session record: " + recorder->File().string() + ", frame " + std::to_string(engine::Time::FrameCount());
     });
@@ -58,10 +59,14 @@ SessionRecorder::SessionRecorder(std::unique_ptr<engine::RecordWriter> writer, i
 SessionRecorder::~SessionRecorder() {
     Logger::SetErrorContext({});
     UtcTime::SetSource({});
-    _writer->Flush();
+    Flush();
 }
 
-void SessionRecorder::Write(const nlohmann::json& line) { _writer->WriteLine(line.dump()); }
+// Text from outside (a proxy's error page, a damaged preferences file) need
+// not be UTF-8: its stray bytes are kept as U+FFFD rather than stopping the run.
+void SessionRecorder::Write(const nlohmann::json& line) {
+    _writer->WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 void SessionRecorder::Frame(double frameSeconds, double now) { Write({{"d", frameSeconds}, {"t", now}}); }
 
@@ -140,13 +145,22 @@ bool SessionRecorder::HashDue() const { return engine::Time::FrameCount() % _has
 
 void SessionRecorder::Checkpoint(const StateHash& hash) { WriteHash("hash", hash); }
 
-void SessionRecorder::EndFrame() { _writer->Flush(); }
+void SessionRecorder::EndFrame() { Flush(); }
+
+// The writer drops every line once one failed; the run plays on without its record.
+void SessionRecorder::Flush() {
+    _writer->Flush();
+    if (_writer->Good() || _toldStopped) return;
+    _toldStopped = true;
+    engine::Log::Error("The session record " + File().string() + " stopped at frame " +
+                       std::to_string(engine::Time::FrameCount()) + ": the disk takes no more of it");
+}
 
 void SessionRecorder::Finish(const StateHash& hash) {
     if (_finished) return;
     _finished = true;
     WriteHash("end", hash);
-    _writer->Flush();
+    Flush();
 }
 
 void SessionRecorder::WriteHash(std::string_view kind, const StateHash& hash) {

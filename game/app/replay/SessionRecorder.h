@@ -62,6 +62,7 @@ private:
     SessionRecorder(std::unique_ptr<engine::RecordWriter> writer, int hashFrames);
     void Write(const nlohmann::json& line);
     void WriteHash(std::string_view kind, const StateHash& hash);
+    void Flush();
     std::int64_t WallClock();
 
     std::unique_ptr<engine::RecordWriter> _writer;
@@ -70,4 +71,5 @@ private:
     std::uint64_t _wallClockReads = 0;
     std::int64_t _lastWallClock = 0;
     bool _finished = false;
+    bool _toldStopped = false;
 };

@@ -2,7 +2,8 @@
 
 #include "game/slots/core/Freespin.h"
 
-// Announces a machine's free spins with the free-spin popup.
+// Free spins announced with the machine's free-spin popup, whose end slides
+// the free-spin reels in.
 class FreespinPopup : public Freespin {
 public:
     void ShowFreespin() override;

@@ -25,7 +25,9 @@
 
 namespace {
 
+using testsupport::BadAnswer;
 using testsupport::Count;
+using testsupport::FeatureCase;
 using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
 
@@ -124,27 +126,10 @@ TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(ShownBalance(), StoredBalance());
 }
 
-struct FeatureCase {
-    const char* feature;
-    const char* event;
-};
-
 class ForcedFeature : public AfricaMachine, public ::testing::WithParamInterface<FeatureCase> {};
 
 TEST_P(ForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
-    Admin({"force", "latest", "AFRICA", GetParam().feature});
-    ASSERT_TRUE(SpinToRest());
-    PlayCards();
-    ASSERT_TRUE(RunUntilAtRest(600));
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
-    EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
-    const std::vector<std::string> events = Analytics();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
-        return event.starts_with(GetParam().event);
-    })) << GetParam().event;
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+    PlayForcedFeature(GetParam(), [this] { PlayCards(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
@@ -152,11 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                                            FeatureCase{"respin", "design Slot:Africa:Tech:Respin"},
                                            FeatureCase{"bonus", "design Slot:AFRICA:Tech:BonusGame"},
                                            FeatureCase{"big-win", "design Slot:AFRICA:BigWin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         testsupport::FeatureCaseName);
 
 TEST_F(AfricaMachine, ThePresentationShowsOneCombinationsHighlightAtATime) {
     Admin({"force", "latest", "AFRICA", "big-win"});
@@ -238,32 +219,10 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
 
-struct BadAnswer {
-    const char* name;
-    std::function<void(nlohmann::json&)> rewrite;
-    // A piece of the log line that says what was wrong.
-    const char* logged;
-};
-
-class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
-protected:
-    std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(
-            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
-    }
-
-    std::unique_ptr<SpinAnswerRewriter> rewriter;
-};
+class AfricaBadSpinAnswer : public testsupport::DamagedSpins<AfricaMachine> {};
 
 TEST_P(AfricaBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
-        << "no log line says \"" << GetParam().logged << "\"";
-    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
-        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    PlayDamagedSpin();
     EXPECT_FALSE(Machine().IsSpin());
 }
 

@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedAnswer{"NoCards", [](nlohmann::json& a) { a.erase("bonusCards"); }, 0, "no bonusCards"},
         DamagedAnswer{"NoSequence", [](nlohmann::json& a) { a.erase("bonusSequence"); }, 0, "ends after 0 taps"},
         DamagedAnswer{"UnknownMask", [](nlohmann::json& a) { a["bonusCards"]["array"][3] = 7; }, 5, "Wrong id mask!"},
-        DamagedAnswer{"NoAppliedBet", [](nlohmann::json& a) { a.erase("appliedBet"); }, 5, "no appliedBet"}),
+        DamagedAnswer{"NoAppliedBet", [](nlohmann::json& a) { a.erase("appliedBet"); }, 5, "no applied bet"}),
     CaseName);
 
 class DamagedWheelGame : public WheelBonus, public ::testing::WithParamInterface<DamagedAnswer> {

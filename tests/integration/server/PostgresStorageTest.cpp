@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Storage, PlayerQueues, ::testing::Values(TestStorage::K
 struct ProxiedCluster {
     ProxiedCluster()
         : proxy(testsupport::FreezingProxy::SocketOf(
-              testsupport::PostgresCluster::FromEnvironment().value().UrlOf("postgres"))) {}
+              testsupport::PostgresCluster::OfTestRun().value().UrlOf("postgres"))) {}
 
     testsupport::FreezingProxy proxy;
 };

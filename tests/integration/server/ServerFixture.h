@@ -29,6 +29,7 @@ protected:
     explicit ServerFixture(const Adjustment& adjust = {})
         : clock(START_TIME), settings(ShippedServerSettings()), storage(GetParam(), dir) {
         settings.storage = storage.Settings();
+        if (!storage.Missing().empty()) return;
         slotserver::ServerOptions options;
         options.modelsDir = SourceDir() / "assets" / "models";
         options.seed = 20240501;
@@ -37,6 +38,8 @@ protected:
         if (adjust) adjust(settings, options);
         server.Start(settings, options);
     }
+
+    void SetUp() override { ASSERT_STORAGE_READY(storage); }
 
     // A client holding the tokens of a brand-new device account.
     std::unique_ptr<ApiClient> NewPlayer() {

@@ -77,7 +77,25 @@ TEST_F(RecordWriterTest, AFileCutMidLineYieldsTheWholeLinesBeforeTheCut) {
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i));
 }
 
-TEST_F(RecordWriterTest, ALineBeyondTheBoundAndAMissingFileAreRefusedWithAReason) {
+// A file damaged in its middle is no crash's cut: it holds nothing to trust.
+TEST_F(RecordWriterTest, AFileDamagedInsideIsRefusedRatherThanReadAsCutShort) {
+    {
+        auto writer = Create("run.gz");
+        for (int i = 0; i < 1000; ++i) {
+            writer->WriteLine("line " + std::to_string(i));
+            writer->Flush();
+        }
+    }
+    std::string bytes = testsupport::ReadAll(temp / "run.gz");
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    testsupport::WriteAll(temp / "run.gz", bytes);
+
+    std::string error;
+    EXPECT_FALSE(RecordReader::ReadLines(temp / "run.gz", &error));
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+}
+
+TEST_F(RecordWriterTest, ALineOrLinesBeyondTheBoundsAndAMissingFileAreRefusedWithAReason) {
     {
         auto writer = Create("long.gz");
         writer->WriteLine(std::string(RecordReader::MAX_LINE_BYTES + 1, 'x'));
@@ -85,6 +103,13 @@ TEST_F(RecordWriterTest, ALineBeyondTheBoundAndAMissingFileAreRefusedWithAReason
     std::string error;
     EXPECT_FALSE(RecordReader::ReadLines(temp / "long.gz", &error));
     EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+    {
+        auto writer = Create("many.gz");
+        for (int i = 0; i < 11; ++i) writer->WriteLine("");
+    }
+    EXPECT_TRUE(RecordReader::ReadLines(temp / "many.gz", &error, 11));
+    EXPECT_FALSE(RecordReader::ReadLines(temp / "many.gz", &error, 10));
+    EXPECT_NE(error.find("more than 10 lines"), std::string::npos) << error;
     EXPECT_FALSE(RecordReader::ReadLines(temp / "missing.gz", &error));
     EXPECT_NE(error.find("missing.gz"), std::string::npos) << error;
     EXPECT_FALSE(RecordWriter::Create(temp / "no-folder" / "run.gz", &error));

@@ -30,6 +30,8 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
         R"({"clientCredentials":"","storeReceiptSecret":"s","socialTokenSecret":"t"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":"1h"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","experiencePerCoin":-1})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","experiencePerCoin":1000001})",
         // Numbers beyond the field: one would wrap to 1, the other is undefined to convert.
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":4294967297})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":1e300})",

@@ -96,7 +96,7 @@ MachineValues Values() {
     values.outline = Color::Rgb(0x1A0524);
     values.backdrop = &Backdrop;
     values.stopOrder = StopSequence::OutsideIn(values.rowsPerReel.size());
-    values.dressIcon = &DressTallCharacter;
+    values.dressMore = &DressTallCharacter;
     values.addReelController = [](GameObject& area) -> ReelController& {
         return area.AddComponent<ReelControllerHAH>();
     };

@@ -14,13 +14,17 @@
 #include "engine/time/Time.h"
 #include "game/app/replay/RecordSecrets.h"
 #include "game/app/replay/RecordedSession.h"
+#include "game/app/replay/ReplayDataFolder.h"
 #include "game/app/replay/ReplayTransport.h"
 #include "game/app/replay/SessionRecordings.h"
 #include "game/app/replay/SessionReplayer.h"
 #include "game/foundation/Logger.h"
 #include "game/net/Base64.h"
+#include "game/net/ServerInfo.h"
+#include "game/net/TokenFile.h"
 #include "game/net/TokenHolder.h"
 #include "game/net/UtcTime.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/game/net/SessionFakes.h"
 
@@ -201,6 +205,79 @@ TEST_F(SessionRecordTest, AnErrorLoggedWhileRecordingNamesTheRecordAndTheFrame) 
     EXPECT_EQ(log.find("Session record", log.find("boom")), std::string::npos) << "only while a record is written";
 }
 
+// What comes from outside (a proxy's error page, a damaged preferences file)
+// need not be UTF-8; the run records it and goes on.
+TEST_F(SessionRecordTest, TextThatIsNotUtf8IsRecordedWithoutStoppingTheRun) {
+    SessionHeader header = Header();
+    header.preferences = "{\"name\":\"Zo\xeb\"}";
+    {
+        std::string error;
+        auto recorder = SessionRecorder::Create(File(), header, &error);
+        ASSERT_TRUE(recorder) << error;
+        auto fake = std::make_unique<sessiontest::FakeTransport>();
+        sessiontest::FakeTransport& network = *fake;
+        std::unique_ptr<IHttpTransport> transport = recorder->Wrap(std::move(fake));
+        std::vector<long> answered;
+        transport->Send(PlayerRequest(), [&](const engine::HttpResponse& r) { answered.push_back(r.status); });
+        network.Answer("/player", 502, "<h1>Passerelle erron\xe9\x65</h1>");
+        EXPECT_EQ(answered, (std::vector<long>{502}));
+        recorder->Finish(StateHash{});
+    }
+    const RecordedSession session = Load();
+    ASSERT_EQ(session.answers.size(), 1u);
+    EXPECT_EQ(session.answers[0].response.status, 502);
+    EXPECT_TRUE(session.end) << "the lines after the answer are kept";
+}
+
+// A full disk ends the record, not the run; it is said once, with the file.
+TEST_F(SessionRecordTest, ARecordTheDiskNoLongerTakesIsLoggedOnceAndThePlayGoesOn) {
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::exists(full)) GTEST_SKIP() << "no " << full;
+    testsupport::LogCapture log;
+    std::string error;
+    auto recorder = SessionRecorder::Create(full, Header(), &error);
+    ASSERT_TRUE(recorder) << error;
+    for (int frame = 0; frame < 3; ++frame) {
+        recorder->Frame(1.0 / 60, frame / 60.0);
+        recorder->EndFrame();
+    }
+    recorder->Finish(StateHash{});
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].find("/dev/full"), std::string::npos) << log.messages[0];
+}
+
+// A replay into a folder that holds a device's account would replace its
+// tokens, and with them the account; a replay's own folder it may reuse.
+TEST_F(SessionRecordTest, AReplaySeedsItsDataFolderButNeverOverAnAccount) {
+    struct Case {
+        const char* held;  // the work token's id in the folder before, empty for none
+        bool seeded;
+    };
+    for (const Case& c : {Case{"", true}, Case{RecordSecrets::BLANK, true}, Case{SECRET_WORK, false}}) {
+        TokenFile tokens(ServerInfo::PATH_TO_TOKEN());
+        tokens.Delete();
+        if (*c.held) {
+            TokenHolder holder;
+            holder.workToken = {c.held, sessiontest::LATER};
+            holder.refreshToken = {std::string_view(c.held) == RecordSecrets::BLANK ? RecordSecrets::BLANK
+                                                                                    : SECRET_REFRESH,
+                                   sessiontest::LATER};
+            tokens.Save(holder);
+        }
+        std::string error;
+        EXPECT_EQ(ReplayDataFolder::Seed(Header(), &error), c.seeded) << c.held << ": " << error;
+        const std::optional<TokenHolder> after = tokens.Load();
+        ASSERT_TRUE(after) << c.held;
+        EXPECT_EQ(after->workToken.id, c.seeded ? RecordSecrets::BLANK : SECRET_WORK) << c.held;
+        EXPECT_EQ(after->refreshToken.valid, sessiontest::LATER) << c.held;
+        if (!c.seeded) {
+            EXPECT_NE(error.find("holds an account"), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(ReadAll(engine::DataFolder::File("preferences.json")), *Header().preferences);
+        }
+    }
+}
+
 struct BadRecord {
     const char* what;
     std::vector<std::string> lines;
@@ -216,6 +293,9 @@ TEST_P(ARecordThatCannotBeReplayed, IsRefusedWithTheLineAndTheReason) {
 }
 
 const std::string HEADER = Header().ToJson().dump();
+// Deep enough that walking it level by level runs out of stack.
+const std::string DEEP_ACTION =
+    R"({"k":"act","f":1,"cmd":)" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
 
 INSTANTIATE_TEST_SUITE_P(
     RecordedSession, ARecordThatCannotBeReplayed,
@@ -239,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"x\" is not a coordinate"},
                     BadRecord{"negativeFrame", {HEADER, R"({"k":"addr","f":-1,"url":"u"})"}, "\"f\" is not a count"},
                     BadRecord{"clockNotFinite", {HEADER, R"({"d":1e400,"t":0})"}, "line 2: "},
+                    BadRecord{"nestedTooDeep", {HEADER, DEEP_ACTION}, "line 2: nested deeper than"},
                     BadRecord{"keyOutOfRange", {HEADER, R"({"k":"in","f":1,"e":"key","key":99})"}, "unknown kind"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return std::string(info.param.what); });
 
