@@ -24,7 +24,6 @@
 
 namespace {
 
-using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
 
 // A brand-new player in HEAVENHELL.
@@ -74,10 +73,7 @@ protected:
     }
 };
 
-struct FeatureCase {
-    const char* feature;
-    const char* event;
-};
+using testsupport::FeatureCase;
 
 class HeavenAndHellFeature : public HeavenAndHellMachine, public ::testing::WithParamInterface<FeatureCase> {};
 
@@ -101,11 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Features, HeavenAndHellFeature,
                                            FeatureCase{"wild-spread", "design Slot:HEAVENHELL:Tech:FreeSpin:"},
                                            FeatureCase{"bonus", "design Slot:HEAVENHELL:Tech:BonusGame"},
                                            FeatureCase{"big-win", "design Slot:HEAVENHELL:BigWin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         testsupport::FeatureCaseName);
 
 TEST_F(HeavenAndHellMachine, TheCentreWildTurnsTheViewsNewWildsBeforeTheLinesShow) {
     Admin({"force", "latest", "HEAVENHELL", "wild-spread"});
@@ -265,9 +257,8 @@ struct DamagedAnswer {
 class HeavenAndHellDamaged : public HeavenAndHellMachine, public ::testing::WithParamInterface<DamagedAnswer> {
 protected:
     std::string ClientUrl() override {
-        proxy = std::make_unique<SpinAnswerRewriter>(server.Port(),
-                                                     [](nlohmann::json& answer) { GetParam().damage(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
+        return testsupport::RewrittenUrl(proxy, server.Port(),
+                                         [](nlohmann::json& result) { GetParam().damage(result); });
     }
     std::unique_ptr<SpinAnswerRewriter> proxy;
 };
@@ -278,9 +269,7 @@ TEST_P(HeavenAndHellDamaged, LogsAClearLineKeepsTheServersMoneyAndPlaysOn) {
     ASSERT_TRUE(SpinToRest());
     ASSERT_TRUE(PlayToStandard()) << "the player is left no way on";
     EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(), [](const std::string& line) {
-        return line.find(GetParam().logged) != std::string::npos;
-    })) << GetParam().logged;
+    EXPECT_TRUE(testsupport::Logged(log.messages, GetParam().logged)) << GetParam().logged;
     ASSERT_TRUE(SpinToRest()) << "the next press spins";
 }
 
