@@ -563,10 +563,14 @@ void Renderer::DrawResampled(const Sprite& sprite, const Rect& dest, const Affin
         InsideSpan(at.y, step.y, height, columns, from, to);
         if (to <= from) from = to = 0;
         std::fill(row, row + from, 0u);
-        for (int x = from; x < to; ++x) {
-            const float u = at.x + step.x * static_cast<float>(x), v = at.y + step.y * static_cast<float>(x);
-            const int tu = std::clamp(static_cast<int>(u), 0, source->w - 1);
-            const int tv = std::clamp(static_cast<int>(v), 0, source->h - 1);
+        // Texel coordinates in 16.16 fixed point, stepped by addition.
+        constexpr float ONE = 65536.0f;
+        std::int64_t u = static_cast<std::int64_t>((at.x + step.x * static_cast<float>(from)) * ONE);
+        std::int64_t v = static_cast<std::int64_t>((at.y + step.y * static_cast<float>(from)) * ONE);
+        const auto du = static_cast<std::int64_t>(step.x * ONE), dv = static_cast<std::int64_t>(step.y * ONE);
+        for (int x = from; x < to; ++x, u += du, v += dv) {
+            const int tu = std::clamp(static_cast<int>(u >> 16), 0, source->w - 1);
+            const int tv = std::clamp(static_cast<int>(v >> 16), 0, source->h - 1);
             row[x] = reinterpret_cast<const std::uint32_t*>(texels + tv * source->pitch)[tu];
         }
         std::fill(row + to, row + columns, 0u);
