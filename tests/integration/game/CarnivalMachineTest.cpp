@@ -297,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"FourOffsetsForFiveReels", [](nlohmann::json& r) { r["offsets"].erase(4); }, "4 offsets for 5 reels"},
         BadAnswer{"NoOffsets", [](nlohmann::json& r) { r.erase("offsets"); }, "0 offsets for 5 reels"},
         BadAnswer{"BalanceAText", [](nlohmann::json& r) { r["balance"] = "lots"; }, "cannot be read"},
+        BadAnswer{"NoBalance", [](nlohmann::json& r) { r.erase("balance"); }, "has no balance"},
         BadAnswer{"UnknownIconInView", [](nlohmann::json& r) { r["view"]["view"][2][3] = 977; }, "unknown icon 977"},
         BadAnswer{"OffsetOutsideTheStrip", [](nlohmann::json& r) { r["offsets"][1] = 4000; }, "outside its strip"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
