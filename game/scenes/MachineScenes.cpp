@@ -4,6 +4,7 @@
 
 #include "game/slots/themes/africa/AfricaScene.h"
 #include "game/slots/themes/carnival/CarnivalScene.h"
+#include "game/slots/themes/heaven_and_hell/HeavenAndHellScene.h"
 #include "game/slots/themes/vikings/VikingsScene.h"
 
 const std::vector<MachineScenes::Entry>& MachineScenes::All() {
@@ -11,6 +12,7 @@ const std::vector<MachineScenes::Entry>& MachineScenes::All() {
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
         {VikingsScene::NAME, &VikingsScene::Build, &VikingsScene::RegisterTemplates},
         {CarnivalScene::NAME, &CarnivalScene::Build, &CarnivalScene::RegisterTemplates},
+        {HeavenAndHellScene::NAME, &HeavenAndHellScene::Build, &HeavenAndHellScene::RegisterTemplates},
     };
     return machines;
 }
