@@ -18,7 +18,7 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 16> COMMANDS{{
+constexpr std::array<Syntax, 17> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
@@ -35,6 +35,7 @@ constexpr std::array<Syntax, 16> COMMANDS{{
     {"push", Kind::Push, "push TITLE|BODY"},
     {"type", Kind::Type, "type NAME TEXT"},
     {"expect-server", Kind::ExpectServer, "expect-server CHOICE"},
+    {"expect-balance", Kind::ExpectBalance, "expect-balance NAME"},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -215,6 +216,7 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
         case Kind::Click:
         case Kind::ClickIf:
         case Kind::LogText:
+        case Kind::ExpectBalance:
         case Kind::Screenshot: {
             const auto [name, extra] = SplitWord(rest);
             if (name.empty() || !extra.empty()) return usage();

@@ -38,7 +38,8 @@ struct BotCommand {
         Advert,
         Push,
         Type,
-        ExpectServer
+        ExpectServer,
+        ExpectBalance
     };
 
     Kind kind = Kind::Log;

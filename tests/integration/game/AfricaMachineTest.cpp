@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/app/BotScript.h"
+#include "game/app/BotScriptRunner.h"
 #include "game/economy/NoMoneyPopup.h"
 #include "game/economy/Player.h"
 #include "game/foundation/Logger.h"
@@ -19,6 +23,7 @@
 #include "game/slots/themes/africa/LionBonusGame.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
+#include "server/admin/AdminCli.h"
 #include "tests/integration/game/MachineFixture.h"
 #include "tests/support/FaultingProxy.h"
 #include "tests/support/LogCapture.h"
@@ -114,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(SecondsAfterTheReelsStop, AfricaPressTimings, ::testing
                          [](const auto& info) {
                              return "After" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
                          });
+
+// What bot scripts end every feature with: the shown balance against the server's record.
+TEST_F(AfricaMachine, ExpectBalancePassesOnlyWhileTheShownBalanceIsTheServers) {
+    ASSERT_TRUE(SpinToRest());
+    for (const auto& [extra, state] :
+         {std::pair{0, BotScriptRunner::State::Finished}, std::pair{7, BotScriptRunner::State::Failed}}) {
+        Admin({"set-balance", "latest", std::to_string(ShownBalance() + extra)});
+        BotScript::Error error;
+        std::optional<std::vector<BotCommand>> commands = BotScript::Parse("expect-balance Balance", &error);
+        ASSERT_TRUE(commands) << error.reason;
+        BotScriptRunner::Hooks hooks;
+        hooks.admin = [this](const std::vector<std::string>& args, std::ostream& out, std::string* reason) {
+            std::vector<std::string> command = args;
+            command.insert(command.end(), {"--db", (folder / "server.db").string()});
+            std::ostringstream errors;
+            const bool done = slotserver::RunAdminCli(command, out, errors) == 0;
+            *reason = errors.str();
+            return done;
+        };
+        BotScriptRunner runner(std::move(*commands), folder / "shots", std::move(hooks));
+        EXPECT_EQ(runner.Tick(), state) << "server " << extra
+                                        << " coins above the shown balance: " << runner.Failure().reason;
+    }
+}
 
 TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(Hud().curreBet->text, "100");
