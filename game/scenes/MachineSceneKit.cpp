@@ -69,7 +69,10 @@ Reel::Dress DressOf(const MachineValues& values) {
     const Theme theme = values.theme;
     const int pixels = static_cast<int>(values.cell);
     const Color back = values.reelBack;
-    return [theme, pixels, back](GameObject& icon, int id) { DressIcon(icon, id, theme, pixels, back); };
+    return [theme, pixels, back, own = values.dressIcon](GameObject& icon, int id) {
+        DressIcon(icon, id, theme, pixels, back);
+        if (own) own(icon, id);
+    };
 }
 
 // One combination's highlight: a glowing frame on each icon and a line through them.

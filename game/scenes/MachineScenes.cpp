@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/slots/themes/africa/AfricaScene.h"
+#include "game/slots/themes/sisters/SistersScene.h"
 
 const std::vector<MachineScenes::Entry>& MachineScenes::All() {
     static const std::vector<Entry> machines{
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
+        {SistersScene::NAME, &SistersScene::Build, &SistersScene::RegisterTemplates},
     };
     return machines;
 }

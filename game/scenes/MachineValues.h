@@ -10,8 +10,9 @@
 #include "game/slots/core/StopSequence.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 // What a machine's screen is built from: its look, its reels and the pages
 // of its paytable. The machine scene kit lays every machine out from these.
@@ -38,6 +39,10 @@ struct MachineValues {
     engine::Color panelTop = engine::Color::Rgb(0x5A2E0E);
     engine::Color panelBottom = engine::Color::Rgb(0x2A1405);
     engine::Color outline = engine::Color::Rgb(0x3A1A05);
+    // A machine's own step after an icon is dressed (a tall picture, a
+    // season's picture); none by default. Runs at every dressing, so it
+    // leaves the icon the same however often it runs.
+    std::function<void(engine::GameObject& icon, int id)> dressIcon;
     // The picture behind everything, at the canvas's size.
     std::function<std::shared_ptr<engine::Sprite>()> backdrop;
     // The paytable: pages of paying icons (five a page), then the notes page.
