@@ -9,7 +9,17 @@
 #include "engine/tween/Tweens.h"
 
 void SummerWinterGirl::AnimCard(std::function<void()> onStart, std::function<void()> onComplete) {
+    _growing = true;
+    if (!IsActiveAndEnabled()) {
+        _onStart = std::move(onStart);
+        _onComplete = std::move(onComplete);
+        return;
+    }
     StartRoutine(Grow(std::move(onStart), std::move(onComplete)));
+}
+
+void SummerWinterGirl::Start() {
+    if (_growing && (_onStart || _onComplete)) StartRoutine(Grow(std::move(_onStart), std::move(_onComplete)));
 }
 
 engine::Routine SummerWinterGirl::Grow(std::function<void()> onStart, std::function<void()> onComplete) {

@@ -31,11 +31,17 @@ public:
     engine::Ref<engine::GameObject> animator;
     engine::Ref<engine::Image> wild;
 
+    // Grows the card; a card made this frame grows once it runs.
     void AnimCard(std::function<void()> onStart, std::function<void()> onComplete);
     bool Growing() const { return _growing; }
+
+protected:
+    void Start() override;
 
 private:
     engine::Routine Grow(std::function<void()> onStart, std::function<void()> onComplete);
 
     bool _growing = false;
+    std::function<void()> _onStart;
+    std::function<void()> _onComplete;
 };

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/net/ServerInfo.h"
+#include "game/slots/core/Slots.h"
+#include "game/slots/core/UIInGame.h"
+#include "game/slots/themes/sisters/SlotsSisters.h"
+#include "game/slots/themes/sisters/SummerWinterGirl.h"
+#include "game/slots/themes/sisters/WinterFreespin.h"
+#include "game/slots/themes/sisters/WinterSlotLogic.h"
+#include "game/ui/lobby/NewSlot.h"
+#include "tests/integration/game/MachineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::GameObject;
+using testsupport::Result;
+using testsupport::SpinAnswerRewriter;
+
+GameObject* FindIn(GameObject& object, const std::string& name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindIn(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// The active object of that name in any loaded scene.
+GameObject* FindActive(const std::string& name) {
+    GameObject* found = nullptr;
+    engine::Engine::Current().Scenes().ForEachLoadedScene([&](const engine::Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) found = FindIn(scene.Root(i), name);
+    });
+    return found;
+}
+
+// A brand-new player in SISTERS.
+class SistersMachine : public testsupport::MachineFixture {
+protected:
+    const char* MachineName() const override { return "SISTERS"; }
+    // The machine plays from level 5: the level comes with a first spin,
+    // whose unlock notice the player puts off.
+    void SetUp() override {
+        MachineFixture::SetUp();
+        Admin({"set-level", "latest", "5"});
+        Machine().SpinButton();
+        ASSERT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().FindObjectOfType<NewSlot>(); }, 60));
+        driver->GetEngine().Scenes().FindObjectOfType<NewSlot>()->LaterButton();
+        ASSERT_TRUE(RunUntilAtRest(60));
+        spinsBefore = StoredMachine().at("spins").get<int>();
+        chargedBefore = StoredMachine().at("charged").get<int>();
+    }
+    int Spins() { return StoredMachine().at("spins").get<int>() - spinsBefore; }
+    int Charged() { return StoredMachine().at("charged").get<int>() - chargedBefore; }
+
+    int spinsBefore = 0;
+    int chargedBefore = 0;
+
+    static SlotsSisters& Sisters() { return dynamic_cast<SlotsSisters&>(Machine()); }
+    static WinterSlotLogic& Logic() { return dynamic_cast<WinterSlotLogic&>(*Machine().slotLogic); }
+    static WinterFreespin& Wheel() { return dynamic_cast<WinterFreespin&>(*Machine().freespinLogic); }
+    static const SpinResult& Spun() { return *ServerInfo::Instance()->spinData; }
+
+    // Plays until the machine rests with no wheel waiting for its press,
+    // turning each wheel that shows; how many were turned.
+    int PlayWheelsToRest(double seconds = 600) {
+        int turned = 0;
+        for (int round = 0; round < 20; ++round) {
+            if (!RunUntilAtRest(seconds)) return -1;
+            GameObject* button = FindActive("SpinWheel");
+            if (!button) return turned;
+            EXPECT_TRUE(engine::EventSystem::ClickObject(*button));
+            ++turned;
+            driver->RunFrames(5);
+        }
+        return turned;
+    }
+};
+
+TEST_F(SistersMachine, OpensOnFourRowsAndEveryStandardSpinShowsTheServersBalance) {
+    ASSERT_EQ(Machine().reelController->StandardReels().size(), 5u);
+    for (Reel* reel : Machine().reelController->StandardReels()) EXPECT_EQ(reel->QuantityViewIcons(), 4);
+    for (int spin = 1; spin <= 6; ++spin) {
+        ASSERT_TRUE(SpinToRest()) << "spin " << spin;
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << "after spin " << spin;
+    }
+    EXPECT_EQ(Spins(), 6);
+}
+
+struct FeatureCase {
+    const char* feature;
+    // Wheels the player turns before standard play is back.
+    bool wheel;
+    const char* event;
+};
+
+class SistersForcedFeature : public SistersMachine, public ::testing::WithParamInterface<FeatureCase> {};
+
+TEST_P(SistersForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
+    Admin({"force", "latest", "SISTERS", GetParam().feature});
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    const int wheels = PlayWheelsToRest();
+    ASSERT_GE(wheels, 0) << "the machine did not come to rest";
+    EXPECT_EQ(wheels > 0, GetParam().wheel);
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"))
+        << Machine().flow.currentSlotReelName << " " << Machine().flow.futureSlotReelName << " fs "
+        << (Spun().nextModes ? Spun().nextModes->fsCnt : -9) << " wheel " << Spun().sisterBonusFs << " can "
+        << Machine().flow.canSpin << " auto " << Machine().flow.activeAutoSpin << " wheels " << wheels;
+    EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+    EXPECT_EQ(Charged(), 100) << "free spins cost nothing";
+    const std::vector<std::string> events = Analytics();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
+        return event.starts_with(GetParam().event);
+    })) << GetParam().event;
+    ASSERT_TRUE(SpinToRest());
+    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, SistersForcedFeature,
+                         ::testing::Values(FeatureCase{"free-spins", true, "design Slot:SISTERS:Tech:FreeSpin:"},
+                                           FeatureCase{"big-win", false, "design Slot:SISTERS:BigWin"},
+                                           FeatureCase{"sister-reveal", false, "design Slot:SISTERS:Tech:Spin"},
+                                           FeatureCase{"season-change", false, "design Slot:SISTERS:Tech:Spin"}),
+                         [](const auto& info) {
+                             std::string name = info.param.feature;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
+
+TEST_F(SistersMachine, ASisterGrowsOverHerReelBeforeTheWinShowsAndGoesAtTheNextSpin) {
+    Admin({"force", "latest", "SISTERS", "sister-reveal"});
+    Machine().SpinButton();
+    // Sisters of the spin before slide away as this one starts.
+    ASSERT_TRUE(driver->RunUntil([] { return Logic().Growing(); }, 60));
+    ASSERT_NE(FindActive(WinterSlotLogic::CARD_NAME), nullptr);
+    ASSERT_FALSE(Spun().sisterIndices.empty());
+    EXPECT_FALSE(Logic().Ready());
+    EXPECT_TRUE(Machine().linesController->IsComplete()) << "the win lines wait for the sister";
+    EXPECT_FALSE(Machine().AtRest());
+    driver->RunFor(0.5);
+    ASSERT_TRUE(driver->RunUntil([] { return Logic().Ready(); }, 5));
+    auto* girl = FindActive(WinterSlotLogic::CARD_NAME)->GetComponent<SummerWinterGirl>();
+    ASSERT_NE(girl, nullptr);
+    EXPECT_FLOAT_EQ(girl->fillAmount, 1) << "the sister stands over the whole reel";
+    ASSERT_TRUE(RunUntilAtRest(60));
+    EXPECT_EQ(Logic()._girlCard.size(), Spun().sisterIndices.size());
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+
+    Machine().SpinButton();
+    driver->RunFor(1.5);
+    EXPECT_TRUE(Logic()._girlCard.empty()) << "the sisters slid away as the reels spin";
+    EXPECT_EQ(FindActive(WinterSlotLogic::CARD_NAME), nullptr);
+    ASSERT_TRUE(RunUntilAtRest(60));
+}
+
+TEST_F(SistersMachine, TallSisterPicturesCoverEachRunOfEqualSisterCards) {
+    Reel& reel = *Machine().reelController->StandardReels()[1];
+    // Rows 1 to 3 show the summer sister: one picture over three rows.
+    for (const auto& [row, id] : std::vector<std::pair<int, int>>{{0, 5}, {1, 1}, {2, 1}, {3, 1}}) {
+        reel.ChangeIconTo(id, row);
+    }
+    Sisters().CheckMultGirls(1);
+    const auto* girl = reel.ViewIcon(1)->GetComponentInChildren<SummerWinterGirl>();
+    ASSERT_NE(girl, nullptr);
+    EXPECT_FLOAT_EQ(girl->cardImage->fillAmount, 3 * SlotsSisters::FILL_PER_ROW);
+    for (int row = 2; row <= 3; ++row) {
+        EXPECT_EQ(reel.ViewIcon(row)->GetComponent<engine::Image>()->color.a, 0) << "row " << row << " is covered";
+    }
+    EXPECT_EQ(reel.ViewIcon(0)->GetComponent<engine::Image>()->color.a, 1);
+}
+
+struct BadAnswer {
+    const char* name;
+    const char* feature;
+    std::function<void(nlohmann::json&)> rewrite;
+    // A piece of the log line that says what was wrong.
+    const char* logged;
+};
+
+class SistersBadAnswer : public SistersMachine, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    std::string ClientUrl() override {
+        rewriter = std::make_unique<SpinAnswerRewriter>(
+            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
+        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
+
+TEST_P(SistersBadAnswer, EndsWithALogLineTheServersBalanceAndTheMachinePlaysOn) {
+    testsupport::LogCapture log;
+    Admin({"force", "latest", "SISTERS", GetParam().feature});
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    ASSERT_GE(PlayWheelsToRest(), 0) << "the spin did not end";
+    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
+                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
+        << "no log line says \"" << GetParam().logged << "\"";
+    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
+        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    EXPECT_TRUE(SpinToRest()) << "the machine plays on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SistersBadAnswer,
+                         ::testing::Values(BadAnswer{"SisterWithoutReels", "sister-reveal",
+                                                     [](nlohmann::json& r) {
+                                                         r["sisterIndex"] = 0;
+                                                         r.erase("sisterIndices");
+                                                     },
+                                                     "names no reel"},
+                                           BadAnswer{"SisterReelOutsideTheReels", "sister-reveal",
+                                                     [](nlohmann::json& r) {
+                                                         if (r.value("sisterIndex", -1) != -1)
+                                                             r["sisterIndices"] = {9, -2};
+                                                     },
+                                                     "outside the 5 reels"},
+                                           BadAnswer{"WheelSectorOutsideTheWheel", "free-spins",
+                                                     [](nlohmann::json& r) {
+                                                         if (r.value("sisterBonusFs", -1) != -1)
+                                                             r["sisterBonusFs"] = 42;
+                                                     },
+                                                     "outside the wheel"},
+                                           BadAnswer{"MoreLightsThanLamps", "big-win",
+                                                     [](nlohmann::json& r) { r["sisterLights"] = 9; }, "for 5 lamps"},
+                                           BadAnswer{"UnknownIcon", "sister-reveal",
+                                                     [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; },
+                                                     "unknown icon 977"}),
+                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+}  // namespace
