@@ -78,8 +78,8 @@ void BuildSisterCard(GameObject& root, int id) {
     GameObject& card = TopCentred(root, "Card", {CELL, height});
     girl.cardTransform = card;
     GameObject& picture = TopCentred(card, "Picture", {CELL, height});
-    girl.cardImage = FilledPicture(picture, SymbolArt::TallPicture(THEME, id, static_cast<int>(CELL),
-                                                                   SistersScene::ROWS, REEL_BACK));
+    girl.cardImage = FilledPicture(
+        picture, SymbolArt::TallPicture(THEME, id, static_cast<int>(CELL), SistersScene::ROWS, REEL_BACK));
     picture.AddComponent<engine::Animator>().Map(SummerWinterGirl::TRIGGER, engine::Clip::Pulse(1.05f, 0.6f, 2));
     girl.animator = picture;
     GameObject& sparkle = TopCentred(card, "Sparkle", {10, 10});
@@ -117,8 +117,9 @@ MachineValues Values() {
     values.payPages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}};
     values.notes = {
         {IconIds::FREE_SPIN, "3 or more anywhere spin the free-spins wheel"},
-        {1, "The season's sister on reels 2 to 4 grows over her reel as a wild: summer's in summer, winter's in "
-            "winter"},
+        {1,
+         "The season's sister on reels 2 to 4 grows over her reel as a wild: summer's in summer, winter's in "
+         "winter"},
         {IconIds::WILD, "Season wild: stands for every picture. A win lights the lamps, five of a kind all five"}};
     return values;
 }

@@ -114,13 +114,11 @@ void WinterSlotLogic::Hide() {
     }
     for (Reel* reel : Reels(_standardReel)) reel->ShowAllCards(SHOW_ICONS_SECONDS);
     engine::Ref<WinterSlotLogic> self(*this);
-    engine::Tweens::DelayedCall(SLIDE_OUT_SECONDS,
-                                [self] {
-                                    if (!self) return;
-                                    self->DestroyCards();
-                                    self->ready = true;
-                                })
-        .SetTarget(Owner());
+    engine::Tweens::DelayedCall(SLIDE_OUT_SECONDS, [self] {
+        if (!self) return;
+        self->DestroyCards();
+        self->ready = true;
+    }).SetTarget(Owner());
 }
 
 void WinterSlotLogic::FastHide() {
