@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -32,8 +33,9 @@ inline double Seconds(Clock::time_point from) { return std::chrono::duration<dou
 
 class BenchClient {
 public:
-    // `name` names the data folder and the failure message.
-    explicit BenchClient(const std::string& name) {
+    // `name` names the data folder and the failure message; with `record`
+    // the run is recorded into that file (--record).
+    explicit BenchClient(const std::string& name, std::optional<std::filesystem::path> record = std::nullopt) {
         engine::Log::SetConsoleThreshold(engine::LogLevel::Error);
         std::string pattern = (std::filesystem::temp_directory_path() / ("slots-" + name + "-XXXXXX")).string();
         _dataFolder = ::mkdtemp(pattern.data());
@@ -41,6 +43,7 @@ public:
         commandLine.headless = true;
         commandLine.dataDir = _dataFolder;
         commandLine.window = engine::Vec2{1080, 1920};
+        commandLine.record = std::move(record);
         _app = std::make_unique<ClientApp>(commandLine, std::filesystem::read_symlink("/proc/self/exe"));
         engine::DataFolder::Use(_dataFolder);
         engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);

@@ -6,7 +6,8 @@
 // Then the same players over separate slots-server processes: one on SQLite,
 // and one, two and four over one PostgreSQL database (a throwaway cluster
 // unless SLOTS_TEST_POSTGRES names one).
-// Then what hostile or merely many clients cost the others: a new client's
+// Then what hostile or merely many clients cost the others: one account
+// spun from 1 000 connections against another player's latency, a new client's
 // /isalive and the players' spin rate while 2 000 idle and 200 slow-loris
 // connections are held open, 1 000 keep-alive players' latency, and the
 // resident memory while clients flood headers and bodies.
@@ -152,6 +153,13 @@ public:
     }
 
     std::unique_ptr<httplib::Client> NewPlayer(std::string& bearer) { return NewPlayerOn(_server.Port(), bearer); }
+
+    // The spin request of `bearer` on the first machine at the lowest bet.
+    static std::string SpinRequest(const std::string& bearer) {
+        const std::string body = "{\"bet\": \"100\", \"slotId\": \"0\"}";
+        return "POST /slots-app/api/spin HTTP/1.1\r\nHost: bench\r\nApi-Version: 2\r\nAuthorization: " + bearer +
+            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
 
     // A new player of the server on `port`, holding its own keep-alive
     // connection. Its starting coins cover a thousand spins at the lowest
@@ -318,6 +326,8 @@ public:
         }
     }
 
+    const slotserver::StorageSettings& Storage() const { return _storage; }
+
     // The port of the process the player of `thread` talks to; 0 when it did not start.
     int PortFor(int thread) const {
         if (_servers.empty()) return 0;
@@ -474,6 +484,15 @@ BENCHMARK(HttpSpinsWithHeldConnections)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
 
+// Whether `answer` holds a whole response: its headers and Content-Length bytes.
+bool IsWhole(const std::string& answer) {
+    const std::size_t headersEnd = answer.find("\r\n\r\n");
+    if (headersEnd == std::string::npos) return false;
+    const std::size_t length = answer.find("Content-Length: ");
+    if (length == std::string::npos || length > headersEnd) return true;
+    return answer.size() >= headersEnd + 4 + std::stoul(answer.substr(length + 16));
+}
+
 // Players on keep-alive connections, each asking for its record and then
 // thinking for 50 ms. A few threads drive them all through poll(), so the
 // figures are the server's and not those of a thousand client threads
@@ -554,15 +573,6 @@ private:
         std::chrono::steady_clock::time_point sent;
     };
 
-    // Whether `answer` holds a whole response: its headers and Content-Length bytes.
-    static bool IsWhole(const std::string& answer) {
-        const std::size_t headersEnd = answer.find("\r\n\r\n");
-        if (headersEnd == std::string::npos) return false;
-        const std::size_t length = answer.find("Content-Length: ");
-        if (length == std::string::npos || length > headersEnd) return true;
-        return answer.size() >= headersEnd + 4 + std::stoul(answer.substr(length + 16));
-    }
-
     std::vector<Player> _players;
 };
 
@@ -601,6 +611,145 @@ void KeepAlivePlayers(benchmark::State& state) {
     state.counters["max_ms"] = Percentile(all, 1.0);
 }
 BENCHMARK(KeepAlivePlayers)->Arg(1000)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Connections that all spin one account as fast as the server answers them,
+// as a runaway script or a hostile client would: a few threads drive them
+// all through poll(). Answers of every status count; the 429s say the
+// player's queue was full.
+class Hammer {
+public:
+    Hammer(int port, const std::string& bearer, int connections)
+        : _port(port), _request(BenchServer::SpinRequest(bearer)) {
+        for (int i = 0; i < connections; ++i) _connections.push_back(std::make_unique<Connection>(port));
+    }
+
+    void Start() {
+        constexpr std::size_t DRIVING_THREADS = 4;
+        for (std::size_t i = 0; i < DRIVING_THREADS; ++i) {
+            _drivers.emplace_back([this, i] { Drive(i, DRIVING_THREADS); });
+        }
+    }
+    void Stop() {
+        _stop = true;
+        for (std::thread& driver : _drivers) driver.join();
+        _drivers.clear();
+    }
+    int64_t Answered(int status) const { return status == 429 ? _busy.load() : _other.load(); }
+
+private:
+    struct Connection {
+        explicit Connection(int port) : socket(std::make_unique<testsupport::RawConnection>(port)) {}
+        std::unique_ptr<testsupport::RawConnection> socket;
+        std::string answer;
+        bool inFlight = false;
+    };
+
+    void Drive(std::size_t first, std::size_t step) {
+        std::vector<pollfd> waiting;
+        std::vector<Connection*> waitingConnections;
+        while (!_stop) {
+            waiting.clear();
+            waitingConnections.clear();
+            for (std::size_t i = first; i < _connections.size(); i += step) {
+                Connection& connection = *_connections[i];
+                if (!connection.inFlight) {
+                    connection.answer.clear();
+                    connection.inFlight = connection.socket->Send(_request);
+                    if (!connection.inFlight) connection.socket = std::make_unique<testsupport::RawConnection>(_port);
+                }
+                waiting.push_back({connection.socket->Descriptor(), POLLIN, 0});
+                waitingConnections.push_back(&connection);
+            }
+            ::poll(waiting.data(), waiting.size(), 10);
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                if (!(waiting[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                Connection& connection = *waitingConnections[i];
+                if (!connection.socket->ReadAvailable(connection.answer)) {
+                    connection.socket = std::make_unique<testsupport::RawConnection>(_port);
+                    connection.inFlight = false;
+                    continue;
+                }
+                if (!IsWhole(connection.answer)) continue;
+                ++(testsupport::RawConnection::StatusOf(connection.answer) == 429 ? _busy : _other);
+                connection.inFlight = false;
+            }
+        }
+    }
+
+    const int _port;
+    const std::string _request;
+    std::vector<std::unique_ptr<Connection>> _connections;
+    std::vector<std::thread> _drivers;
+    std::atomic<bool> _stop = false;
+    std::atomic<int64_t> _busy = 0;
+    std::atomic<int64_t> _other = 0;
+};
+
+// One account spun from 1 000 connections while another player spins on a
+// connection of its own, on one slots-server process over SQLite (range(0) =
+// 0) or PostgreSQL (1). The goal: that player's p99 at most twice its p99
+// with the server to itself.
+void HammeredAccount(benchmark::State& state) {
+    constexpr int HAMMERING_CONNECTIONS = 1000;
+    constexpr int SPINS = 2000;  // some seconds: the hammer is paused a second after each refusal
+    const ProcessFarm& farm = ProcessFarms::For(state.range(0) == 1, 1);
+    const int port = farm.PortFor(0);
+    std::string hammeredBearer;
+    std::string playerBearer;
+    if (port <= 0 || !BenchServer::NewPlayerOn(port, hammeredBearer)) {
+        state.SkipWithError("the server process did not start");
+        return;
+    }
+    {
+        // Coins for every spin the hammer gets through, so that they all write.
+        slotserver::Database db(farm.Storage());
+        db.Write([&] {
+            db.Prepare("UPDATE accounts SET balance = 1000000000000 WHERE id = (SELECT max(id) FROM accounts)").Run();
+        });
+    }
+    auto player = BenchServer::NewPlayerOn(port, playerBearer);
+    if (!player) {
+        state.SkipWithError("no player");
+        return;
+    }
+    const httplib::Headers headers = {{"Authorization", playerBearer}, {"Api-Version", "2"}};
+    const auto spins = [&] {
+        std::vector<double> millis;
+        for (int i = 0; i < SPINS; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = player->Post("/slots-app/api/spin", headers, "{\"bet\": \"100\", \"slotId\": \"0\"}",
+                                             "application/json");
+            millis.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+            if (!answer || answer->status != 200) return std::vector<double>();
+        }
+        return millis;
+    };
+    Hammer hammer(port, hammeredBearer, HAMMERING_CONNECTIONS);
+    std::vector<double> idle;
+    std::vector<double> hammered;
+    for (auto _ : state) {
+        idle = spins();
+        hammer.Start();
+        hammered = spins();
+        hammer.Stop();
+    }
+    if (idle.empty() || hammered.empty()) {
+        state.SkipWithError("a spin of the other player failed");
+        return;
+    }
+    state.counters["idle_p99_ms"] = Percentile(idle, 0.99);
+    state.counters["hammered_p99_ms"] = Percentile(hammered, 0.99);
+    state.counters["p99_ratio"] = Percentile(hammered, 0.99) / Percentile(idle, 0.99);
+    state.counters["hammer_answers"] = static_cast<double>(hammer.Answered(200));
+    state.counters["hammer_429"] = static_cast<double>(hammer.Answered(429));
+}
+BENCHMARK(HammeredAccount)
+    ->ArgNames({"postgres"})
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int64_t ResidentKiB() {
     std::ifstream status("/proc/self/status");

@@ -27,7 +27,9 @@ slots_find(libpq-dev PostgreSQL)
 slots_find(libboost-dev Boost 1.74)  # Asio and Beast, header-only
 slots_find(nlohmann-json3-dev nlohmann_json 3)
 slots_find(libpugixml-dev pugixml)
+slots_find(zlib1g-dev ZLIB)
 slots_find(libsdl2-dev SDL2)
+slots_find(libx11-dev X11)  # whether the X server renders GL on a GPU
 slots_find_pkg("libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev" SDL2_EXTRA SDL2_ttf SDL2_image SDL2_mixer)
 slots_find_pkg(libcpp-httplib-dev HTTPLIB cpp-httplib)
 

@@ -44,25 +44,31 @@ function(slots_program name source)
   slots_warnings(${name})
 endfunction()
 
-# slots_test(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp
-# under DIR, each test registered with CTest under LABEL. LIBS name its main
+# slots_test(NAME LABEL DIR LIBS... [FIXTURE NAME]): one GoogleTest program of
+# every .cpp under DIR, each test registered with CTest under LABEL and, with
+# FIXTURE, run only after the CTest fixture NAME is set up. LIBS name its main
 # (engine_test_main, or GTest::gtest_main where no engine runs). Unit
 # programs are also run whole in a shuffled order (CTest NAME.Shuffled, label
 # shuffled; GoogleTest prints the seed), so that a test that needs another to
 # run first fails.
 function(slots_test name label dir)
+  cmake_parse_arguments(PARSE_ARGV 3 test "" "FIXTURE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "${name}: no test under ${dir}")
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${test_UNPARSED_ARGUMENTS} test_support GTest::gtest GTest::gmock)
   slots_warnings(${name})
+  if(test_FIXTURE)
+    set(test_FIXTURE_PROPERTY FIXTURES_REQUIRED ${test_FIXTURE})
+  endif()
   # GoogleTest and GoogleMock dominate the compile time of a test file.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} ENVIRONMENT "SLOTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ${test_FIXTURE_PROPERTY}
     # A second variable goes in a property of its own: a ";" inside one value
     # does not survive the discovery step.
     ENVIRONMENT_MODIFICATION "SLOTS_BINARY_DIR=set:${PROJECT_BINARY_DIR}")

@@ -4,6 +4,7 @@
 
 #include "server/api/AccessLog.h"
 #include "server/api/HttpApi.h"
+#include "server/api/ReadinessCheck.h"
 #include "server/auth/AccountCreationLimit.h"
 #include "server/auth/TokenService.h"
 #include "server/core/SystemClock.h"
@@ -26,6 +27,8 @@ HttpLimits LimitsOf(const ServerSettings& settings, HttpLimits limits) {
     if (settings.maxBodyBytesInFlight)
         limits.maxBodyBytesInFlight = static_cast<std::size_t>(*settings.maxBodyBytesInFlight);
     if (settings.stopDrainSeconds) limits.drain = std::chrono::seconds(*settings.stopDrainSeconds);
+    if (settings.queuedRequestsPerPlayer)
+        limits.queuedPerPlayer = static_cast<std::size_t>(*settings.queuedRequestsPerPlayer);
     return limits;
 }
 
@@ -52,10 +55,11 @@ struct GameServer::Parts {
           random(options.seed ? math::Random(*options.seed) : math::Random::FromEntropy()),
           spins(db, settings, clock, catalog, random),
           kept(db, clock),
+          readiness(db, clock),
           accountCreation(settings.accountsPerAddressPerMinute, clock),
           // A database other processes share is a server reached over a socket,
           // where even a read may wait.
-          api(Services{tokens, players, shop, social, spins, kept, accountCreation}, log, clock,
+          api(Services{tokens, players, shop, social, spins, kept, accountCreation, readiness}, log, clock,
               db.SharedByProcesses()),
           http(api, LimitsOf(settings, options.http)) {}
 
@@ -73,6 +77,7 @@ struct GameServer::Parts {
     math::Random random;
     SpinService spins;
     KeptAnswers kept;
+    ReadinessCheck readiness;
     AccountCreationLimit accountCreation;
     HttpApi api;
     HttpServer http;

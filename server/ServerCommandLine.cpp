@@ -22,9 +22,7 @@ Number ParseNumber(const std::string& text, const std::string& option) {
 const char* ServerCommandLine::Usage() {
     return "usage: slots-server [--settings FILE] [--bind ADDR] [--port N] [--db FILE] [--models DIR] [--seed N]\n"
            "                    [--log FILE]\n"
-           "       slots-server admin set-balance PLAYER COINS | set-gems PLAYER GEMS | set-level PLAYER LEVEL |\n"
-           "                    set-vip PLAYER on|off | show PLAYER | force PLAYER MACHINE FEATURE   (each with --db "
-           "FILE)\n"
+           "       slots-server admin COMMAND --db FILE\n"
            "\n"
            "  --settings FILE  the server's settings (default: config/server.json where the server is installed\n"
            "                   or built)\n"
@@ -36,7 +34,20 @@ const char* ServerCommandLine::Usage() {
            "                   slots-server.db without XDG_DATA_HOME)\n"
            "  --models DIR     the machine models (default: assets/models where the server is installed or built)\n"
            "  --seed N         repeatable spins\n"
-           "  --log FILE       the access log (default: stderr)\n";
+           "  --log FILE       the access log (default: stderr)\n"
+           "  --help           this text\n"
+           "\n"
+           "The operators' commands work on the SQLite database --db names, also while the server runs. PLAYER is\n"
+           "an account id, or latest for the account created last.\n"
+           "  set-balance PLAYER COINS          sets the coin balance\n"
+           "  set-gems PLAYER GEMS              sets the gems\n"
+           "  set-level PLAYER LEVEL            sets the level and the experience at which it begins\n"
+           "  set-experience PLAYER EXPERIENCE  sets the experience and the level it makes\n"
+           "  set-timed-reward PLAYER SECONDS   makes the timed reward due SECONDS from now (0: at once)\n"
+           "  set-vip PLAYER on|off             makes the account VIP or not\n"
+           "  show PLAYER                       prints the account and its machines as JSON\n"
+           "  force PLAYER MACHINE FEATURE      the next standard spin on MACHINE (AFRICA, ...) produces FEATURE\n"
+           "                                    (free-spins, respin, bonus, big-win, sister-reveal, ...)\n";
 }
 
 ServerCommandLine ServerCommandLine::Parse(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 // slots-rtp: Monte-Carlo figures of a machine model, and the exact base game
 // by enumeration of its standard strips.
+#include "server/ServerPaths.h"
 #include "server/math/BaseGameEnumerator.h"
 #include "server/math/MachineCatalog.h"
 #include "server/math/Random.h"
@@ -10,9 +11,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -20,18 +23,33 @@ namespace {
 using namespace slotserver::math;
 
 struct Options {
-    std::string models = "assets/models";
+    std::optional<std::string> models;
     std::string machine = "AFRICA";
     uint64_t spins = 10000000;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::optional<uint64_t> seed;
     std::optional<int> bet;
     bool enumerate = false;
+    bool help = false;
 };
 
 constexpr const char* USAGE =
     "usage: slots-rtp [--models DIR] [--machine AFRICA] [--spins N] [--threads T] [--seed S] [--bet B] "
-    "[--enumerate]\n";
+    "[--enumerate] [--help]\n";
+
+constexpr const char* HELP =
+    "Plays a machine model's paid spins and prints its figures: the RTP with its 95 % interval and the\n"
+    "share of each feature, the hit frequency, how often each feature starts, and how often each pay is hit.\n"
+    "\n"
+    "  --models DIR   the machine models (default: assets/models where slots-rtp is installed or built)\n"
+    "  --machine M    the machine: AFRICA (the default), VIKINGS, SISTERS, CARNIVAL or HEAVENHELL\n"
+    "  --spins N      how many paid spins to play (default 10 000 000)\n"
+    "  --threads T    how many threads play them, 1 to 1024 (default: one per core); a seed's figures\n"
+    "                 do not depend on it\n"
+    "  --seed S       repeatable figures (default: a seed from the system's entropy, printed)\n"
+    "  --bet B        the bet, one of the machine's (default: its first)\n"
+    "  --enumerate    instead of playing, the exact base game by enumeration of its standard strips\n"
+    "  --help         this text\n";
 
 std::optional<uint64_t> ParseNumber(const std::string& text) {
     try {
@@ -50,6 +68,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string name = argv[i];
         if (name == "--enumerate") {
             options.enumerate = true;
+            continue;
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -192,6 +214,17 @@ void PrintEnumeration(const Machine& machine, int threads) {
     }
 }
 
+// --models, else the models where the program is installed or built, as
+// slots-server finds them.
+std::optional<std::filesystem::path> ModelsFolder(const Options& options) {
+    if (options.models) return *options.models;
+    // The real file, whatever the program was started as (a link, a name found on PATH).
+    std::error_code unknown;
+    const auto root = slotserver::ServerPaths::FindRoot(std::filesystem::read_symlink("/proc/self/exe", unknown));
+    if (!root) return std::nullopt;
+    return slotserver::ServerPaths::Models(*root);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,11 +233,21 @@ int main(int argc, char** argv) {
         std::cerr << USAGE;
         return 2;
     }
+    if (options->help) {
+        std::cout << USAGE << "\n" << HELP;
+        return 0;
+    }
+    const std::optional<std::filesystem::path> models = ModelsFolder(*options);
+    if (!models) {
+        std::cerr << "slots-rtp: cannot find assets/models where slots-rtp is installed or built, nor in the current "
+                     "folder: give --models\n";
+        return 2;
+    }
     try {
-        const MachineCatalog catalog = MachineCatalog::Load(options->models);
+        const MachineCatalog catalog = MachineCatalog::Load(*models);
         const Machine* machine = catalog.Find(options->machine);
         if (machine == nullptr) {
-            std::cerr << "slots-rtp: no model of " << options->machine << " in " << options->models << "\n";
+            std::cerr << "slots-rtp: no model of " << options->machine << " in " << models->string() << "\n";
             return 1;
         }
         std::printf("machine             %s (%s)\n", options->machine.c_str(), machine->Model().fileName.c_str());

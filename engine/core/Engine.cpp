@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -40,6 +42,7 @@ struct Engine::Parts {
 
     // Outlives the scenes: components may cancel their requests while scenes unload.
     HttpClient http;
+    std::function<void()> networkDoor;
     // Made before the scenes: scene teardown still reaches them.
     ComponentRegistry components;
     RoutineScheduler routines;
@@ -63,6 +66,7 @@ struct Engine::Parts {
 Engine::Engine(std::unique_ptr<Clock> clock) : _parts(std::make_unique<Parts>(std::move(clock))) {
     if (g_current) Log::Error("A second Engine was created while one is alive");
     g_current = this;
+    ProcessMemory::MapLargeBlocksApart();
     Time::Reset();
     Application::ClearQuitRequest();
 }
@@ -92,6 +96,8 @@ Resources& Engine::GetResources() { return _parts->resources; }
 Input& Engine::GetInput() { return _parts->input; }
 EventSystem& Engine::GetEventSystem() { return _parts->eventSystem; }
 HttpClient& Engine::Http() { return _parts->http; }
+
+void Engine::SetNetworkDoor(std::function<void()> deliver) { _parts->networkDoor = std::move(deliver); }
 TweenManager& Engine::GetTweens() { return _parts->tweens; }
 Audio& Engine::GetAudio() { return _parts->audio; }
 
@@ -132,6 +138,7 @@ void Engine::PollNetwork() {
     // responsive server; waiting a little keeps such runs short and repeatable.
     if (_parts->clock->IsVirtual() && _parts->http.InFlight() > 0) _parts->http.WaitForActivity(NETWORK_WAIT);
     _parts->http.Poll();
+    if (_parts->networkDoor) Guarded("Network", [this] { _parts->networkDoor(); });
 }
 
 void Engine::RunFixedSteps() {

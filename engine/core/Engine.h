@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -64,6 +65,10 @@ public:
     Input& GetInput();
     EventSystem& GetEventSystem();
     HttpClient& Http();
+    // Called in the network phase after the HTTP client's callbacks: answers
+    // that come from elsewhere (a recorded run's) arrive at the same point of
+    // the frame. None by default.
+    void SetNetworkDoor(std::function<void()> deliver);
     TweenManager& GetTweens();
     Audio& GetAudio();
 

@@ -112,8 +112,9 @@ void Input::Enqueue(InputEvent event) { _queue.push_back(std::move(event)); }
 
 void Input::DispatchFrame(InputHandler& handler) {
     if (WindowSystemUp()) PollWindowEvents();
-    const std::vector<InputEvent> events = std::move(_queue);
+    std::vector<InputEvent> events = std::move(_queue);
     _queue.clear();
+    if (_door) _door->Pass(events);
     for (const InputEvent& event : events) {
         Track(event);
         // A failing click handler loses its own event, not the rest of the frame's.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputDoor.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vec2.h"
 
@@ -31,6 +32,8 @@ public:
     static void InjectKey(Key key);
 
     void Enqueue(InputEvent event);
+    // Every frame's events go through `door` (none: straight on) before dispatch.
+    void SetDoor(InputDoor* door) { _door = door; }
     // The input phase: reads the window's events when a window system is up,
     // then dispatches everything queued. Events queued while dispatching wait
     // for the next frame.
@@ -51,6 +54,7 @@ private:
 
     std::function<void()> _onQuitRequest;  // the window's close button
     std::vector<InputEvent> _queue;
+    InputDoor* _door = nullptr;
     bool _textInputActive = false;
     Vec2 _pointerPosition;
     bool _pointerDown = false;

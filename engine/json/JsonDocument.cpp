@@ -40,11 +40,13 @@ std::size_t NestingDepth(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
+bool JsonDocument::NestsTooDeep(std::string_view text) { return NestingDepth(text, MAX_DEPTH) > MAX_DEPTH; }
+
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument document;
     // Every walk of a parsed value (reading, writing, freeing) may recurse
     // once per level, so a hostile text must not nest without end.
-    if (NestingDepth(text, MAX_DEPTH) > MAX_DEPTH) {
+    if (NestsTooDeep(text)) {
         document.Root().Fail("not JSON: nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
         return document;
     }

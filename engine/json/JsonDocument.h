@@ -23,6 +23,9 @@ public:
     static constexpr std::size_t MAX_DEPTH = 64;
 
     static JsonDocument Parse(std::string_view text);
+    // True when `text` nests deeper than MAX_DEPTH, told without parsing it:
+    // for a caller that parses with nlohmann::json itself.
+    static bool NestsTooDeep(std::string_view text);
 
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -73,6 +75,36 @@ private:
     Vec2 _hi{-BIG, -BIG};
 };
 
+// Whether the window's X server renders OpenGL on a GPU (it offers DRI3 or
+// DRI2); Xvfb offers neither, and its GL is drawn on the processor. True
+// where there is no telling (not X11).
+bool OffersDirectRendering(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    int opcode = 0, event = 0, error = 0;
+    Display* display = info.info.x11.display;
+    return XQueryExtension(display, "DRI3", &opcode, &event, &error) ||
+        XQueryExtension(display, "DRI2", &opcode, &event, &error);
+}
+
+// Whether the renderer is OpenGL drawn on the processor (Mesa's llvmpipe,
+// softpipe or swrast: under Xvfb, or a machine without a GPU driver).
+bool IsProcessorGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos ||
+        gl.find("Software Rasterizer") != std::string_view::npos || gl.find("swrast") != std::string_view::npos;
+}
+
 bool Inside(const Rect& inner, const Rect& outer) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
         outer.Max().y >= inner.Max().y;
@@ -113,6 +145,15 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window.get(), options.minWidth, options.minHeight);
+    if (!options.software && !OffersDirectRendering(window.get())) {
+        // Its GL would be drawn on the processor as well, after loading a
+        // driver of over 60 MB that stays loaded: see IsProcessorGl below.
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        WindowOptions software = options;
+        software.software = true;
+        return CreateWindowed(software, canvas);
+    }
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, flags));
@@ -122,6 +163,19 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options,
         window.reset();  // before video stops
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
+    }
+    if (!options.software && IsProcessorGl(renderer.get())) {
+        // Such a GL draws no faster than SDL's own software renderer, yet
+        // holds its driver (over 60 MB) and a second copy of every texture,
+        // which grows with every screen shown: the window is made again in
+        // software, and the driver unloaded with the GL window.
+        Log::Info("The OpenGL renderer draws on the processor; the window uses the software renderer instead");
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        WindowOptions software = options;
+        software.software = true;
+        return CreateWindowed(software, canvas);
     }
     std::unique_ptr<Renderer> windowed(new Renderer(std::move(window), nullptr, std::move(renderer), canvas));
     windowed->drawsOnlyChanges = true;
@@ -402,6 +456,7 @@ SDL_Texture* Renderer::Cached(TextureCache& cache, const Sprite& sprite,
         SDL_SetTextureScaleMode(cached.texture.get(),
                                 sprite.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
+    cached.drawnFrame = _shownFrames;
     return cached.texture.get();
 }
 
@@ -424,7 +479,9 @@ SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
 }
 
 void Renderer::DropExpiredTextures() {
-    const auto expired = [](const auto& entry) { return entry.second.lifetime.expired(); };
+    const auto expired = [this](const auto& entry) {
+        return entry.second.lifetime.expired() || entry.second.drawnFrame + UNUSED_TEXTURE_FRAMES < _shownFrames;
+    };
     std::erase_if(_textures, expired);
     std::erase_if(_silhouettes, expired);
 }

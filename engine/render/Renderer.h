@@ -32,7 +32,9 @@ struct WindowOptions {
     std::string title;
     int width = 540;  // the window's size in screen pixels; the canvas is scaled and letter-boxed into it
     int height = 960;
-    bool software = false;  // SDL's software renderer instead of the accelerated one
+    // SDL's software renderer instead of the accelerated one; also chosen when
+    // the accelerated one is an OpenGL that draws on the processor.
+    bool software = false;
     bool vsync = true;
     // The smallest the player may make it: below a quarter of the canvas the texts are unreadable.
     int minWidth = 270;
@@ -112,11 +114,16 @@ public:
     // Sprite draws issued since the renderer was made (for tests and benches).
     std::uint64_t DrawCallCount() const { return _drawCalls; }
     std::size_t TextureCount() const { return _textures.size(); }
+    // A texture not drawn in this many drawn frames goes, though its sprite
+    // lives on (art is cached for the run): the screens left keep none, and
+    // one drawn again is uploaded again.
+    static constexpr std::uint64_t UNUSED_TEXTURE_FRAMES = 300;
 
 private:
     struct CachedTexture {
         std::weak_ptr<const void> lifetime;
         TextureHandle texture;
+        std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
     };
 
     Renderer(WindowHandle window, SurfaceHandle target, RendererHandle renderer, Vec2 canvas);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ void SceneManager::Activate(PendingLoad& load) {
     if (_active) _active->Unload();
     _active = std::move(load.scene);
     _active->Activate();
+    ProcessMemory::ReturnFreedPages();
     load.operation->Complete(false);
 }
 

@@ -118,6 +118,12 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
 
 bool FontLibrary::Available() { return FindFont(FontFace::Sans).has_value(); }
 
+bool FontLibrary::Draws(FontFace face, char32_t c) {
+    constexpr int PROBE_SIZE = 16;
+    TTF_Font* font = Get(face, PROBE_SIZE);
+    return !font || TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
 void FontLibrary::SetSearchFolder(std::optional<std::filesystem::path> folder) { ChosenFolder() = std::move(folder); }
 
 void FontLibrary::Shutdown() { Fonts().Close(); }

@@ -19,6 +19,9 @@ public:
     // nullptr when the font cannot be opened (already logged).
     static TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
     static bool Available();
+    // Whether `face` has a glyph for `c`; true when the font cannot be opened,
+    // since nothing is drawn then anyway.
+    static bool Draws(FontFace face, char32_t c);
     // Looks only in `folder` from now on; nullopt goes back to the system folders.
     static void SetSearchFolder(std::optional<std::filesystem::path> folder);
     // Closes every font and stops the font engine; the next Get starts it again.

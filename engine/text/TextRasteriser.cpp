@@ -60,6 +60,30 @@ void StampLine(SDL_Surface* block, TTF_Font* font, const std::string& line, Colo
 
 }  // namespace
 
+namespace {
+
+// `word` cut between characters into pieces each as wide as fits `wrapWidth`
+// (at least one character each), for a word wider than the line.
+std::vector<std::string> SplitWord(TTF_Font* font, const std::string& word, float wrapWidth) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (std::size_t at = 0; at < word.size();) {
+        std::size_t next = at + 1;
+        while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+        const std::string character = word.substr(at, next - at);
+        if (!piece.empty() && static_cast<float>(TextWidth(font, piece + character)) > wrapWidth) {
+            pieces.push_back(std::move(piece));
+            piece.clear();
+        }
+        piece += character;
+        at = next;
+    }
+    pieces.push_back(std::move(piece));
+    return pieces;
+}
+
+}  // namespace
+
 std::vector<std::string> TextRasteriser::BreakLines(TTF_Font* font, std::string_view text, float wrapWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -74,6 +98,14 @@ std::vector<std::string> TextRasteriser::BreakLines(TTF_Font* font, std::string_
             while (wordStart <= paragraph.size()) {
                 const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
                 const std::string word(paragraph.substr(wordStart, wordEnd - wordStart));
+                wordStart = wordEnd + 1;
+                if (static_cast<float>(TextWidth(font, word)) > wrapWidth) {
+                    std::vector<std::string> pieces = SplitWord(font, word, wrapWidth);
+                    if (!line.empty()) lines.push_back(line);
+                    lines.insert(lines.end(), pieces.begin(), pieces.end() - 1);
+                    line = pieces.back();
+                    continue;
+                }
                 const std::string candidate = line.empty() ? word : line + " " + word;
                 if (!line.empty() && static_cast<float>(TextWidth(font, candidate)) > wrapWidth) {
                     lines.push_back(line);
@@ -81,7 +113,6 @@ std::vector<std::string> TextRasteriser::BreakLines(TTF_Font* font, std::string_
                 } else {
                     line = candidate;
                 }
-                wordStart = wordEnd + 1;
             }
             lines.push_back(line);
         }

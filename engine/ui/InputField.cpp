@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/text/FontLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,8 @@ void InputField::Awake() {
 
 bool InputField::Accepts(const std::u32string& chars, std::size_t at, char32_t c) const {
     if (c < 0x20 || c == 0x7F) return false;  // control characters never enter a one-line field
+    // What the field's font cannot draw would show as a box.
+    if (textComponent && !FontLibrary::Draws(textComponent->style.face, c)) return false;
     const bool signAllowed = at == 0 && (chars.empty() || chars.front() != U'-');
     switch (contentType) {
         case ContentType::Standard:

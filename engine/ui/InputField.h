@@ -13,8 +13,9 @@ namespace engine {
 // A one-line text entry. Pressing it starts editing (text input from the
 // keyboard or IME goes to it); Return, a press elsewhere or disabling it ends
 // editing with onEndEdit, Escape restores the text it had when editing began
-// and ends. Characters that the content type refuses or that pass the
-// character limit (counted in characters, not bytes) are dropped.
+// and ends. Characters that the content type refuses, that the text's font
+// cannot draw or that pass the character limit (counted in characters, not
+// bytes) are dropped.
 class InputField : public Selectable, public ISelectHandler {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };

@@ -262,3 +262,19 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
     }
     return usage();
 }
+
+bool BotScript::Acts(BotCommand::Kind kind) {
+    using Kind = BotCommand::Kind;
+    switch (kind) {
+        case Kind::Click:
+        case Kind::ClickIf:
+        case Kind::Drag:
+        case Kind::Admin:
+        case Kind::Advert:
+        case Kind::Push:
+        case Kind::Type:
+            return true;
+        default:
+            return false;
+    }
+}

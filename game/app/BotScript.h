@@ -61,6 +61,11 @@ public:
         std::string reason;
     };
 
+    // True for the commands that act on the game (click, drag, admin, advert,
+    // push, type): a replay takes all that from its record, so a script given
+    // to a replay may only wait, look and check.
+    static bool Acts(BotCommand::Kind kind);
+
     // Every command, or the first bad line.
     static std::optional<std::vector<BotCommand>> Parse(std::string_view text, Error* error);
     static std::optional<std::vector<BotCommand>> Load(const std::string& path, Error* error);

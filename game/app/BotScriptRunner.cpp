@@ -99,11 +99,9 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
         case Kind::Admin:
             return Admin(command, reason);
         case Kind::Advert:
-            return Advert(command, reason);
         case Kind::Push:
-            return Push(command, reason);
         case Kind::Type:
-            return Type(command, reason);
+            return Acted(command, reason);
         case Kind::ExpectServer:
             return ExpectServer(command, reason);
         case Kind::Wait:
@@ -193,6 +191,30 @@ BotScriptRunner::Step BotScriptRunner::Admin(const BotCommand& command, std::str
     std::istringstream words(command.text);
     for (std::string word; words >> word;) args.push_back(word);
     return _hooks.admin(args, reason) ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::Acted(const BotCommand& command, std::string* reason) {
+    if (!Act(command, reason)) return Step::Failed;
+    if (_hooks.acted) _hooks.acted(command);
+    return Step::Done;
+}
+
+bool BotScriptRunner::Act(const BotCommand& command, std::string* reason) {
+    Step step = Step::Failed;
+    switch (command.kind) {
+        case Kind::Advert:
+            step = Advert(command, reason);
+            break;
+        case Kind::Push:
+            step = Push(command, reason);
+            break;
+        case Kind::Type:
+            step = Type(command, reason);
+            break;
+        default:
+            *reason = "not a command that acts on the game directly";
+    }
+    return step == Step::Done;
 }
 
 BotScriptRunner::Step BotScriptRunner::Advert(const BotCommand& command, std::string* reason) {

@@ -32,6 +32,9 @@ public:
         // Runs one operator command against the game server's database;
         // false with the reason when it cannot or the command fails.
         std::function<bool(const std::vector<std::string>& args, std::string* reason)> admin;
+        // Told of each command that acted on the game other than through its
+        // input (advert, push, type) once it has: a session record keeps them.
+        std::function<void(const BotCommand& command)> acted;
     };
 
     BotScriptRunner(std::vector<BotCommand> commands, std::filesystem::path screenshotDir, Hooks hooks);
@@ -41,6 +44,10 @@ public:
     State GetState() const { return _state; }
     // The failed command's line and why.
     const BotScript::Error& Failure() const { return _failure; }
+
+    // Does what an advert, push or type command does; false with the reason
+    // when it cannot (or the command is of another kind).
+    static bool Act(const BotCommand& command, std::string* reason);
 
     // The first active object of that name in the loaded scenes that passes `accept`.
     static engine::GameObject* FindActive(const std::string& name,
@@ -53,8 +60,9 @@ private:
     Step Click(const BotCommand& command, std::string* reason);
     Step ExpectText(const BotCommand& command, std::string* reason);
     Step LogText(const BotCommand& command, std::string* reason);
-    Step Advert(const BotCommand& command, std::string* reason);
-    Step Push(const BotCommand& command, std::string* reason);
+    Step Acted(const BotCommand& command, std::string* reason);
+    static Step Advert(const BotCommand& command, std::string* reason);
+    static Step Push(const BotCommand& command, std::string* reason);
     static Step Type(const BotCommand& command, std::string* reason);
     Step Admin(const BotCommand& command, std::string* reason);
     static Step ExpectServer(const BotCommand& command, std::string* reason);

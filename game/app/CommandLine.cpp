@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "game/app/Settings.h"
 #include "game/ui/widgets/ScreenShape.h"
@@ -79,6 +80,16 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions() {
              line.socialUser = value;
              return true;
          }},
+        {"--record", PathOption(&CommandLine::record)},
+        {"--replay", PathOption(&CommandLine::replay)},
+        {"--screenshot-at",
+         [](CommandLine& line, const std::string& value) {
+             std::uint64_t frame = 0;
+             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frame);
+             if (error != std::errc() || end != value.data() + value.size() || frame == 0) return false;
+             line.screenshotAt.push_back(frame);
+             return true;
+         }},
         {"--push",
          [](CommandLine& line, const std::string& value) {
              if (value.empty() || value.size() > MAX_PUSH_TEXT) return false;
@@ -111,6 +122,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
         if (const auto flag = Flags().find(option); flag != Flags().end() && !value) {
             line.*(flag->second) = true;
+            line.given.push_back(option);
             continue;
         }
         const auto setter = ValueOptions().find(option);
@@ -129,8 +141,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             *error = "bad value '" + *value + "' for " + option + " (see --help)";
             return std::nullopt;
         }
+        line.given.push_back(option + "=" + *value);
+    }
+    if (line.replay && line.record) {
+        *error = "--replay plays a session record back: it takes no --record";
+        return std::nullopt;
     }
     return line;
+}
+
+std::vector<std::string> CommandLine::ReplayArguments() const {
+    static const std::set<std::string, std::less<>> RUN_ONLY{"--record",   "--script",   "--exit-after",
+                                                             "--data-dir", "--headless", "--screenshot-dir"};
+    std::vector<std::string> kept;
+    for (const std::string& option : given) {
+        if (!RUN_ONLY.contains(std::string_view(option).substr(0, option.find('=')))) kept.push_back(option);
+    }
+    return kept;
 }
 
 std::string CommandLine::ServerAddress(const std::string& url) {
@@ -164,5 +191,11 @@ std::string CommandLine::Usage() {
            "                        build says (a build without NDEBUG, or -DSLOTS_DEVELOPMENT_BUILD=ON|OFF)\n"
            "  --social-user N|ID    the local social network's test user who logs in (1, 2, ... or a user\n"
            "                        id; default: the settings' socialUser, else 1)\n"
+           "  --record FILE         write the session into FILE as it runs (gzip, JSON lines)\n"
+           "  --replay FILE         play the session record FILE back: no network, no server; exit 1\n"
+           "                        with the frame and the part of the state that differs\n"
+           "  --screenshot-at FRAME with --replay: a screenshot of that frame into --screenshot-dir\n"
+           "                        (may be given again); with --replay, --script FILE checks the\n"
+           "                        replayed run (waits and expect-text only) instead of its state hashes\n"
            "  --help                this text\n";
 }

@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "game/app/replay/TappedAdNetwork.h"
+#include "game/app/replay/TappedStore.h"
 #include "game/economy/DialogStore.h"
 #include "game/economy/Player.h"
 #include "game/economy/Purchasing.h"
@@ -68,13 +70,22 @@ void ConfigureGallery(const std::string& galleryDir) {
         std::make_shared<platform::LocalGallery>(std::move(options), &ProfileTemplates::PresentGallery));
 }
 
-void ConfigureAdverts(const Settings::Ads& ads) {
+void ConfigureAdverts(const Settings::Ads& ads, PlatformTap* tap) {
     platform::LocalAdNetwork::Options network;
     network.loadSeconds = ads.loadSeconds;
     network.failLoading = ads.failLoading;
-    AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId, [network] {
-                               return std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
+    AdsManager::Configure({ads.appId, ads.rewardedUnitId, ads.interstitialUnitId,
+                           [network, tap]() -> std::unique_ptr<platform::AdNetwork> {
+                               auto local = std::make_unique<platform::LocalAdNetwork>(network, &AdvertCard::Present);
+                               if (!tap) return local;
+                               return std::make_unique<TappedAdNetwork>(std::move(local), *tap);
                            }});
+}
+
+std::unique_ptr<platform::Store> MakeStore(const Settings& settings, PlatformTap* tap) {
+    auto local = std::make_unique<platform::LocalStore>(settings.storeReceiptSecret);
+    if (!tap) return local;
+    return std::make_unique<TappedStore>(std::move(local), *tap);
 }
 
 // The local social network, logging in as the settings' test user.
@@ -107,8 +118,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     ServerInfo& info = *ServerInfo::Instance();
     info.SetLocalize(&LocalizationManager::Text);
     SessionUIBridge::Bind(info);
-    Purchasing::UseStore(
-        std::make_unique<DialogStore>(std::make_unique<platform::LocalStore>(settings.storeReceiptSecret)));
+    Purchasing::UseStore(std::make_unique<DialogStore>(MakeStore(settings, options.platformTap)));
     Terms::SetPages(settings.privacyPolicyUrl, settings.termsOfServiceUrl);
     ValidationPopup::storePageUrl = settings.storePageUrl;
     ServerChoices::Use(settings.devServers);
@@ -118,7 +128,7 @@ void GameBoot::Start(engine::Engine& engine, const Options& options) {
     BoxLoader::SetAnalyticsService(
         std::make_shared<platform::LocalAnalytics>(engine::DataFolder::File(settings.analytics.file)));
     GARequests::SetSlotIdSource(&PlayedMachineId);
-    ConfigureAdverts(settings.ads);
+    ConfigureAdverts(settings.ads, options.platformTap);
     ConfigureGallery(settings.galleryDir);
     PushStarter::Configure(std::make_shared<platform::LocalPushService>(), settings.pushAppId);
     Player::SetLevelUpReporter(&GARequests::LevelUp);

@@ -10,6 +10,7 @@
 namespace engine {
 class Engine;
 }
+class PlatformTap;
 
 // Makes an engine into the game: configures the session, the terms links,
 // analytics and the wiring between services, registers the scenes and asks
@@ -23,6 +24,8 @@ public:
                                 // while a server starts (ServerInfo::SetAddress gives it)
         std::filesystem::path assetsDir;  // holds lang/
         std::optional<std::uint64_t> seed;
+        // Hears the store's and the ad network's answers (a session record); none: nothing does.
+        PlatformTap* platformTap = nullptr;
     };
 
     static void Start(engine::Engine& engine, const Options& options);

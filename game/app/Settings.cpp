@@ -9,13 +9,12 @@
 
 namespace {
 
-const std::set<std::string, std::less<>> KNOWN_KEYS{"serverUrl",          "clientCredentials", "connectivityCheckUrl",
-                                                    "storePageUrl",       "creditsUrl",        "privacyPolicyUrl",
-                                                    "termsOfServiceUrl",  "supportEmail",      "socialAppId",
-                                                    "socialShareLink",    "socialUser",        "ads",
-                                                    "analytics",          "pushAppId",         "devServers",
-                                                    "storeReceiptSecret", "socialTokenSecret", "languageId",
-                                                    "galleryDir"};
+const std::set<std::string, std::less<>> KNOWN_KEYS{
+    "serverUrl",         "clientCredentials", "connectivityCheckUrl", "storePageUrl",
+    "creditsUrl",        "privacyPolicyUrl",  "termsOfServiceUrl",    "supportEmail",
+    "socialAppId",       "socialShareLink",   "socialUser",           "ads",
+    "analytics",         "pushAppId",         "devServers",           "storeReceiptSecret",
+    "socialTokenSecret", "languageId",        "galleryDir",           "recordSessions"};
 const std::set<std::string, std::less<>> KNOWN_ADS_KEYS{"appId",        "rewardedUnitId", "interstitialUnitId",
                                                         "bannerUnitId", "loadSeconds",    "failLoading"};
 const std::set<std::string, std::less<>> KNOWN_ANALYTICS_KEYS{"file"};
@@ -96,6 +95,7 @@ void Settings::Read(engine::JsonObjectView& json) {
     json.Get("socialTokenSecret", socialTokenSecret);
     json.Get("languageId", languageId);
     json.Get("galleryDir", galleryDir);
+    json.Get("recordSessions", recordSessions);
 }
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::string* error) {

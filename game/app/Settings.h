@@ -56,6 +56,9 @@ struct Settings {
     // The folder the local gallery offers pictures from; default "": the game's
     // own sample pictures, written into the data folder at the first pick.
     std::string galleryDir;
+    // Every session is recorded into the data folder's recordings/, the last
+    // five kept (--record names a file instead). Default false.
+    bool recordSessions = false;
 
     // None, with the reason in `error`, when the text is not a settings object.
     static std::optional<Settings> Parse(std::string_view text, std::string* error = nullptr);

@@ -58,6 +58,7 @@ void TimeReward::Ready(bool isReady) {
     if (isReady == _isReady) return;
     _isReady = isReady;
     if (_parts.caption) _parts.caption->text = isReady ? _parts.getRewardText : _parts.waitRewardText;
+    if (_parts.captionArea) _parts.captionArea->transform.anchorMax.y = isReady ? 1.0f : _captionWaitBottom;
     if (_parts.timeText) _parts.timeText->Owner().SetActive(!isReady);
     if (_parts.sunShine) _parts.sunShine->SetActive(isReady);
     if (isReady) StartRoutine(Shake());
@@ -87,8 +88,11 @@ void TimeReward::TryGetReward() {
     _postIsSending = true;
     ServerInfo::Instance()->POST(ServerAction::GET_TIME_REWARD, {}, *this,
                                  [this](const std::optional<std::string>& text) {
-                                     // No text: the pipeline has shown the failure and may send the claim again.
-                                     if (text) OnGetReward(*text);
+                                     // No text: the pipeline has shown the failure; the player may claim again.
+                                     if (text)
+                                         OnGetReward(*text);
+                                     else
+                                         _postIsSending = false;
                                  });
     GARequests::LobbyPress(PRESS_NAME);
 }

@@ -34,9 +34,14 @@ public:
         engine::Ref<engine::Text> caption;
         std::string getRewardText;  // the caption while the reward is ready
         std::string waitRewardText;  // the caption while it counts down
+        // The caption's box: as the layout made it while the reward counts
+        // down, reaching down to the widget's bottom while it is ready.
+        engine::Ref<engine::GameObject> captionArea;
     };
 
-    explicit TimeReward(Parts parts) : _parts(std::move(parts)) {}
+    explicit TimeReward(Parts parts)
+        : _parts(std::move(parts)),
+          _captionWaitBottom(_parts.captionArea ? _parts.captionArea->transform.anchorMax.y : 1) {}
 
     // Seconds since the Unix epoch, UTC; the wall clock unless a test sets it.
     static inline std::function<double()> Now;
@@ -66,6 +71,7 @@ private:
     void Collect(const BaseResponsePlayer& record);
 
     Parts _parts;
+    float _captionWaitBottom;
     bool _isReady = false;
     double _targetTime = 0;
     bool _postIsSending = false;

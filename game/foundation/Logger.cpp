@@ -36,7 +36,8 @@ void Logger::WriteRequestData(std::string_view url, std::string_view postData, s
 void Logger::WriteErrorData(std::string_view error) {
     // The request log is the one that grows without bound, whichever is written.
     ChekFileSize(PATH_REQUEST_LOG());
-    Append(PATH_ERROR_LOG(), EntryHeading() + std::string(error) + "\n");
+    const std::string context = _errorContext ? _errorContext() + "\n" : std::string();
+    Append(PATH_ERROR_LOG(), EntryHeading() + context + std::string(error) + "\n");
 }
 
 void Logger::ChekFileSize(const std::filesystem::path& path) {

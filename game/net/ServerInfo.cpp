@@ -27,6 +27,7 @@ std::filesystem::path ServerInfo::PATH_TO_TOKEN() { return engine::DataFolder::F
 
 ServerInfo::ServerInfo() : _untilAddress(!_settings.serverUrl.empty()) {
     _transport = std::make_unique<EngineHttpTransport>(engine::Engine::Current().Http());
+    if (_transportDoor) _transport = _transportDoor(std::move(_transport));
     _tokenFile = std::make_unique<TokenFile>(PATH_TO_TOKEN());
     _checkableConnection = std::make_unique<CheckableConnection>(*_transport, this, _settings.connectivityCheckUrl);
     ServerSession::Later later = [this](double seconds, std::function<void()> call) {

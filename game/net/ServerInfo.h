@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ public:
     ServerInfo();
 
     static void Configure(SessionSettings settings);
+    // What the session's transport goes through: given the engine's HTTP
+    // transport, the one to use instead (a session record's recorder or
+    // player). Set before the first Instance(); none: the network as it is.
+    using TransportDoor = std::function<std::unique_ptr<IHttpTransport>(std::unique_ptr<IHttpTransport> network)>;
+    static void SetTransportDoor(TransportDoor door) { _transportDoor = std::move(door); }
     // The token file in the data folder.
     static std::filesystem::path PATH_TO_TOKEN();
 
@@ -92,8 +98,9 @@ public:
 
 private:
     static inline SessionSettings _settings;
+    static inline TransportDoor _transportDoor;
 
-    std::unique_ptr<EngineHttpTransport> _transport;
+    std::unique_ptr<IHttpTransport> _transport;
     std::unique_ptr<TokenFile> _tokenFile;
     std::unique_ptr<CheckableConnection> _checkableConnection;
     std::unique_ptr<ServerSession> _session;

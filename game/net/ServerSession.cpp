@@ -80,12 +80,24 @@ bool ServerSession::ReInitToNewServerAddress(const std::string& addressNewServer
     _serverUrl = addressNewServer;
     _tokenAddress.clear();
     Log::Warning("Server address has changed!!! Try reinit server");
-    if (removeTokens) {
-        _services.tokens.Delete();
-        _tokenHolder.reset();
-    }
+    if (removeTokens) _services.tokens.Delete();
+    EndRequestsOfOldServer();
     _isInit = false;
     return true;
+}
+
+// Nothing of the old server reaches the new one: its answers still on their
+// way find their session gone, the request kept for a refresh or the
+// network's return is dropped, and its tokens are never sent to the new one.
+void ServerSession::EndRequestsOfOldServer() {
+    _lifeline = std::make_shared<ServerSession*>(this);
+    _prevRequestData.reset();
+    _tokenHolder.reset();
+    _tryRefreshToken = false;
+    _renewTokensOnReconnect = false;
+    _replacingAccount = false;
+    _transientResends = 0;
+    _transientBackoff.Reset();
 }
 
 void ServerSession::RequestNewTokens() {

@@ -89,7 +89,8 @@ public:
     // new one with the client credentials.
     void InitServer();
     // False when `addressNewServer` is the address in use; otherwise the
-    // session is back to uninitialised and the caller runs the start-up again.
+    // session is back to uninitialised, every request of the old address is
+    // ended (its answers are dropped), and the caller runs the start-up again.
     bool ReInitToNewServerAddress(const std::string& addressNewServer, bool removeTokens);
 
     // Raised when a request fails (other than 401, 303, 426) before the
@@ -127,6 +128,7 @@ private:
     void OnTokens(const std::optional<std::string>& text);
     void OnUnreadableTokens();
     void AdoptStoredTokens(TokenHolder holder);
+    void EndRequestsOfOldServer();
 
     // False when the request was dropped for want of a network.
     bool Send(WebRequestData data);

@@ -63,7 +63,11 @@ std::optional<std::int64_t> UtcTime::Parse(std::string_view text) {
     return days * 86400 + hour * 3600 + minute * 60 + second - *offset;
 }
 
-std::int64_t UtcTime::Now() {
+std::int64_t UtcTime::Now() { return _source ? _source() : SystemNow(); }
+
+void UtcTime::SetSource(Source source) { _source = std::move(source); }
+
+std::int64_t UtcTime::SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

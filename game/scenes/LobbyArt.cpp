@@ -25,7 +25,9 @@ std::shared_ptr<engine::Sprite> LobbyArt::DefaultAvatar() {
         canvas.Fill(Shapes::Circle(c, 70),
                     Paint::Linear({0, 10}, {0, 150}, Color::Rgb(0x7E57C2), Color::Rgb(0x311B92)));
         canvas.Fill(Shapes::Circle(c + Vec2{0, -18}, 26), Paint::Solid(Color::Rgb(0xE1D5F5)));
-        canvas.Fill(Shapes::Sector(c + Vec2{0, 52}, 50, 180, 360), Paint::Solid(Color::Rgb(0xE1D5F5)));
+        // The shoulders: the upper half of a disc (angles run clockwise from
+        // straight up), kept inside the inner circle.
+        canvas.Fill(Shapes::Sector(c + Vec2{0, 48}, 46, -90, 90), Paint::Solid(Color::Rgb(0xE1D5F5)));
         return canvas.ToSprite();
     });
 }
@@ -33,7 +35,8 @@ std::shared_ptr<engine::Sprite> LobbyArt::DefaultAvatar() {
 std::shared_ptr<engine::Sprite> LobbyArt::Padlock() {
     return engine::ArtCache::Get("lobby/padlock", [] {
         Canvas canvas(128, 160);
-        canvas.Fill(Shapes::Arc({64, 62}, 38, 14, 180, 360), Paint::Solid(Color::Rgb(0xCFD8DC)));
+        // A closed shackle: the arc over the top, from left to right, both ends in the body.
+        canvas.Fill(Shapes::Arc({64, 62}, 38, 14, -90, 90), Paint::Solid(Color::Rgb(0xCFD8DC)));
         canvas.Fill(Shapes::RoundedRect(Rect{{14, 60}, {100, 92}}, 16),
                     Paint::Linear({0, 60}, {0, 152}, UIArt::GOLD, UIArt::GOLD_DARK));
         canvas.Fill(Shapes::Circle({64, 98}, 12), Paint::Solid(Color::Rgb(0x4E342E)));

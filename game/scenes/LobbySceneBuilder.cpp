@@ -239,7 +239,7 @@ void LobbySceneBuilder::TimedReward(GameObject& ui) {
     time.Owner().transform.anchorMin = {0, 0.5f};
     caption.raycastTarget = time.raycastTarget = false;
     auto& reward = panel.AddComponent<Tarvo_TimeReward::TimeReward>(
-        Tarvo_TimeReward::TimeReward::Parts{gift, time, rays, caption, "COLLECT NOW!", "FREE COINS IN"});
+        Tarvo_TimeReward::TimeReward::Parts{gift, time, rays, caption, "COLLECT NOW!", "FREE COINS IN", captionBox});
     engine::Ref<Tarvo_TimeReward::TimeReward> claim(reward);
     button.onClick.Subscribe([claim] {
         if (claim) claim->TryGetReward();

@@ -199,6 +199,8 @@ void MachineSceneKit::BuildReel(GameObject& set, int index, ReelController& cont
                       {{ReelsLeft() + cell * static_cast<float>(index), top}, {cell, cell * static_cast<float>(rows)}});
     column.AddComponent<engine::Mask>();
     GameObject& holder = column.CreateChild("CardHandler");
+    // The holder's centre is row 1's: rows 0 to rows - 1 stand centred in the column.
+    holder.transform.localPosition.y = -cell * static_cast<float>(rows - 3) / 2;
     holder.transform.localScale = {cell / 100, cell / 100};
     holder.transform.SetSize({100, 100});
     Reel& reel = column.AddComponent<Reel>();
@@ -382,7 +384,7 @@ void MachineSceneKit::BuildPopups() {
         Caption(*free.FindChild("Panel"), "FreeSpinsCount", {{0, 220}, {900, 220}}, "", 180, UIArt::GOLD);
     ui.freeSpins = free;
     GameObject& bonus = TimedPopup("BonusGamePopup", "BONUS GAME", Color::Rgb(0x2FA84A), Color::Rgb(0x0A4A1A));
-    Caption(*bonus.FindChild("Panel"), "BonusHint", {{0, 260}, {900, 140}}, "Pick the lucky cards!", 70);
+    Caption(*bonus.FindChild("Panel"), "BonusHint", {{0, 260}, {900, 140}}, _values.bonusHint, 70);
     ui.bonusPopup = bonus;
     GameObject& bonusWin = TimedPopup("BonusWinPopup", "BONUS WIN", Color::Rgb(0xC07A2A), Color::Rgb(0x5A2E0E));
     ui.bonusWinText = Caption(*bonusWin.FindChild("Panel"), "BonusWin", {{0, 240}, {900, 200}}, "", 150, UIArt::GOLD);

@@ -4,10 +4,12 @@
 
 #include "game/slots/themes/africa/AfricaScene.h"
 #include "game/slots/themes/sisters/SistersScene.h"
+#include "game/slots/themes/vikings/VikingsScene.h"
 
 const std::vector<MachineScenes::Entry>& MachineScenes::All() {
     static const std::vector<Entry> machines{
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
+        {VikingsScene::NAME, &VikingsScene::Build, &VikingsScene::RegisterTemplates},
         {SistersScene::NAME, &SistersScene::Build, &SistersScene::RegisterTemplates},
     };
     return machines;

@@ -48,6 +48,8 @@ struct MachineValues {
     // The paytable: pages of paying icons (five a page), then the notes page.
     std::vector<std::vector<int>> payPages;
     std::string notesTitle = "FEATURES";
+    // The bonus-game popup's line under its title.
+    std::string bonusHint = "Pick the lucky cards!";
     std::vector<Note> notes;
 
     int Reels() const { return static_cast<int>(rowsPerReel.size()); }

@@ -43,6 +43,7 @@ constexpr Vec2 ROW_SIZE{880, 130};
 constexpr float ROW_GAP = 14;
 constexpr Color INK = Color::Rgb(0x24093F);
 constexpr Color LIST_INK = Color::Rgb(0x1C0633);
+constexpr int NAME_MIN_FONT_SIZE = 36;
 constexpr Color BACKDROP = Color::Rgb(0x0E0320);
 constexpr Color WARNING = Color::Rgb(0xFF8A80);
 
@@ -100,7 +101,7 @@ engine::Button& SmallButton(GameObject& parent, const std::string& name, const s
     return UIArt::CandyButton(parent, name, caption, {1, 0.5f}, size, top, bottom, offset);
 }
 
-void GiftEntry(GameObject& content, const std::string& from, const std::string& amount) {
+void GiftEntry(GameObject& content, const std::string& from, const std::string& message) {
     GameObject& entry = content.CreateChild("Gift");
     entry.transform.anchorMin = {0, 0};
     entry.transform.anchorMax = {1, 0};
@@ -111,7 +112,7 @@ void GiftEntry(GameObject& content, const std::string& from, const std::string& 
     GameObject& name = UIArt::Place(entry, "From", {0, 0}, {420, 56}, {360, 40});
     gift.friendName = LeftLabel(name, "Text", from, 40);
     GameObject& count = UIArt::Place(entry, "Count", {0, 0}, {420, 50}, {360, 88});
-    gift.giftCount = LeftLabel(count, "Text", amount, 36, UIArt::GOLD);
+    gift.giftCount = LeftLabel(count, "Text", message, 36, UIArt::GOLD);
     GameObject& date = UIArt::Place(entry, "Date", {0, 0}, {420, 36}, {360, 128});
     gift.dateOfGift = LeftLabel(date, "Text", "", 26, UIArt::LILAC);
     gift.thanksButton =
@@ -220,8 +221,12 @@ void ProfileTemplates::PlayerCard(GameObject& frame, ProfileWindow& window) {
     GameObject& problem = UIArt::Place(card, "PictureProblem", {0, 0}, {300, 120}, {180, 410});
     window._pictureProblem = UIArt::Label(problem, "Text", "", 28, WARNING);
 
-    GameObject& name = UIArt::Place(card, "PlayerName", {0, 0}, {350, 90}, {525, 75});
+    // Room for two lines: a long name wraps before it shrinks, and shrinks no
+    // further than stays readable.
+    GameObject& name = UIArt::Place(card, "PlayerName", {0, 0}, {360, 130}, {530, 80});
     window._nameUser = LeftLabel(name, "Text", "", 64);
+    window._nameUser->style.wrap = true;
+    window._nameUser->minFontSize = NAME_MIN_FONT_SIZE;
     Bind(SmallButton(card, "Rename", "RENAME", {190, 84}, {-130, -175}, UIArt::BERRY_TOP, UIArt::BERRY_BOTTOM), window,
          &ProfileWindow::ShowChangeNameWindow);
 
@@ -266,9 +271,10 @@ void ProfileTemplates::GiftsPanel(GameObject& frame, ProfileWindow& window) {
     auto& group = content.AddComponent<VerticalLayoutGroup>();
     group.spacing = ROW_GAP;
     group.paddingTop = 10;
-    GiftEntry(content, "Slots Team", "5 000 coins");
-    GiftEntry(content, "Carnival Queen", "2 gems");
-    GiftEntry(content, "Viking Jarl", "10 000 coins");
+    // Greetings, not payments: nothing is credited for a gift, so no entry names an amount.
+    GiftEntry(content, "Slots Team", "Welcome to the casino!");
+    GiftEntry(content, "Carnival Queen", "Sends you her best wishes");
+    GiftEntry(content, "Viking Jarl", "Raises a horn to your luck");
     window.giftsContent = content.AddComponent<ContentSize>();
     window.profilePanels.emplace_back(panel);
 }

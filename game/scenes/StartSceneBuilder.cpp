@@ -83,6 +83,15 @@ ProgressParts BuildProgress(GameObject& ui) {
     return {&root, &bar, &text};
 }
 
+GameObject& BuildUnreachableNotice(GameObject& ui) {
+    GameObject& notice = SceneKit::Box(ui, "ServerUnreachable", {{90, 1690}, {900, 120}});
+    engine::Text& text =
+        SceneKit::LocalizedLabel(notice, BoxLoader::UNREACHABLE_KEY, BoxLoader::UNREACHABLE_TEXT, 40, CREAM);
+    text.style.outlineWidth = 2;
+    text.style.outlineColor = DEEP_GOLD;
+    return notice;
+}
+
 TermsWindow& BuildTermsWindow(GameObject& ui) {
     GameObject& window = SceneKit::Fill(ui, "TermsWindow");
     SceneKit::Picture(window, StartArt::Dimmer());
@@ -136,6 +145,7 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
     SceneKit::Picture(SceneKit::Fill(ui, "Background"), StartArt::StartBackground());
     BuildLogo(ui);
     const ProgressParts progress = BuildProgress(ui);
+    GameObject& unreachable = BuildUnreachableNotice(ui);
     TermsWindow& terms = BuildTermsWindow(ui);
     InitUI& root = ui.AddComponent<InitUI>();
     root.shop = UITemplates::BuildShop(ui);
@@ -146,7 +156,7 @@ void StartSceneBuilder::Build(engine::Scene& scene, const SceneOptions& options)
 
     GameObject& loaderObject = SceneKit::ScreenRoot(scene, "BoxLoader");
     auto& loader = loaderObject.AddComponent<BoxLoader>();
-    loader.SetReferences({ServiceTemplates(), *progress.root, *progress.bar, *progress.percent, terms});
+    loader.SetReferences({ServiceTemplates(), *progress.root, *progress.bar, *progress.percent, terms, unreachable});
     engine::Ref<BoxLoader> self(loader);
     loader.OnInit.Subscribe([self] {
         if (self) self->LoadNextScene();

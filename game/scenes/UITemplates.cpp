@@ -17,6 +17,7 @@
 #include "game/scenes/UIArt.h"
 #include "game/ui/BalanceBar.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/LinkPopup.h"
 #include "game/ui/PleaseWait.h"
 #include "game/ui/PopupLight.h"
 #include "game/ui/PopupTemplates.h"
@@ -121,6 +122,14 @@ void BuildError(GameObject& root) {
         UIArt::CandyButton(buttons, "ResetBtn", "OK", CENTRE, {360, 120}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM);
 }
 
+void BuildLink(GameObject& root) {
+    GameObject& frame = PopupFrame(root, LinkPopup::HEADER, {880, 600});
+    auto& popup = PopupOn<LinkPopup>(root, frame);
+    popup.Description = Body(frame, "Address", {780, 240}, {0, 300}, 40);
+    popup.OkButton =
+        UIArt::CandyButton(frame, "CloseLink", "OK", TOP, {360, 120}, UIArt::GREEN_TOP, UIArt::GREEN_BOTTOM, {0, 500});
+}
+
 void BuildValidation(GameObject& root) {
     GameObject& frame = PopupFrame(root, "UPDATE", {880, 640});
     auto& popup = PopupOn<ValidationPopup>(root, frame);
@@ -135,7 +144,9 @@ GameObject& CurrencySection(GameObject& frame, const std::string& name, std::sha
                             float offset, engine::Ref<engine::Text>& quantity) {
     GameObject& section = UIArt::Place(frame, name, TOP, {700, 150}, {0, offset});
     UIArt::Icon(section, "Icon", std::move(icon), {0.2f, 0.5f}, {130, 130});
-    GameObject& count = UIArt::Place(section, "Count", {0.62f, 0.5f}, {460, 140});
+    // From 30 px right of the icon to the frame's inner edge: a long number
+    // shrinks to fit rather than reaching the icon.
+    GameObject& count = UIArt::Place(section, "Count", {0.655f, 0.5f}, {440, 140});
     quantity = UIArt::OneLine(UIArt::Label(count, "Text", "", 96, UIArt::GOLD));
     section.SetActive(false);
     return section;
@@ -326,6 +337,7 @@ void UITemplates::Register(engine::Resources& resources) {
     resources.Register(UIRoot::HAND_OVER_DIM_PATH, [](GameObject& root) { Dimmer(root); });
     PopupTemplates::Register<ErrorPopup>(resources, "Error", BuildError);
     PopupTemplates::Register<ValidationPopup>(resources, "Validation", BuildValidation);
+    PopupTemplates::Register<LinkPopup>(resources, "Link", BuildLink);
     PopupTemplates::Register<RewardPopup>(resources, "Reward", BuildReward);
     PopupTemplates::Register<PurchaseDialog>(resources, "PurchaseDialog", BuildPurchaseDialog);
     PopupTemplates::Register<NoMoneyPopup>(resources, "NoMoney", BuildNoMoney);

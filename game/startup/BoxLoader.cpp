@@ -49,6 +49,8 @@ void BoxLoader::SetReferences(References references) {
     _progressBar = references.progressBar;
     _percent = references.percent;
     _termsWindow = references.termsWindow;
+    _unreachableNotice = references.unreachableNotice;
+    SetShown(_unreachableNotice.Get(), false);
 }
 
 // ---- exception hook
@@ -124,13 +126,27 @@ void BoxLoader::WaitForSession() {
     _failInitSubscription = info.Session().OnFailInit.Subscribe([this] { OnFailInit(); });
     info.InitServer();
     _checkServerCoroutine = StartRoutine(CheckServer());
+    _noticeCoroutine = StartRoutine(NoticeUnreachableServer());
 }
 
 engine::Routine BoxLoader::CheckServer() {
     co_await engine::WaitUntil([] { return ServerInfo::Instance()->IsInit(); });
     _checkServerCoroutine.reset();
+    if (_noticeCoroutine) StopRoutine(*_noticeCoroutine);
+    _noticeCoroutine.reset();
+    SetShown(_unreachableNotice.Get(), false);
     UnsubscribeFailInit();
     OnSessionReady();
+}
+
+// A server that never answers would leave the player before a bar that does
+// not move, with no word of why.
+engine::Routine BoxLoader::NoticeUnreachableServer() {
+    co_await engine::WaitForSeconds(UNREACHABLE_SECONDS);
+    _noticeCoroutine.reset();
+    engine::Log::Warning("No session after " + std::to_string(static_cast<int>(UNREACHABLE_SECONDS)) +
+                         " s: the server cannot be reached yet; the start-up goes on waiting");
+    SetShown(_unreachableNotice.Get(), true);
 }
 
 void BoxLoader::OnFailInit() {

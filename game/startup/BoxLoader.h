@@ -33,7 +33,14 @@ public:
         engine::Ref<engine::Image> progressBar;  // filled image, 0 to 1
         engine::Ref<engine::Text> percent;
         engine::Ref<TermsWindow> termsWindow;
+        // Shown while the session has not started UNREACHABLE_SECONDS after
+        // the start-up began waiting for it; the wait goes on.
+        engine::Ref<engine::GameObject> unreachableNotice;
     };
+
+    static constexpr float UNREACHABLE_SECONDS = 10;
+    static constexpr const char* UNREACHABLE_KEY = "SERVER_UNREACHABLE";
+    static constexpr const char* UNREACHABLE_TEXT = "The server cannot be reached. Still trying...";
 
     void SetReferences(References references);
     // The server switcher window of development builds; hidden at init.
@@ -63,6 +70,7 @@ private:
     void CreateNextService();
     void WaitForSession();
     engine::Routine CheckServer();
+    engine::Routine NoticeUnreachableServer();
     void OnFailInit();
     void UnsubscribeFailInit();
 
@@ -80,11 +88,13 @@ private:
     engine::Ref<engine::Image> _progressBar;
     engine::Ref<engine::Text> _percent;
     engine::Ref<TermsWindow> _termsWindow;
+    engine::Ref<engine::GameObject> _unreachableNotice;
 
     std::size_t _asyncLoadingStep = 0;
     bool _asyncLoadingStepReady = false;
     std::uint64_t _asyncLoadingStepFrame = 0;  // the frame the last service object was made in
     std::optional<engine::RoutineHandle> _checkServerCoroutine;
+    std::optional<engine::RoutineHandle> _noticeCoroutine;
 
     std::optional<engine::Event<>::Id> _termsSubscription;
     std::optional<engine::Event<>::Id> _failInitSubscription;

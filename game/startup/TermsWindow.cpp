@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "game/startup/Terms.h"
+#include "game/ui/LinkPopup.h"
 
 void TermsWindow::Awake() {
     // The buttons are parts of this window and go with it, so `this` outlives their events.
@@ -14,9 +15,9 @@ void TermsWindow::Awake() {
     wire(privacyPolicyButton, [this] { ToPrivacyPolicy(); });
 }
 
-void TermsWindow::ToTermsOfService() { engine::Application::OpenUrl(Terms::TERMS_OF_SERVICE()); }
+void TermsWindow::ToTermsOfService() { LinkPopup::Open(Terms::TERMS_OF_SERVICE()); }
 
-void TermsWindow::ToPrivacyPolicy() { engine::Application::OpenUrl(Terms::PRIVACY_POLICY()); }
+void TermsWindow::ToPrivacyPolicy() { LinkPopup::Open(Terms::PRIVACY_POLICY()); }
 
 void TermsWindow::Accept() { Terms::AcceptTerms(); }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/api/ReadinessCheck.h"
 #include "server/api/RequestBody.h"
 #include "server/auth/AccountCreationLimit.h"
 #include "server/auth/Crypto.h"
@@ -95,6 +96,7 @@ HttpApi::Endpoint HttpApi::FindEndpoint(const HttpRequest& request) {
     // A HEAD is served as its GET; the HTTP layer sends the answer without its body.
     const std::string_view method = request.method == "HEAD" ? "GET" : std::string_view(request.method);
     if (method == "GET" && request.path == "/isalive") return &HttpApi::IsAlive;
+    if (method == "GET" && request.path == "/ready") return &HttpApi::Ready;
     std::string_view path = request.path;
     if (!path.starts_with(BASE_PATH)) return nullptr;
     path.remove_prefix(std::string_view(BASE_PATH).size());
@@ -118,6 +120,18 @@ HttpResponse HttpApi::Serve(const HttpRequest& request) {
     return response;
 }
 
+std::string HttpApi::QueueOf(const HttpRequest& request) const {
+    const std::string& authorization = request.Header("authorization");
+    return authorization.starts_with("Bearer ") ? authorization : std::string();
+}
+
+HttpResponse HttpApi::Busy(const HttpRequest& request) {
+    // One line, not a note as well: a client that does not wait asks again every second.
+    const uint64_t requestId = _nextRequestId++;
+    _log.Request(requestId, request.method, request.path, 429, 0.0);
+    return Stamped({429, ErrorBody("too many requests of this player at once")}, requestId);
+}
+
 HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::string& reason) {
     const uint64_t requestId = _nextRequestId++;
     _log.Note("req=" + std::to_string(requestId) + " refused: " + reason);
@@ -129,7 +143,7 @@ HttpResponse HttpApi::Refuse(const HttpRequest& request, int status, const std::
 HttpResponse HttpApi::Dispatch(const HttpRequest& request, uint64_t requestId) {
     const Endpoint endpoint = FindEndpoint(request);
     if (!endpoint) return {404, ErrorBody("no such endpoint")};
-    if (endpoint != &HttpApi::IsAlive && request.Header("api-version") != API_VERSION) {
+    if (endpoint != &HttpApi::IsAlive && endpoint != &HttpApi::Ready && request.Header("api-version") != API_VERSION) {
         return {426, ErrorBody("this server speaks Api-Version 2")};
     }
     try {
@@ -168,6 +182,11 @@ HttpResponse HttpApi::Once(const HttpRequest& request, int64_t accountId,
 }
 
 HttpResponse HttpApi::IsAlive(const HttpRequest&) { return {200, "{\"alive\":true}"}; }
+
+HttpResponse HttpApi::Ready(const HttpRequest&) {
+    if (!_services.readiness.Ready()) return {503, ErrorBody("the database does not answer")};
+    return {200, "{\"ready\":true}"};
+}
 
 HttpResponse HttpApi::IssueTokens(const HttpRequest& request) {
     if (!IsEmptyTokenBody(request.body)) throw ApiError(400, "a token request has no body");

@@ -13,7 +13,7 @@
 
 namespace slotserver {
 
-// The endpoints under BASE_PATH, plus "/isalive" at the root. Every answer
+// The endpoints under BASE_PATH, plus "/isalive" and "/ready" at the root. Every answer
 // carries "X-Request-Id" and "X-response-time"; every request is logged.
 class HttpApi : public HttpHandler {
 public:
@@ -28,6 +28,10 @@ public:
     bool MayBlock(const HttpRequest& request) const override {
         return _readsMayBlock || (request.method != "GET" && request.method != "HEAD");
     }
+    // A player's requests queue by its work token: the sender is known
+    // before the token is looked up, and each device of a player shares it.
+    std::string QueueOf(const HttpRequest& request) const override;
+    HttpResponse Busy(const HttpRequest& request) override;
     HttpResponse Serve(const HttpRequest& request) override;
     HttpResponse Refuse(const HttpRequest& request, int status, const std::string& reason) override;
 
@@ -48,6 +52,7 @@ private:
                       const std::function<HttpResponse(const RequestKey&)>& serve, bool serveFindsRepeats = false);
 
     HttpResponse IsAlive(const HttpRequest& request);
+    HttpResponse Ready(const HttpRequest& request);
     HttpResponse IssueTokens(const HttpRequest& request);
     HttpResponse RefreshTokens(const HttpRequest& request);
     HttpResponse Player(const HttpRequest& request);

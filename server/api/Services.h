@@ -9,6 +9,7 @@ class ShopService;
 class SocialLinkService;
 class SpinService;
 class KeptAnswers;
+class ReadinessCheck;
 
 // The services the endpoints call; owned by the game server.
 struct Services {
@@ -19,6 +20,7 @@ struct Services {
     SpinService& spins;
     KeptAnswers& kept;
     AccountCreationLimit& accountCreation;
+    ReadinessCheck& readiness;
 };
 
 }  // namespace slotserver

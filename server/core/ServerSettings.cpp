@@ -98,6 +98,10 @@ StorageSettings ReadStorage(const json& item) {
         }
         Read(item, "connections", storage.connections);
         if (storage.connections < 1) throw SettingsError("settings: \"connections\" must be at least 1");
+        int64_t timeout = storage.timeout.count();
+        Read(item, "timeoutMilliseconds", timeout);
+        if (timeout < 1) throw SettingsError("settings: \"timeoutMilliseconds\" must be at least 1");
+        storage.timeout = std::chrono::milliseconds(timeout);
     } else {
         throw SettingsError("settings: \"storage\" \"kind\" must be \"sqlite\" or \"postgres\"");
     }
@@ -125,6 +129,12 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     Read(root, "refreshTokenSeconds", settings.refreshTokenSeconds);
     Read(root, "timedRewardSeconds", settings.timedRewardSeconds);
     Read(root, "timedRewardCoinsPerLevel", settings.timedRewardCoinsPerLevel);
+    Read(root, "experiencePerCoin", settings.experiencePerCoin);
+    // Bounded so that the largest bet's experience stays far inside 64 bits.
+    if (settings.experiencePerCoin < 0 || settings.experiencePerCoin > MAX_EXPERIENCE_PER_COIN) {
+        throw SettingsError("settings: \"experiencePerCoin\" must be between 0 and " +
+                            std::to_string(MAX_EXPERIENCE_PER_COIN));
+    }
     Read(root, "socialLinkCoins", settings.socialLinkCoins);
     Read(root, "socialTokenSeconds", settings.socialTokenSeconds);
     if (settings.socialTokenSeconds < 1) throw SettingsError("settings: \"socialTokenSeconds\" must be at least 1");
@@ -136,6 +146,7 @@ ServerSettings ServerSettings::Parse(const std::string& jsonText) {
     ReadAtLeastOne(root, "maxConnections", settings.maxConnections);
     ReadAtLeastOne(root, "maxBodyBytesInFlight", settings.maxBodyBytesInFlight);
     ReadAtLeastOne(root, "stopDrainSeconds", settings.stopDrainSeconds);
+    ReadAtLeastOne(root, "queuedRequestsPerPlayer", settings.queuedRequestsPerPlayer);
     if (settings.accountsPerAddressPerMinute < 1)
         throw SettingsError("settings: \"accountsPerAddressPerMinute\" must be at least 1");
     if (root.contains("machines")) {

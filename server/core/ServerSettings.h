@@ -28,6 +28,11 @@ struct ServerSettings {
     int64_t refreshTokenSeconds = 365 * 24 * 3600;
     int64_t timedRewardSeconds = 4 * 3600;
     int64_t timedRewardCoinsPerLevel = 50000;
+    // Experience a standard spin adds per coin of its bet: at 600 and the
+    // smallest bet a new player reaches the second machine's level in about
+    // 30 spins and the fifth's in about 1 000 (docs/PROTOCOL.md).
+    int64_t experiencePerCoin = 600;
+    static constexpr int64_t MAX_EXPERIENCE_PER_COIN = 1000000;
     int64_t socialLinkCoins = 100000;  // granted once, when an account is first linked
     int64_t socialTokenSeconds = 60 * 24 * 3600;  // how long a social token is good after it was issued
     int64_t startingBalance = 100000;
@@ -39,6 +44,7 @@ struct ServerSettings {
     std::optional<int> maxConnections;  // open at once; 503 and closed beyond
     std::optional<int64_t> maxBodyBytesInFlight;  // held by unfinished bodies of all connections
     std::optional<int> stopDrainSeconds;  // a stop waits this long for the requests in flight
+    std::optional<int> queuedRequestsPerPlayer;  // waiting behind a player's running request; 429 beyond
     std::vector<MachineEntry> machines;
     std::vector<ShopProduct> shop;
     StorageSettings storage;

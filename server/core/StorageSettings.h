@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,9 @@ struct StorageSettings {
     std::filesystem::path path;  // SQLite; empty: the server's default file
     std::string url;  // PostgreSQL: a libpq connection URI, which may hold a password: never logged
     int connections = 16;  // PostgreSQL: the most one process opens at once
+    // PostgreSQL: how long one transaction may wait for the database before
+    // its request is answered 503
+    std::chrono::milliseconds timeout{5000};
 };
 
 }  // namespace slotserver

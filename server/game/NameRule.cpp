@@ -29,9 +29,6 @@ constexpr CodeRange HIDDEN[] = {
     {0xFEFF, 0xFEFF},  // zero-width no-break space
     {0xFFA0, 0xFFA0},  // halfwidth Hangul filler
     {0xFFF0, 0xFFFF},  // specials
-    {0x1BCA0, 0x1BCA3},  // shorthand format controls
-    {0x1D173, 0x1D17A},  // musical formatting controls
-    {0xE0000, 0x10FFFF},  // tags, variation selectors supplement, private use
 };
 
 // The blocks of combining marks that stack on one base letter.
@@ -90,7 +87,8 @@ bool IsAllowed(char32_t c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
             c == '_' || c == '.' || c == '\'';
     }
-    return c >= 0xC0 && !IsHidden(c) && !IsNoncharacter(c);
+    // Beyond U+FFFF lie the emoji and scripts the game's font does not draw.
+    return c >= 0xC0 && c <= 0xFFFF && !IsHidden(c) && !IsNoncharacter(c);
 }
 
 }  // namespace

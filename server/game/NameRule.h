@@ -8,8 +8,9 @@ namespace slotserver {
 // Display names: 1 to 20 characters of valid UTF-8; ASCII letters, digits,
 // space and - _ . ' plus letters beyond ASCII; no control, invisible or
 // direction-changing characters, no blank-looking fillers, no
-// noncharacters, at most MAX_MARKS_IN_A_ROW combining marks on one letter;
-// no space at either end.
+// noncharacters, nothing beyond the Basic Multilingual Plane (emoji and
+// other characters the game's font does not draw), at most
+// MAX_MARKS_IN_A_ROW combining marks on one letter; no space at either end.
 class NameRule {
 public:
     static constexpr std::size_t MAX_CHARACTERS = 20;

@@ -79,63 +79,62 @@ std::string SpinService::LastSpin(int64_t accountId, int slotId) {
 
 std::string SpinService::Spin(int64_t accountId, int slotId, int bet, const RequestKey& key) {
     const ActiveMachine active = Require(slotId);
-    std::lock_guard accountLock(_accountLocks.For(accountId));
+    if (_db.SharedByProcesses()) return SpinLocked(accountId, active, bet, key);
     for (int attempt = 0; attempt < STALE_ATTEMPTS; ++attempt) {
         if (std::optional<std::string> answer = TrySpin(accountId, active, bet, key)) return std::move(*answer);
     }
     throw StorageError("the machine state kept changing under the spin");
 }
 
+std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& active, int bet, const RequestKey& key) {
+    return _db.Write([&] {
+        // Read inside the write, the account row stays locked to its end.
+        const Account account = RequireAccount(_db, accountId);
+        KeptAnswers kept(_db, _clock);
+        if (const std::optional<RequestKeys::Answer> repeated = kept.StoredFor(key)) return repeated->body;
+        const MachineState stored = MachineStates(_db).Find(accountId, active.entry.type);
+        std::variant<std::string, Played> play = Play(active, account, stored, bet);
+        if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
+        const Played& played = std::get<Played>(play);
+        if (played.charged > account.balance) return ShortMoney(account);
+        // Under the lock the balance is the one read: the new rows need no
+        // answer from the database, and travel with the COMMIT.
+        Account after = account;
+        after.balance = account.balance - played.charged + played.output.win;
+        BalanceRule::RequireWithinMaximum(after.balance);
+        after.experience = account.experience + ExperienceOf(played);
+        after.level = std::max(account.level, LevelRule::LevelFor(after.experience));
+        after.lastAction = _clock.Now();
+        Accounts(_db).Save(after);
+        MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, std::nullopt));
+        std::string spun = Answer(played, account, after);
+        kept.Keep(key, 200, spun);
+        return spun;
+    });
+}
+
 std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveMachine& active, int bet,
                                                 const RequestKey& key) {
-    const math::Machine& machine = active.machine;
-    const std::string& type = active.entry.type;
-    struct StaleState {};
-
     struct Before {
         Account account;
         MachineState stored;
         std::optional<RequestKeys::Answer> repeated;
     };
     const Before before = _db.Read([&] {
-        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, type),
+        return Before{RequireAccount(_db, accountId), MachineStates(_db).Find(accountId, active.entry.type),
                       KeptAnswers(_db, _clock).StoredFor(key)};
     });
     if (before.repeated) return before.repeated->body;
-    if (before.account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
-    const math::Machine::NextSpin next = machine.PlanNextSpin(before.stored.state, bet);
-    if (next.standard) {
-        const std::vector<int>& bets = machine.Model().bets;
-        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
-        if (bet > before.account.balance) return ShortMoney(before.account);
-    }
-    math::SpinInput input{next.bet, before.stored.state, std::nullopt};
-    if (next.standard && before.stored.forced) input.forced = math::ParseFeature(*before.stored.forced);
-    math::Random random = SpinGenerator();
-    const math::SpinOutput output = machine.Spin(input, random);
-    const int64_t charged = output.chargesBet ? input.bet : 0;
+    std::variant<std::string, Played> play = Play(active, before.account, before.stored, bet);
+    if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
+    const Played& played = std::get<Played>(play);
 
-    const int64_t now = _clock.Now();
     std::optional<std::string> answer;
     try {
         answer = _db.Write([&]() -> std::optional<std::string> {
-            Accounts accounts(_db);
-            const std::optional<Accounts::Progress> progress = accounts.ApplySpin(accountId, charged, output.win, now);
-            if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
-            BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
-            Account account = before.account;
-            account.balance = progress->balance;
-            account.experience = progress->experience;
-            account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
-            if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
-
-            const bool saved =
-                MachineStates(_db).SaveSpin(accountId, type,
-                                            {output.state, output.resultJson, output.nextMode == math::MODE_BONUS,
-                                             input.forced.has_value(), charged, output.win, before.stored.spins});
-            if (!saved) throw StaleState();  // undoes the balance change as well
-            std::string spun =
-                WithPlayerFields(output.resultJson, account, NewlyUnlockedSlot(before.account.level, account.level));
+            const std::optional<Account> after = Store(accountId, active, before.account, before.stored, played);
+            if (!after) return std::nullopt;
+            std::string spun = Answer(played, before.account, *after);
             KeptAnswers(_db, _clock).Keep(key, 200, spun);
             return spun;
         });
@@ -144,6 +143,60 @@ std::optional<std::string> SpinService::TrySpin(int64_t accountId, const ActiveM
     }
     if (!answer) return ShortMoney(RequireCurrentAccount(accountId));
     return answer;
+}
+
+std::variant<std::string, SpinService::Played> SpinService::Play(const ActiveMachine& active, const Account& account,
+                                                                 const MachineState& stored, int bet) {
+    const math::Machine& machine = active.machine;
+    if (account.level < active.entry.requiredLevel) throw ApiError(400, "the machine needs a higher level");
+    const math::Machine::NextSpin next = machine.PlanNextSpin(stored.state, bet);
+    if (next.standard) {
+        const std::vector<int>& bets = machine.Model().bets;
+        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) throw ApiError(400, "the machine has no such bet");
+        if (bet > account.balance) return ShortMoney(account);
+    }
+    Played played{{next.bet, stored.state, std::nullopt}, {}, 0};
+    if (next.standard && stored.forced) played.input.forced = math::ParseFeature(*stored.forced);
+    math::Random random = SpinGenerator();
+    played.output = machine.Spin(played.input, random);
+    played.charged = played.output.chargesBet ? played.input.bet : 0;
+    return played;
+}
+
+std::optional<Account> SpinService::Store(int64_t accountId, const ActiveMachine& active, const Account& before,
+                                          const MachineState& stored, const Played& played) {
+    const math::SpinOutput& output = played.output;
+    Accounts accounts(_db);
+    const std::optional<Accounts::Progress> progress =
+        accounts.ApplySpin(accountId, played.charged, output.win, ExperienceOf(played), _clock.Now());
+    if (!progress) return std::nullopt;  // the balance fell meanwhile: spin nothing
+    BalanceRule::RequireWithinMaximum(progress->balance);  // throwing rolls the spin back
+    Account account = before;
+    account.balance = progress->balance;
+    account.experience = progress->experience;
+    account.level = std::max(progress->level, LevelRule::LevelFor(progress->experience));
+    if (account.level != progress->level) accounts.SetLevel(accountId, account.level);
+
+    const bool saved = MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, stored.spins));
+    if (!saved) throw StaleState();  // undoes the balance change as well
+    return account;
+}
+
+int64_t SpinService::ExperienceOf(const Played& played) const { return played.charged * _settings.experiencePerCoin; }
+
+MachineStates::Spin SpinService::StoredSpin(const Played& played, std::optional<int64_t> previousSpins) {
+    const math::SpinOutput& output = played.output;
+    return {output.state,
+            output.resultJson,
+            output.nextMode == math::MODE_BONUS,
+            played.input.forced.has_value(),
+            played.charged,
+            output.win,
+            previousSpins};
+}
+
+std::string SpinService::Answer(const Played& played, const Account& before, const Account& after) const {
+    return WithPlayerFields(played.output.resultJson, after, NewlyUnlockedSlot(before.level, after.level));
 }
 
 math::Random SpinService::SpinGenerator() {

@@ -27,6 +27,7 @@ struct HttpLimits {
     int reservedDescriptors = 512;
     int ioThreads = HalfTheCores();  // reading, writing and the requests that never wait
     int workerThreads = 64;  // the requests that may wait on the database; each spin in a commit batch holds one
+    std::size_t queuedPerPlayer = 32;  // a sender's requests waiting for its one running; 429 beyond
 };
 
 }  // namespace slotserver

@@ -13,6 +13,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -20,6 +21,7 @@
 #include "server/http/BodyBudget.h"
 #include "server/http/ConnectionRegistry.h"
 #include "server/http/HttpSession.h"
+#include "server/http/RequestQueues.h"
 
 namespace slotserver {
 
@@ -72,8 +74,9 @@ struct HttpServer::Parts {
           acceptRetry(acceptor.get_executor()),
           trimCheck(acceptor.get_executor()),
           workers(static_cast<std::size_t>(limits.workerThreads)),
+          queues([this](RequestQueues::Job job) { asio::post(workers, std::move(job)); }, limits.queuedPerPlayer),
           bodies(limits.maxBodyBytesInFlight),
-          shared{this->limits, handler, workers, connections, bodies} {}
+          shared{this->limits, handler, queues, connections, bodies} {}
 
     HttpHandler& handler;
     const HttpLimits limits;
@@ -82,6 +85,7 @@ struct HttpServer::Parts {
     asio::steady_timer acceptRetry;
     asio::steady_timer trimCheck;
     asio::thread_pool workers;
+    RequestQueues queues;
     ConnectionRegistry connections;
     BodyBudget bodies;
     const HttpSession::Shared shared;

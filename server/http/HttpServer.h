@@ -11,7 +11,8 @@ namespace slotserver {
 // An event-driven HTTP/1.1 server: a few I/O threads carry every connection,
 // so an open connection costs a socket and a small buffer, not a thread.
 // Requests that may block run on a pool of workers, so that waiting on the
-// database never holds up the I/O. Serves from Start until Stop (or
+// database never holds up the I/O; those of one sender wait in its queue
+// (RequestQueues) rather than on a worker. Serves from Start until Stop (or
 // destruction).
 class HttpServer {
 public:

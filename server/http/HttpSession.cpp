@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,18 @@ constexpr int SERVICE_UNAVAILABLE = 503;
 // What a refused client may still send while its answer reaches it.
 constexpr std::size_t LINGER_BYTES = 256 * 1024;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+// When a sender whose queue was full may try again: its queue empties in
+// well under that, unless its database does not answer. Its connection is
+// not read meanwhile, so that a client that does not wait costs the server
+// one answer a second and not the thousands it would send.
+constexpr std::chrono::seconds BUSY_RETRY{1};
+
+// Up to another second on top: connections refused in one burst would
+// otherwise all come back in the same moment, and every second.
+std::chrono::milliseconds BusyJitter() {
+    thread_local std::minstd_rand random(std::random_device{}());
+    return std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1000)(random));
+}
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -149,9 +162,10 @@ std::string FramingFault(const http::request_header<>& header) {
 HttpSession::HttpSession(asio::ip::tcp::socket socket, const Shared& shared)
     : _socket(std::move(socket)),
       _deadline(_socket.get_executor()),
+      _resume(_socket.get_executor()),
       _limits(shared.limits),
       _handler(shared.handler),
-      _workers(shared.workers),
+      _queues(shared.queues),
       _connections(shared.connections),
       _bodies(shared.bodies),
       // Headers must fit whole; the body passes through in pieces.
@@ -252,12 +266,24 @@ void HttpSession::Dispatch() {
     _parser.reset();
     ReleaseBody();
     if (!_handler.MayBlock(request)) return Send(ServeOrFail(request), keepAlive);
-    asio::post(_workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
-        HttpResponse response = self->ServeOrFail(request);
-        asio::post(self->_socket.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
-            self->Send(std::move(response), keepAlive);
+    const std::string queue = _handler.QueueOf(request);
+    const HttpRequest summary{request.method, request.path, {}, {}, request.remoteAddress};
+    auto response = std::make_shared<HttpResponse>();
+    const bool posted = _queues.Post(
+        queue,
+        [self = shared_from_this(), request = std::move(request), response] { *response = self->ServeOrFail(request); },
+        [self = shared_from_this(), response, keepAlive] {
+            asio::post(self->_socket.get_executor(),
+                       [self, response, keepAlive] { self->Send(std::move(*response), keepAlive); });
         });
-    });
+    if (!posted) SendBusy(summary, keepAlive);
+}
+
+void HttpSession::SendBusy(const HttpRequest& request, bool keepAlive) {
+    HttpResponse response = _handler.Busy(request);
+    response.headers.emplace_back("Retry-After", std::to_string(BUSY_RETRY.count()));
+    _pauseAfterSend = true;
+    Send(std::move(response), keepAlive);
 }
 
 HttpResponse HttpSession::ServeOrFail(const HttpRequest& request) {
@@ -308,7 +334,12 @@ void HttpSession::OnSent(beast::error_code error, bool keepAlive) {
     _response.reset();
     if (error) return Close();
     if (!keepAlive) return LingerThenClose();
-    AwaitRequest();
+    if (!std::exchange(_pauseAfterSend, false)) return AwaitRequest();
+    _resume.expires_after(BUSY_RETRY + BusyJitter());
+    _resume.async_wait([self = shared_from_this()](beast::error_code resumeError) {
+        if (resumeError) return self->Close();
+        self->AwaitRequest();
+    });
 }
 
 void HttpSession::Refuse(int status, const std::string& reason) {

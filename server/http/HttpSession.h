@@ -8,7 +8,6 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -17,11 +16,12 @@
 #include "server/http/ConnectionRegistry.h"
 #include "server/http/HttpHandler.h"
 #include "server/http/HttpLimits.h"
+#include "server/http/RequestQueues.h"
 
 namespace slotserver {
 
 // One client connection: reads a request within the limits, hands it to a
-// worker, writes the answer, and waits for the next. Every wait has a
+// worker through its sender's queue, writes the answer, and waits for the next. Every wait has a
 // deadline, and nothing a client sends grows past the limits, so what a
 // connection costs is bounded whatever the client does. All of it runs on
 // the socket's strand; the worker posts its answer back there.
@@ -31,7 +31,7 @@ public:
     struct Shared {
         const HttpLimits& limits;
         HttpHandler& handler;
-        boost::asio::thread_pool& workers;
+        RequestQueues& queues;
         ConnectionRegistry& connections;
         BodyBudget& bodies;
     };
@@ -59,6 +59,9 @@ private:
     void OnBody(boost::beast::error_code error);
     void Dispatch();
     HttpResponse ServeOrFail(const HttpRequest& request);
+    // Answers that the sender's queue is full and when to try again, and
+    // reads nothing more of the connection until then.
+    void SendBusy(const HttpRequest& request, bool keepAlive);
     void Send(HttpResponse response, bool keepAlive);
     void OnSent(boost::beast::error_code error, bool keepAlive);
     // Answers `status` and closes: what is left of the request cannot be trusted.
@@ -75,9 +78,11 @@ private:
 
     boost::asio::ip::tcp::socket _socket;
     boost::asio::steady_timer _deadline;
+    boost::asio::steady_timer _resume;  // ends the pause after a busy answer
+    bool _pauseAfterSend = false;
     const HttpLimits& _limits;
     HttpHandler& _handler;
-    boost::asio::thread_pool& _workers;
+    RequestQueues& _queues;
     ConnectionRegistry& _connections;
     BodyBudget& _bodies;
     std::optional<ConnectionRegistry::Id> _joined;

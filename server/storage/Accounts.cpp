@@ -96,11 +96,12 @@ void Accounts::Save(const Account& account) {
     update.Bind(15, account.id).Run();
 }
 
-std::optional<Accounts::Progress> Accounts::ApplySpin(int64_t accountId, int64_t charged, int64_t win, int64_t now) {
+std::optional<Accounts::Progress> Accounts::ApplySpin(int64_t accountId, int64_t charged, int64_t win,
+                                                      int64_t experience, int64_t now) {
     Statement& update =
-        _db.Prepare("UPDATE accounts SET balance = balance + ?2 - ?3, experience = experience + ?3, last_action = ?4 "
+        _db.Prepare("UPDATE accounts SET balance = balance + ?2 - ?3, experience = experience + ?5, last_action = ?4 "
                     "WHERE id = ?1 AND balance >= ?3 RETURNING balance, experience, level");
-    update.Bind(1, accountId).Bind(2, win).Bind(3, charged).Bind(4, now);
+    update.Bind(1, accountId).Bind(2, win).Bind(3, charged).Bind(4, now).Bind(5, experience);
     if (!update.Step()) return std::nullopt;
     return Progress{update.Int(0), update.Int(1), static_cast<int>(update.Int(2))};
 }

@@ -28,10 +28,10 @@ public:
         int64_t experience = 0;
         int level = 1;
     };
-    // Credits `win` and charges `charged` (adding it to the experience), in
-    // one statement that touches only these columns; none when the balance
-    // does not cover `charged`.
-    std::optional<Progress> ApplySpin(int64_t accountId, int64_t charged, int64_t win, int64_t now);
+    // Credits `win`, charges `charged` and adds `experience`, in one
+    // statement that touches only these columns; none when the balance does
+    // not cover `charged`.
+    std::optional<Progress> ApplySpin(int64_t accountId, int64_t charged, int64_t win, int64_t experience, int64_t now);
     void SetLevel(int64_t accountId, int level);
 
 private:

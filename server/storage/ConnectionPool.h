@@ -14,17 +14,21 @@ template <typename Connection>
 class ConnectionPool {
 public:
     explicit ConnectionPool(std::function<std::unique_ptr<Connection>()> open) : _open(std::move(open)) {}
+    // A pool whose owner opens the connections itself: only TakeIdle and Give.
+    ConnectionPool() = default;
 
     std::unique_ptr<Connection> Take() {
-        {
-            std::lock_guard lock(_mutex);
-            if (!_idle.empty()) {
-                std::unique_ptr<Connection> connection = std::move(_idle.back());
-                _idle.pop_back();
-                return connection;
-            }
-        }
-        return _open();
+        std::unique_ptr<Connection> idle = TakeIdle();
+        return idle ? std::move(idle) : _open();
+    }
+
+    // An idle connection, or none.
+    std::unique_ptr<Connection> TakeIdle() {
+        std::lock_guard lock(_mutex);
+        if (_idle.empty()) return nullptr;
+        std::unique_ptr<Connection> connection = std::move(_idle.back());
+        _idle.pop_back();
+        return connection;
     }
 
     void Give(std::unique_ptr<Connection> connection) {

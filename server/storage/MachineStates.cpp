@@ -52,10 +52,11 @@ bool MachineStates::SaveSpin(int64_t accountId, const std::string& machine, cons
         .Bind(6, int64_t{spin.usedForced})
         .Bind(7, spin.charged)
         .Bind(8, spin.win);
-    if (spin.previousSpins)
-        upsert.Bind(9, *spin.previousSpins);
-    else
-        upsert.BindNull(9);
+    if (!spin.previousSpins) {
+        upsert.BindNull(9).Run();  // saved whatever the state
+        return true;
+    }
+    upsert.Bind(9, *spin.previousSpins);
     const bool saved = upsert.Step();
     upsert.Run();
     return saved;

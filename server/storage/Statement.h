@@ -22,8 +22,9 @@ public:
     // Runs the statement the first time, then advances to the next row;
     // false when there is none left.
     virtual bool Step() = 0;
-    // Runs a statement whose rows nobody reads.
-    void Run();
+    // Runs a statement whose rows nobody reads. A database may send it on
+    // without waiting: its failure then reaches the transaction later.
+    virtual void Run();
 
     virtual int64_t Int(int column) const = 0;
     virtual std::string Text(int column) const = 0;

@@ -7,7 +7,8 @@
 # client's server switcher (--dev-server); it is stopped when the run ends.
 # --then plays NEXT_SCRIPT after SCRIPT on the same data folder with the token
 # file removed: a second device's player on the same embedded server.
-# CLIENT_ARGS go to the client after the harness's own options.
+# CLIENT_ARGS go to the client after the harness's own options. Each run is
+# recorded into DATA/<script's name>.jsonl.gz, which ReplayRecords.sh plays back.
 set -euo pipefail
 source "$(dirname "$0")/../support/slots-server.sh"
 slots=$1
@@ -47,7 +48,7 @@ fi
 for played in "$script" ${next_script:+"$next_script"}; do
     rm -f "$data/tokenHolder.dat"
     status=0
-    "$slots" "${harness[@]}" --script "$played" "$@" || status=$?
+    "$slots" "${harness[@]}" --script "$played" --record "$data/$(basename "$played" .bot).jsonl.gz" "$@" || status=$?
     if ((status != 0)); then
         echo "slots ended with $status on $played" >&2
         exit 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and runs the installed programs from
 # a folder outside the source tree: the game headless for a second, the
-# server until it says where it listens.
+# server until it says where it listens, slots-rtp on the installed models.
 #   RunInstalled.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/slots-server.sh"
@@ -31,3 +31,6 @@ XDG_DATA_HOME=$work/xdg start_slots_server "$prefix/bin/slots-server" "$work" --
 [[ "$listening" == "127.0.0.1:"* ]] || { echo "slots-server listens on $listening, not on loopback" >&2; exit 1; }
 test -f "$work/xdg/slots-server/slots-server.db" || { echo "no database in the user's data folder" >&2; exit 1; }
 "$prefix/bin/slots-server" --help | grep -q '^usage: slots-server'
+# slots-rtp finds the installed models, and its help is an answer, not an error.
+"$prefix/bin/slots-rtp" --spins 1000 --threads 1 --seed 1 | grep -q '^RTP'
+"$prefix/bin/slots-rtp" --help | grep -q -- '--enumerate'

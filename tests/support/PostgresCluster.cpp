@@ -3,12 +3,23 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <fstream>
+
+#include "tests/support/TestFolders.h"
 
 namespace testsupport {
 
 std::optional<PostgresCluster> PostgresCluster::FromEnvironment() {
     const char* url = std::getenv("SLOTS_TEST_POSTGRES");
     if (!url || !*url) return std::nullopt;
+    return PostgresCluster(url);
+}
+
+std::optional<PostgresCluster> PostgresCluster::OfTestRun() {
+    if (auto named = FromEnvironment()) return named;
+    std::ifstream file(BinaryDir() / "tests" / "postgres-cluster");
+    std::string url;
+    if (!std::getline(file, url) || url.empty()) return std::nullopt;
     return PostgresCluster(url);
 }
 

@@ -11,8 +11,12 @@ class PostgresCluster {
 public:
     explicit PostgresCluster(std::string url) : _url(std::move(url)) {}
 
-    // The cluster scripts/test starts (SLOTS_TEST_POSTGRES); none without it.
+    // The cluster the environment names (SLOTS_TEST_POSTGRES); none without it.
     static std::optional<PostgresCluster> FromEnvironment();
+    // The cluster of this test run: the environment's, else the one CTest's
+    // fixture started (its URL on the first line of tests/postgres-cluster in
+    // the build folder); none when neither is there.
+    static std::optional<PostgresCluster> OfTestRun();
 
     // Runs `sql` on the maintenance database, outside any transaction: the
     // error, or "" when it succeeded.

@@ -15,9 +15,9 @@
 namespace testsupport {
 
 // What a test stores its data in: a SQLite file in its folder, or a database
-// of its own, dropped at the end, on the PostgreSQL cluster scripts/test
-// starts (SLOTS_TEST_POSTGRES, a libpq URL of its maintenance database).
-// Without that cluster a PostgreSQL case fails: it is never skipped.
+// of its own, dropped at the end, on the PostgreSQL cluster of the test run
+// (PostgresCluster::OfTestRun). Without that cluster a PostgreSQL case fails
+// (ASSERT_STORAGE_READY): it is never skipped.
 class TestStorage {
 public:
     using Kind = slotserver::StorageSettings::Kind;
@@ -26,14 +26,17 @@ public:
         _settings.kind = kind;
         _settings.path = dir.File("server.db");
         if (kind != Kind::Postgres) return;
-        _cluster = PostgresCluster::FromEnvironment();
+        _cluster = PostgresCluster::OfTestRun();
         if (!_cluster) {
-            ADD_FAILURE() << "no PostgreSQL cluster: run the tests through scripts/test, or set SLOTS_TEST_POSTGRES";
+            _missing =
+                "no PostgreSQL cluster: run the tests through ctest, which starts one, or set SLOTS_TEST_POSTGRES";
             return;
         }
         static std::atomic<int> created = 0;
-        _name = "slots_test_" + std::to_string(getpid()) + "_" + std::to_string(created++);
-        OnCluster("CREATE DATABASE " + _name);
+        const std::string name = "slots_test_" + std::to_string(getpid()) + "_" + std::to_string(created++);
+        _missing = _cluster->Execute("CREATE DATABASE " + name);
+        if (!_missing.empty()) return;
+        _name = name;
         _settings.url = _cluster->UrlOf(_name);
     }
 
@@ -46,6 +49,8 @@ public:
 
     const slotserver::StorageSettings& Settings() const { return _settings; }
     const std::string& DatabaseName() const { return _name; }
+    // Why the storage is not there, or "" when it is.
+    const std::string& Missing() const { return _missing; }
 
     // Runs `sql` on the cluster's maintenance database, outside any
     // transaction; fails the test when PostgreSQL refuses it.
@@ -59,7 +64,12 @@ private:
     slotserver::StorageSettings _settings;
     std::optional<PostgresCluster> _cluster;
     std::string _name;
+    std::string _missing;
 };
+
+// Ends the test, in one line, when its storage could not be made.
+#define ASSERT_STORAGE_READY(storage)                                                                                  \
+    if (const std::string& missing = (storage).Missing(); !missing.empty()) GTEST_FAIL() << missing
 
 // Runs the tests of `suite` on SQLite and on PostgreSQL.
 #define SERVER_TESTS_ON_EVERY_STORAGE(suite)                                                                           \

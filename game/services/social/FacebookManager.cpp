@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/economy/Player.h"
+#include "game/economy/RewardPopup.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/UtcTime.h"
@@ -97,6 +99,9 @@ void FacebookManager::SetInit() {
         return;
     }
     engine::Log::Info(LOGGED_IN);
+    // A login resumed at a start: the friends are fetched as at a fresh link.
+    FacebookManager* manager = Instance();
+    if (manager && ThePlayer().Friends().empty()) manager->GetFriendsOnline();
 }
 
 // The game stands still under the network's screen and gets back the time
@@ -215,12 +220,30 @@ void FacebookManager::OnLinkAnswer(const std::optional<std::string>& text) {
         GARequests::Connect(true);
         DealWithFbMenus(IsLogin());
         GetFriendsOnline();
-        if (record)
+        if (record) {
+            const std::int64_t credited = record->balance - ThePlayer().Balance();
             ApplyAndReloadSlots(std::move(*record));
-        else
+            if (credited > 0) ShowLinkReward(credited);
+        } else {
             engine::Log::Error(UNREADABLE_PLAYER);
+        }
     }
     engine::Log::Debug("Facebook link answer: " + *text);
+}
+
+// The coins the server credited for the link, already in the balance: the
+// popup only says so.
+void FacebookManager::ShowLinkReward(std::int64_t coins) {
+    RewardPopup* popup = ToolBox::UI ? ToolBox::UI->ShowPopup<RewardPopup>() : nullptr;
+    if (!popup) {
+        engine::Log::Warning("FacebookManager: no reward popup in this scene for the link's " + std::to_string(coins) +
+                             " coins");
+        return;
+    }
+    ShopItemData item;
+    item.coins = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max()));
+    popup->SetData(item);
+    popup->Show();
 }
 
 void FacebookManager::OfferMerge(const BaseResponsePlayer& socialSide) {
@@ -313,6 +336,10 @@ void FacebookManager::OnGetUserNameAndEmail(const std::optional<std::string>& js
 }
 
 void FacebookManager::StoreProfilePicture(const platform::SocialPicture& picture) {
+    if (ThePlayer().LocalStorage().LocalImage) {
+        engine::Log::Info("Facebook picture: the player chose a picture of their own, which stays");
+        return;
+    }
     std::shared_ptr<engine::Sprite> sprite = PictureSprite::Whole(picture);
     if (!sprite) {
         engine::Log::Info("Facebook picture: " + picture.error);

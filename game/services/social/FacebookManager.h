@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,7 +64,8 @@ public:
     void Share();
     void GetPicture(const std::string& id, std::function<void(const platform::SocialPicture&)> callback);
     void GetFriendsOnline();
-    // The player's own picture from the network becomes the avatar.
+    // The player's own picture from the network becomes the avatar, unless
+    // the player chose one from the gallery.
     static void StoreProfilePicture(const platform::SocialPicture& picture);
 
 protected:
@@ -77,6 +79,7 @@ private:
     static void SetInit();
     static void OnVisibility(bool gameShown);
 
+    void ShowLinkReward(std::int64_t coins);
     void AuthCallBack(const platform::SocialLoginResult& result);
     void SendFBDataToServer();
     void OnLinkAnswer(const std::optional<std::string>& text);

@@ -9,6 +9,7 @@ void FacebookRequestButton::Start() {
     if (!button) return;
     button->onClick.Subscribe([] {
         FacebookManager* manager = FacebookManager::Instance();
-        if (manager && FacebookManager::IsLogin()) manager->Request();
+        // Logged out, the request asks the player to log in first.
+        if (manager) manager->Request();
     });
 }

@@ -15,6 +15,8 @@ void FacebookRewardPopup::OnDestroy() {
 
 void FacebookRewardPopup::Show() {
     if (FacebookManager::IsLogin()) return;
+    // Built with the lobby, it would open behind every popup made since.
+    Owner().SetAsLastSibling();
     Popup::Show();
     if (popupPanel) {
         engine::Tweens::KillTweensOf(*popupPanel, true);

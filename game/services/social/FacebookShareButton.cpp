@@ -9,6 +9,7 @@ void FacebookShareButton::Start() {
     if (!button) return;
     button->onClick.Subscribe([] {
         FacebookManager* manager = FacebookManager::Instance();
-        if (manager && FacebookManager::IsLogin()) manager->Share();
+        // Logged out, sharing asks the player to log in first.
+        if (manager) manager->Share();
     });
 }

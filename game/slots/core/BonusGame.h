@@ -22,6 +22,8 @@ public:
     virtual void SetupGame() = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;
+    // Nothing of the game plays by itself (waiting for a tap is at rest).
+    virtual bool AtRest() const { return true; }
 
     // The bet the server played the game at: the result's appliedBet, the
     // shown bet when a result carries none (logged).

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/foundation/AudioManager.h"
 #include "game/services/GARequests.h"
+#include "game/ui/LinkPopup.h"
 #include "game/ui/options/OptionLinks.h"
 
 void OptionWindow::Awake() {
@@ -76,7 +77,7 @@ void OptionWindow::OpenLink(const std::string& url, std::string_view what, std::
     if (url.empty()) {
         engine::Log::Warning("OptionWindow: no " + std::string(what) + " address in the settings");
     } else {
-        engine::Application::OpenUrl(url);
+        LinkPopup::Open(url);
     }
     GARequests::SettingsPress(event);
 }
@@ -99,11 +100,12 @@ void OptionWindow::HelpButton() {
 }
 
 void OptionWindow::OnClickServerSwitcher() {
-    engine::GameObject* parent = Owner().Parent();
-    if (!_serverSwitcherWindow || !parent) return;
-    ViewServerSwither& switcher = _serverSwitcherWindow(*parent);
-    switcher.Open();
-    switcher.OnChoseServer.Subscribe([] {});
+    if (!_serverSwitcher) {
+        engine::GameObject* parent = Owner().Parent();
+        if (!_serverSwitcherWindow || !parent) return;
+        _serverSwitcher = engine::Ref<ViewServerSwither>(_serverSwitcherWindow(*parent));
+    }
+    _serverSwitcher->Open();
 }
 
 void OptionWindow::Close() {

@@ -53,4 +53,7 @@ private:
     void Switch(engine::Ref<UIToogleButton>& toggle, void (*change)(), std::string_view event);
     // Opens the address (a missing one is logged) and reports the press.
     static void OpenLink(const std::string& url, std::string_view what, std::string_view event);
+
+    // The switcher built at the first press; later presses open it again.
+    engine::Ref<ViewServerSwither> _serverSwitcher;
 };

@@ -1,9 +1,9 @@
 #include "game/ui/options/RateUsPopup.h"
 
-#include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/GARequests.h"
+#include "game/ui/LinkPopup.h"
 
 void RateUsPopup::Start() {
     if (_rateBtn) _rateBtn->onClick.Subscribe([this] { Rate(); });
@@ -23,7 +23,7 @@ void RateUsPopup::Show(std::function<void()> OnClose) {
 
 void RateUsPopup::Rate() {
     engine::Preferences::Shared().SetInt(RATED_KEY, 1);
-    engine::Application::OpenUrl(_playStoreLink);
+    LinkPopup::Open(_playStoreLink);
     Close();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/Player.h"
+#include "game/foundation/GameEvents.h"
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/net/HTTPCode.h"
 #include "game/net/ServerAction.h"
@@ -66,9 +67,21 @@ void ProfileWindow::FillFriends() {
 }
 
 void ProfileWindow::OnEnable() {
+    // What the device knows first: offline, the server's answer never comes.
+    ShowPlayer();
     ShowAvatar();
     SpringLevelBar();
+    _playerChanged = GameEvents::OnUpdateUI.Subscribe([this] { ShowPlayer(); });
+    _avatarSource = engine::Ref<Player>(*Player::Instance());
+    _avatarChanged = _avatarSource->Model().AvatarChanged.Subscribe([this] { ShowAvatar(); });
     RefreshPlayer();
+}
+
+void ProfileWindow::OnDisable() {
+    if (_playerChanged) GameEvents::OnUpdateUI.Unsubscribe(*_playerChanged);
+    if (_avatarSource && _avatarChanged) _avatarSource->Model().AvatarChanged.Unsubscribe(*_avatarChanged);
+    _playerChanged.reset();
+    _avatarChanged.reset();
 }
 
 void ProfileWindow::ShowAvatar() {
@@ -98,8 +111,8 @@ void ProfileWindow::RefreshPlayer() {
         if (!text || !self) return;
         std::optional<BaseResponsePlayer> record = RecordReader::Read<BaseResponsePlayer>(*text);
         if (!record) return;
+        // Raises OnUpdateUI, on which the open window shows it.
         Player::Instance()->Model().SetPlayerData(std::move(*record));
-        self->ShowPlayer();
     });
 }
 

@@ -20,12 +20,15 @@
 #include "platform/gallery/GalleryPicker.h"
 
 class FriendProfile;
+class Player;
 class ProfileTemplates;
 struct Friend;
 
-// The player's profile: name, balances, VIP mark, level and avatar, read
-// anew from the server each time it opens; renaming; an avatar picked from
-// the gallery; the social friends (on the Friends tab, beside Gifts).
+// The player's profile: name, balances, VIP mark, level and avatar, shown
+// from the player model when it opens, read anew from the server each time,
+// and redrawn whenever the model changes while it is open; renaming; an
+// avatar picked from the gallery; the social friends (on the Friends tab,
+// beside Gifts).
 class ProfileWindow : public BaseWindow {
 public:
     static constexpr int AVATAR_MAX_SIZE = 384;
@@ -76,6 +79,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class ProfileTemplates;
@@ -109,4 +113,7 @@ private:
     // Why the last picked picture was refused, under the avatar.
     engine::Ref<engine::Text> _pictureProblem;
     int _openedPanel = -1;
+    std::optional<engine::Event<>::Id> _playerChanged;
+    std::optional<engine::Event<>::Id> _avatarChanged;
+    engine::Ref<Player> _avatarSource;
 };

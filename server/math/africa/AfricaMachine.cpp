@@ -42,7 +42,7 @@ json CardCosts(const BonusRound& round, int bet) {
 
 AfricaMachine::AfricaMachine(MachineModel model) : AfricaMachine(std::move(model), ReadParameters(model)) {}
 
-AfricaMachine::AfricaMachine(MachineModel model, const Parameters& parameters)
+AfricaMachine::AfricaMachine(MachineModel&& model, const Parameters& parameters)
     : StatefulMachine(std::move(model)),
       _parameters(parameters),
       _evaluator(Model()),

@@ -51,7 +51,9 @@ private:
         int startTaps = 3;
         int bigWinFactor = 10;
     };
-    AfricaMachine(MachineModel model, const Parameters& parameters);
+    // The model by reference: the other constructor reads its parameters from it in the
+    // same call, and a by-value model could be moved from before that read.
+    AfricaMachine(MachineModel&& model, const Parameters& parameters);
     static void StartOutcome(std::string_view mode, int bet, AfricaOutcome& outcome);
     static void FinishFeatureSpin(AfricaState& state, AfricaOutcome& outcome);
     static void CountFreeSpinsAward(AfricaOutcome& outcome);

@@ -23,7 +23,7 @@ std::vector<Feature> ForcedFeatures() { return {Feature::FreeSpins, Feature::Big
 
 SistersMachine::SistersMachine(MachineModel model) : SistersMachine(std::move(model), ReadParameters(model)) {}
 
-SistersMachine::SistersMachine(MachineModel model, const Parameters& parameters)
+SistersMachine::SistersMachine(MachineModel&& model, const Parameters& parameters)
     : StatefulMachine(std::move(model)),
       _parameters(parameters),
       _evaluator(Model()),

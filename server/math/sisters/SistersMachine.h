@@ -64,7 +64,9 @@ private:
         std::vector<int> lamps;
         int bigWinFactor = 10;
     };
-    SistersMachine(MachineModel model, const Parameters& parameters);
+    // The model by reference: the other constructor reads its parameters from it in the
+    // same call, and a by-value model could be moved from before that read.
+    SistersMachine(MachineModel&& model, const Parameters& parameters);
     static Parameters ReadParameters(const MachineModel& model);
 
     void PlayStandard(SistersState& state, int bet, std::optional<Feature> forced, Random& random,

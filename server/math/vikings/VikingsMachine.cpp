@@ -19,7 +19,7 @@ constexpr int SHIP_BONUS = SHIP_POSITIONS - 1;
 
 VikingsMachine::VikingsMachine(MachineModel model) : VikingsMachine(std::move(model), ReadParameters(model)) {}
 
-VikingsMachine::VikingsMachine(MachineModel model, const Parameters& parameters)
+VikingsMachine::VikingsMachine(MachineModel&& model, const Parameters& parameters)
     : StatefulMachine(std::move(model)),
       _parameters(parameters),
       _evaluator(Model()),

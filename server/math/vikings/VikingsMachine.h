@@ -54,7 +54,9 @@ private:
         int respinIcons = 3;
         int bigWinFactor = 10;
     };
-    VikingsMachine(MachineModel model, const Parameters& parameters);
+    // The model by reference: the other constructor reads its parameters from it in the
+    // same call, and a by-value model could be moved from before that read.
+    VikingsMachine(MachineModel&& model, const Parameters& parameters);
     static Parameters ReadParameters(const MachineModel& model);
     static VikingsBoardGame ReadBoardGame(const MachineModel& model);
 

@@ -9,7 +9,7 @@
 
 namespace slotserver {
 
-PostgresStatement::PostgresStatement(pg_conn* connection, std::string name, std::string_view sql)
+PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string name, std::string_view sql)
     : _connection(connection), _name(std::move(name)), _sql(NumberedParameters(sql)) {}
 
 PostgresStatement::~PostgresStatement() { PQclear(_result); }
@@ -42,22 +42,32 @@ Statement& PostgresStatement::BindNull(int index) {
 
 void PostgresStatement::Execute() {
     if (!_prepared) {
-        pg_result* prepared = PQprepare(_connection, _name.c_str(), _sql.c_str(), 0, nullptr);
-        if (PQresultStatus(prepared) != PGRES_COMMAND_OK) PostgresConnection::Fail(_connection, prepared, "prepare");
+        pg_result* prepared = _connection.Exchange(
+            [&](pg_conn* connection) { return PQsendPrepare(connection, _name.c_str(), _sql.c_str(), 0, nullptr); },
+            "prepare");
+        if (PQresultStatus(prepared) != PGRES_COMMAND_OK) _connection.Fail(prepared, "prepare");
         PQclear(prepared);
         _prepared = true;
     }
+    pg_result* result = _connection.Exchange([&](pg_conn* connection) { return SendPrepared(connection); }, "step");
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) _connection.Fail(result, "step");
+    _result = result;
+}
+
+int PostgresStatement::SendPrepared(pg_conn* connection) {
     std::vector<const char*> values;
     values.reserve(_values.size());
     for (const std::optional<std::string>& value : _values) values.push_back(value ? value->c_str() : nullptr);
-    _result =
-        PQexecPrepared(_connection, _name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(_result);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        pg_result* failed = _result;
-        _result = nullptr;
-        PostgresConnection::Fail(_connection, failed, "step");
-    }
+    return PQsendQueryPrepared(connection, _name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                               nullptr, 0);
+}
+
+void PostgresStatement::Run() {
+    // A first use waits: a statement that failed to prepare must not be
+    // taken for prepared on this connection.
+    if (_result || !_prepared) return Statement::Run();
+    _connection.Defer([&](pg_conn* connection) { return SendPrepared(connection); }, "run");
 }
 
 bool PostgresStatement::Step() {

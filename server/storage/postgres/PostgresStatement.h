@@ -13,12 +13,14 @@ struct pg_result;
 
 namespace slotserver {
 
+class PostgresConnection;
+
 // A statement prepared on the PostgreSQL server under a name of its own
 // connection, its ?N parameters written $N. Values travel as text, apart from
 // the statement: PostgreSQL reads them as the types their places in it take.
 class PostgresStatement : public Statement {
 public:
-    PostgresStatement(pg_conn* connection, std::string name, std::string_view sql);
+    PostgresStatement(PostgresConnection& connection, std::string name, std::string_view sql);
     ~PostgresStatement() override;
     PostgresStatement(const PostgresStatement&) = delete;
     PostgresStatement& operator=(const PostgresStatement&) = delete;
@@ -27,6 +29,9 @@ public:
     Statement& Bind(int index, std::string_view value) override;
     Statement& BindNull(int index) override;
     bool Step() override;
+    // Once prepared, sent without waiting: a failure is thrown by the next
+    // statement or the COMMIT of the transaction.
+    void Run() override;
     int64_t Int(int column) const override;
     std::string Text(int column) const override;
     bool IsNull(int column) const override;
@@ -38,9 +43,10 @@ public:
 
 private:
     void Execute();
+    int SendPrepared(pg_conn* connection);
     const char* Value(int column) const;
 
-    pg_conn* _connection;
+    PostgresConnection& _connection;
     std::string _name;
     std::string _sql;
     bool _prepared = false;

@@ -112,17 +112,20 @@ void BackOff(int conflicts) {
 }  // namespace
 
 PostgresStorage::PostgresStorage(const StorageSettings& settings)
-    : _free(std::max(1, settings.connections)),
-      _pool([url = settings.url] { return std::make_unique<PostgresConnection>(url); }) {
+    : _url(settings.url), _timeout(settings.timeout), _freeSlots(std::max(1, settings.connections)) {
     Migrate();
 }
 
-PostgresStorage::Lease::Lease(PostgresStorage& owner) : _owner(owner) {
-    _owner._free.acquire();
+PostgresStorage::Lease::Lease(PostgresStorage& owner, PostgresConnection::Deadline deadline) : _owner(owner) {
+    if (!_owner.TakeSlot(deadline)) {
+        throw PostgresError("every connection stayed busy for the whole timeout", "", false, true);
+    }
     try {
-        _connection = _owner._pool.Take();
+        _connection = _owner._pool.TakeIdle();
+        if (!_connection) _connection = std::make_unique<PostgresConnection>(_owner._url, deadline, _owner._timeout);
+        _connection->SetDeadline(deadline);
     } catch (...) {
-        _owner._free.release();
+        _owner.GiveSlot();
         throw;
     }
 }
@@ -130,7 +133,22 @@ PostgresStorage::Lease::Lease(PostgresStorage& owner) : _owner(owner) {
 PostgresStorage::Lease::~Lease() {
     if (!_connection->Lost()) _owner._pool.Give(std::move(_connection));
     _connection.reset();
-    _owner._free.release();
+    _owner.GiveSlot();
+}
+
+bool PostgresStorage::TakeSlot(PostgresConnection::Deadline deadline) {
+    std::unique_lock lock(_slotsMutex);
+    if (!_slotFreed.wait_until(lock, deadline, [&] { return _freeSlots > 0; })) return false;
+    --_freeSlots;
+    return true;
+}
+
+void PostgresStorage::GiveSlot() {
+    {
+        std::lock_guard lock(_slotsMutex);
+        ++_freeSlots;
+    }
+    _slotFreed.notify_one();
 }
 
 void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_WRITE, true, work); }
@@ -138,25 +156,34 @@ void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_
 void PostgresStorage::Read(const std::function<void()>& work) { Transact(BEGIN_READ, false, work); }
 
 void PostgresStorage::Transact(const char* begin, bool writing, const std::function<void()>& work) {
+    const PostgresConnection::Deadline deadline = std::chrono::steady_clock::now() + _timeout;
     int conflicts = 0;
     int losses = 0;
     while (true) {
         bool committing = false;
         try {
-            Lease lease(*this);
+            Lease lease(*this, deadline);
             PostgresConnection& connection = *lease;
             CurrentConnection current(connection);
             try {
                 connection.Begin(begin, writing);
                 work();
-                committing = true;
-                connection.Commit();
+                committing = writing;
+                if (writing)
+                    connection.Commit();
+                else
+                    connection.CommitRead();
                 return;
             } catch (...) {
                 connection.RollBack();
                 throw;
             }
         } catch (const PostgresError& error) {
+            if (error.TimedOut()) {
+                // The idle connections wait on the same database.
+                if (error.ConnectionLost()) _pool.Clear();
+                Unavailable(error, committing);
+            }
             if (error.ConnectionLost()) {
                 // The idle connections went the same way, most likely: a
                 // restarted database ends them all.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <semaphore>
+#include <mutex>
+#include <string>
 
 #include "server/core/StorageSettings.h"
 #include "server/storage/ConnectionPool.h"
@@ -20,7 +23,9 @@ namespace slotserver {
 // snapshots. A lost connection is dropped with every idle one and opened
 // anew: the work runs again when its transaction had not reached COMMIT, and
 // answers StorageUnavailable when it had, or when the database cannot be
-// reached at all.
+// reached at all. A transaction waits for the database (a connection, the
+// server's answers) until the settings' timeout at most, and then answers
+// StorageUnavailable too.
 class PostgresStorage : public Storage {
 public:
     explicit PostgresStorage(const StorageSettings& settings);
@@ -33,7 +38,7 @@ private:
     // A pooled connection for one transaction, handed back at its end unless lost.
     class Lease {
     public:
-        explicit Lease(PostgresStorage& owner);
+        Lease(PostgresStorage& owner, PostgresConnection::Deadline deadline);
         ~Lease();
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -45,9 +50,19 @@ private:
     };
 
     void Transact(const char* begin, bool writing, const std::function<void()>& work);
+    // One of the connections this process may open, or false at `deadline`.
+    // A condition variable, not std::counting_semaphore: libstdc++'s timed
+    // wait on a semaphore polls with sleeps of up to 64 ms, and a request
+    // would sleep on while a connection sat free.
+    bool TakeSlot(PostgresConnection::Deadline deadline);
+    void GiveSlot();
     void Migrate();
 
-    std::counting_semaphore<> _free;  // connections this process may still open or lease
+    const std::string _url;
+    const std::chrono::milliseconds _timeout;
+    std::mutex _slotsMutex;
+    std::condition_variable _slotFreed;
+    int _freeSlots;  // connections this process may still open or lease
     ConnectionPool<PostgresConnection> _pool;
 };
 

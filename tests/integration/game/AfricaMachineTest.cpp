@@ -25,6 +25,7 @@
 
 namespace {
 
+using testsupport::BadAnswer;
 using testsupport::Count;
 using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
@@ -238,19 +239,11 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
 
-struct BadAnswer {
-    const char* name;
-    std::function<void(nlohmann::json&)> rewrite;
-    // A piece of the log line that says what was wrong.
-    const char* logged;
-};
-
 class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
 protected:
     std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(
-            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
+        return testsupport::RewrittenUrl(rewriter, server.Port(),
+                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
     }
 
     std::unique_ptr<SpinAnswerRewriter> rewriter;

@@ -6,15 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/economy/FirstPurchasePopup.h"
 #include "game/economy/Player.h"
+#include "game/economy/PurchaseDialog.h"
 #include "game/economy/RewardPopup.h"
 #include "game/foundation/Logger.h"
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
+#include "game/ui/LinkPopup.h"
+#include "game/ui/ToolBox.h"
+#include "game/ui/options/OptionLinks.h"
 #include "server/admin/AdminCommands.h"
 #include "server/storage/Database.h"
 #include "tests/integration/game/ClientInLobby.h"
@@ -106,7 +111,7 @@ TEST_F(InTheLobby, ARewardNotDueCountsDownEachSecondAndTurnsReadyAtZero) {
     EXPECT_TRUE(reward->IsReady());
 }
 
-TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
+TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorGrantsNothingAndMayBeMadeAgain) {
     EnterLobbyWithRewardIn(3600);
     clientSeconds += 7200;  // the device's clock runs ahead of the server's
     driver.RunFrames(1);
@@ -117,9 +122,14 @@ TEST_F(InTheLobby, AClaimTheServerRefusesShowsItsErrorAndGrantsNothing) {
     driver.RunFrames(10);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
+    EXPECT_FALSE(reward->IsSending());
+
+    Click("ResetBtn");
+    Click("CollectTimedReward");
+    EXPECT_TRUE(driver.RunUntil([this] { return Claims() == 2; }, 5)) << "the press after a refusal claims again";
 }
 
-TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight) {
+TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndEndsTheClaim) {
     EnterLobbyWithRewardIn(0);
     const std::int64_t before = Balance();
     reward->TryGetReward();
@@ -127,7 +137,21 @@ TEST_F(InTheLobby, TheServerGoneMidClaimShowsTheFailureAndLeavesTheClaimInFlight
     ASSERT_TRUE(driver.RunUntil([this] { return ErrorShown(); }, 60));
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Balance(), before);
-    EXPECT_TRUE(reward->IsSending()) << "the pipeline keeps the claim and may send it again";
+    EXPECT_FALSE(reward->IsSending()) << "the player may claim again";
+}
+
+TEST_F(InTheLobby, ALinkTheSystemCannotOpenShowsItsAddressUntilClosed) {
+    engine::Application::SetUrlOpener([](const std::string&) { return false; });
+    EnterLobbyWithRewardIn(3600);
+    Click("OpenOptions");
+    Click("Help");
+    const auto* popup = driver.GetEngine().Scenes().FindObjectOfType<LinkPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->Description->text, OptionLinks::Current().supportEmail);
+    Click("CloseLink");
+    EXPECT_EQ(driver.GetEngine().Scenes().FindObjectOfType<LinkPopup>(), nullptr);
+    engine::Application::SetUrlOpener({});
 }
 
 TEST_F(InTheLobby, TheStarterPackIsOfferedAtALobbyStartOnceARun) {
@@ -172,6 +196,20 @@ TEST_F(InTheLobby, TheSocialInvitationIsOfferedOnceARunAndClosesWhenTheLoginGoes
     driver.RunFor(1);
     EXPECT_FALSE(invitationShown()) << "once a run";
     EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr) << "still logged in";
+}
+
+TEST_F(InTheLobby, TheSocialInvitationOpensOverAPopupAlreadyUp) {
+    FacebookRewardPopup::IsShowInSession = true;  // not offered at the lobby's start
+    EnterLobbyWithRewardIn(3600);
+    PurchaseDialog* dialog = ToolBox::UI->ShowPopup<PurchaseDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    engine::GameObject* hidden = driver.GetEngine().Scenes().FindObject("FacebookRewardPopup", true);
+    ASSERT_NE(hidden, nullptr);
+    auto* invitation = hidden->GetComponent<FacebookRewardPopup>();
+    invitation->Show();
+    ASSERT_EQ(invitation->Owner().Parent(), dialog->Owner().Parent());
+    EXPECT_GT(invitation->Owner().SiblingIndex(), dialog->Owner().SiblingIndex()) << "drawn over the dialog";
 }
 
 TEST_F(InTheLobby, WritingTheAvatarRedrawsTheLobbysAndNoneBringsBackTheDefault) {

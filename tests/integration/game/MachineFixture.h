@@ -218,4 +218,22 @@ inline nlohmann::json& Result(nlohmann::json& answer) {
     return answer;
 }
 
+// A damaged spin answer for a table of them.
+struct BadAnswer {
+    const char* name;
+    // Damages the result (the object holding the offsets).
+    std::function<void(nlohmann::json&)> rewrite;
+    // A piece of the log line that says what was wrong.
+    const char* logged;
+};
+
+// The client's address through a proxy, kept in `proxy`, that hands the
+// result of every `/spin` answer to `rewriteResult`.
+inline std::string RewrittenUrl(std::unique_ptr<SpinAnswerRewriter>& proxy, int serverPort,
+                                std::function<void(nlohmann::json&)> rewriteResult) {
+    proxy = std::make_unique<SpinAnswerRewriter>(
+        serverPort, [rewriteResult](nlohmann::json& answer) { rewriteResult(Result(answer)); });
+    return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
+}
+
 }  // namespace testsupport

@@ -111,6 +111,44 @@ TEST_F(Profile, EachOpeningReadsThePlayerAnewAndShowsBalancesUngroupedTheVipMark
     EXPECT_EQ(engine::GameObject::Find("Vip"), nullptr);
 }
 
+TEST_F(Profile, OpenedOfflineItShowsWhatTheDeviceKnowsOfThePlayer) {
+    BaseResponsePlayer known = Model().Data();
+    known.balance = 777777;
+    known.level = 6;
+    Model().SetPlayerData(known);
+    server.Stop();
+    Click("OpenProfile");
+    driver.RunFrames(2);
+    EXPECT_EQ(Shown("ProfileCoins"), "777777");
+    EXPECT_EQ(Shown("ProfileGems"), std::to_string(Model().CristalBalance()));
+    EXPECT_EQ(Shown("ProfileLevel"), "Level 6");
+    EXPECT_EQ(Shown("PlayerName"), Model().Name());
+}
+
+TEST_F(Profile, AnOpenProfileShowsTheNewRecordAndAvatarAtOnce) {
+    OpenProfile();
+    BaseResponsePlayer renamed = Model().Data();
+    renamed.name = "Renamed";
+    renamed.balance += 100000;
+    Model().SetPlayerData(renamed);
+    EXPECT_EQ(Shown("PlayerName"), "Renamed");
+    EXPECT_EQ(Shown("ProfileCoins"), std::to_string(renamed.balance));
+    const std::shared_ptr<engine::Sprite> picture = engine::Sprite::SolidColor(64, 64, {0, 1, 0, 1});
+    Model().SetAvatar(picture);
+    EXPECT_EQ(engine::GameObject::Find("ChooseAvatar")->FindChild("Avatar")->GetComponent<engine::Image>()->sprite,
+              picture);
+}
+
+TEST_F(Profile, InviteAndShareWhileLoggedOutAskToLogIn) {
+    for (const char* press : {"SocialRequest", "SocialShare"}) {
+        OpenProfile();
+        Click(press);
+        EXPECT_NE(engine::GameObject::Find("ConfirmLogin"), nullptr) << press;
+        Click("CancelLogin");
+        Click("CloseProfile");
+    }
+}
+
 TEST_F(Profile, TheLevelBarSpringsFromNothingToItsShareInFourTenthsOfASecondWhileTheGameIsPaused) {
     Admin([](slotserver::AdminCommands& admin, int64_t player) { admin.SetExperience(player, 3000000); });
     OpenProfile();  // the bar shows the record held when it opens; this opening reads the new one

@@ -7,12 +7,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "game/economy/Player.h"
+#include "game/economy/RewardPopup.h"
+#include "game/foundation/Tarvo_Utility.h"
 #include "game/net/ServerAction.h"
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
@@ -180,6 +183,11 @@ TEST_F(SocialLogin, AFirstLoginLinksTheAccountAndFillsNameEmailPictureAndFriends
     EXPECT_EQ(loginsFired, 1);
     EXPECT_EQ(player.FB_Data().fbUserId, user.userId);
     EXPECT_EQ(player.Balance(), before + settings.socialLinkCoins);
+    const RewardPopup* reward = driver.GetEngine().Scenes().FindObjectOfType<RewardPopup>();
+    ASSERT_NE(reward, nullptr) << "the link's coins are shown";
+    EXPECT_TRUE(reward->IsShow());
+    EXPECT_EQ(reward->Owner().FindDescendant("Coins")->GetComponentInChildren<engine::Text>()->text,
+              Tarvo_Utility::FormatStringNumberWithSpace(settings.socialLinkCoins));
     EXPECT_EQ(player.Name(), user.firstName);
     EXPECT_EQ(player.Email(), user.email);
     EXPECT_NE(Player::Instance()->Model().Avatar(), nullptr);
@@ -253,6 +261,27 @@ TEST_F(SocialLogin, EveryLoginOfTheRunAppendsTheFriendsAgain) {
     ASSERT_EQ(friends.size(), 2 * user.friends.size());
     for (std::size_t i = 0; i < friends.size(); ++i) EXPECT_EQ(friends[i].Id, user.friends[i % user.friends.size()].id);
     EXPECT_EQ(loginsFired, 2);
+}
+
+TEST_F(SocialLogin, APictureThePlayerChoseStaysTheAvatarThroughTheLogin) {
+    PlayerModel& player = Player::Instance()->Model();
+    const std::shared_ptr<engine::Sprite> chosen = engine::Sprite::SolidColor(64, 64, {1, 0, 0, 1});
+    player.SetAvatar(chosen);
+    player.LocalStorage().LocalImage = "the chosen picture's file";
+    LogIn();
+    EXPECT_EQ(player.FB_Data().fbUserId, user.userId);
+    EXPECT_EQ(player.Avatar(), chosen);
+}
+
+TEST_F(SocialLogin, ALinkedPlayersFriendsAreFetchedWhenTheNextRunResumesTheLogin) {
+    LogIn();
+    const std::string token = FacebookManager::AuthToken().value_or("");
+    Player::Instance()->Model().Friends().clear();  // what a new run knows
+    UseSocialSecret(settings.socialTokenSecret);  // the new run's library
+    FacebookManager::Init(token);
+    Settle();
+    ASSERT_TRUE(FacebookManager::IsLogin());
+    EXPECT_EQ(Player::Instance()->Model().Friends().size(), user.friends.size());
 }
 
 // Both accounts hold progress: the merge popup shows both sides, and the

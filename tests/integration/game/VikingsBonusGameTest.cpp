@@ -16,6 +16,7 @@
 #include "game/net/ServerInfo.h"
 #include "game/net/records/RecordReader.h"
 #include "game/scenes/SceneKit.h"
+#include "game/slots/core/IBonusHost.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/vikings/VikingsBonusGame.h"
 #include "game/slots/themes/vikings/VikingsBonusScreen.h"
@@ -36,6 +37,17 @@ testsupport::ModelAnswer RecordBonus(std::uint64_t seed) {
     return answer;
 }
 
+// The machine the game returns to: its HUD's bonus-win popup, and how often it opened.
+class MachineStandIn : public IBonusHost {
+public:
+    void HideSlots() override {}
+    void OpenSlots() override { ++opened; }
+    void ShowBonusWinPopup(std::function<void()> onClosed) override {
+        UIInGame::Instance()->ShowBonusWinPopup(std::move(onClosed));
+    }
+    int opened = 0;
+};
+
 // The shield-and-rune game alone on a 1080 x 1920 headless screen, on the
 // virtual clock, with the answers the server gave.
 class VikingsBonusScreenTest : public ::testing::Test {
@@ -48,6 +60,7 @@ protected:
             GameObject& root = SceneKit::ScreenRoot(scene, "UIInGame");
             GameObject& design = SceneKit::DesignArea(root);
             game = &VikingsBonusScreen::Build(design);
+            game->host = &machine;
             // The machine's bonus-win popup, as its HUD will hold it.
             UIInGame& ui = root.AddComponent<UIInGame>();
             GameObject& popup = SceneKit::Box(design, "BonusWinPopup", {{140, 760}, {800, 400}});
@@ -61,6 +74,7 @@ protected:
         closes = game->OnClose.Subscribe([this] { ++closed; });
     }
     void TearDown() override { ServerInfo::Delete(); }
+    MachineStandIn machine;
     virtual engine::Vec2 Canvas() const { return {1080, 1920}; }
 
     void Answer(const testsupport::ModelAnswer& recorded) {
@@ -152,6 +166,7 @@ TEST_F(VikingsBonusScreenTest, TheServersGamePlaysThroughItsShieldsToTheServersW
     EXPECT_EQ(popup.FindChild("BonusWin")->GetComponent<engine::Text>()->text,
               Tarvo_Utility::FormatStringNumberWithSpace(Result().bonusWin));
     EXPECT_TRUE(game->IsActive) << "the machine credits the win only when the popup ends";
+    EXPECT_EQ(machine.opened, 1) << "the machine is back behind the popup";
     EXPECT_EQ(closed, 0);
 
     driver.RunFor(UIInGame::BONUS_WIN_SECONDS + 0.1);

@@ -41,6 +41,7 @@ TEST_P(CrashRecovery, AKilledServerRestartsWithEveryAcknowledgedSpin) {
     constexpr int ACKNOWLEDGED_BEFORE_KILL = 2000;
     testsupport::TempFolder dir;
     const TestStorage storage(GetParam(), dir);
+    ASSERT_STORAGE_READY(storage);
     const slotserver::ServerSettings settings = testsupport::ShippedServerSettings();
     auto server = std::make_unique<ServerProcess>(storage.Settings(), dir, "first");
     ASSERT_GT(server->Port(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "server/GameServer.h"
@@ -22,15 +23,23 @@ class ServerFixture : public ::testing::TestWithParam<TestStorage::Kind> {
 protected:
     static constexpr int64_t START_TIME = 1767225600;  // 2026-01-01T00:00:00Z
 
-    ServerFixture() : clock(START_TIME), settings(ShippedServerSettings()), storage(GetParam(), dir) {
+    using Adjustment = std::function<void(slotserver::ServerSettings&, slotserver::ServerOptions&)>;
+
+    // `adjust` changes the settings and options before the server starts.
+    explicit ServerFixture(const Adjustment& adjust = {})
+        : clock(START_TIME), settings(ShippedServerSettings()), storage(GetParam(), dir) {
         settings.storage = storage.Settings();
+        if (!storage.Missing().empty()) return;
         slotserver::ServerOptions options;
         options.modelsDir = SourceDir() / "assets" / "models";
         options.seed = 20240501;
         options.logPath = dir.File("access.log");
         options.clock = &clock;
+        if (adjust) adjust(settings, options);
         server.Start(settings, options);
     }
+
+    void SetUp() override { ASSERT_STORAGE_READY(storage); }
 
     // A client holding the tokens of a brand-new device account.
     std::unique_ptr<ApiClient> NewPlayer() {

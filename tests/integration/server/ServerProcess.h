@@ -25,8 +25,7 @@ class ServerProcess {
 public:
     ServerProcess(const slotserver::StorageSettings& storage, const TempFolder& dir, const std::string& name,
                   const nlohmann::json& overrides = nlohmann::json::object()) {
-        const char* binaryDir = std::getenv("SLOTS_BINARY_DIR");
-        const std::string binary = std::string(binaryDir ? binaryDir : ".") + "/server/slots-server";
+        const std::string binary = (BinaryDir() / "server" / "slots-server").string();
         const std::string settings = WriteSettings(storage, overrides, dir.File(name + ".json")).string();
         const std::string models = (SourceDir() / "assets" / "models").string();
         const std::string log = dir.File(name + ".log").string();

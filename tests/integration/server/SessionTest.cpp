@@ -92,7 +92,7 @@ TEST_P(Session, AThousandSpinsReconcileTheBalanceSpinBySpin) {
         }
         const bool standard = result["currMode"] == "STANDARD";
         balance += (standard ? -bet : 0) + result["win"].get<int64_t>();
-        experience += standard ? bet : 0;
+        experience += standard ? bet * settings.experiencePerCoin : 0;
         ASSERT_EQ(result["balance"], balance) << "spin " << i << " " << result.dump();
         ASSERT_EQ(result["exp"], experience) << "spin " << i;
         ++spun;

@@ -61,10 +61,12 @@ class SharedDatabase : public ::testing::Test {
 protected:
     SharedDatabase() : settings(testsupport::ShippedServerSettings()), storage(TestStorage::Kind::Postgres, dir) {}
 
+    void SetUp() override { ASSERT_STORAGE_READY(storage); }
+
     void StartServers(int count) {
         for (int i = 0; i < count; ++i) {
             servers.push_back(std::make_unique<ServerProcess>(storage.Settings(), dir, "server" + std::to_string(i)));
-            ASSERT_GT(servers.back()->Port(), 0);
+            ASSERT_GT(servers.back()->Port(), 0) << "slots-server " << i << " did not start";
         }
     }
 
@@ -81,7 +83,7 @@ protected:
 TEST_F(SharedDatabase, FiftyDevicesOfOneAccountOverThreeProcessesReconcileExactly) {
     constexpr int DEVICES = 50;
     constexpr int SPINS = 10;
-    StartServers(3);
+    ASSERT_NO_FATAL_FAILURE(StartServers(3));
     auto first = ClientOf(0);
     ASSERT_EQ(first->FetchTokens(settings.clientCredentials)->status, 200);
     const int bet = ApiClient::Json(first->Get("/slots/0"))["bets"][0];
@@ -162,7 +164,7 @@ TEST_F(SharedDatabase, OneKeySentToTwoProcessesAtOnceSpinsOnce) {
 }
 
 TEST_F(SharedDatabase, ATokenRefreshedInOneProcessIsRefusedByAnotherAtOnce) {
-    StartServers(2);
+    ASSERT_NO_FATAL_FAILURE(StartServers(2));
     auto here = ClientOf(0);
     ASSERT_EQ(here->FetchTokens(settings.clientCredentials)->status, 200);
     auto there = ClientOf(1);

@@ -249,6 +249,21 @@ TEST_F(RenderFixture, WithoutDrawingEveryFrameOnlyCapturesDraw) {
     EXPECT_EQ(draws, 2);
 }
 
+TEST_F(RenderFixture, ATextureUnusedForItsFramesGoesWhileItsSpriteLivesAndComesBackWhenDrawn) {
+    const std::shared_ptr<Sprite> kept = Sprite::SolidColor(8, 8, RED);  // as the art cache keeps a picture
+    GameObject& object = AddImage("Kept", Color::White(), {40, 40});
+    object.GetComponent<Image>()->sprite = kept;
+    renderer->Render(driver.GetEngine().Scenes());
+    const std::size_t drawn = renderer->TextureCount();
+    object.SetActive(false);  // the screen that showed it is left
+    for (std::uint64_t frame = 0; frame <= Renderer::UNUSED_TEXTURE_FRAMES; ++frame) {
+        renderer->Render(driver.GetEngine().Scenes());
+    }
+    EXPECT_LT(renderer->TextureCount(), drawn);
+    object.SetActive(true);
+    EXPECT_TRUE(IsRed(Draw(), 50, 50));
+}
+
 TEST_F(RenderFixture, RotationTurnsTheRectAndAHorizontalSquashHidesIt) {
     GameObject& bar = AddImage("Bar", RED, {80, 10});
     PixelBuffer pixels = Draw();

@@ -112,6 +112,22 @@ TEST_F(TextFixture, LongTextWrapsAtTheRectWidthAndLineBreaksAreKept) {
     EXPECT_LE(ink.right, 390);
 }
 
+TEST_F(TextFixture, AWordWiderThanTheLineBreaksBetweenItsCharacters) {
+    label->style.fontSize = 24;
+    label->text = "W";
+    const float oneLine = label->PreferredSize().y;
+    for (const char* word :
+         {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "ééééééééééééééééééééééééééééééééééééééééééééééééééé"}) {
+        label->text = std::string("Hi ") + word;
+        const Vec2 wrapped = label->PreferredSize();
+        EXPECT_LE(wrapped.x, 380) << word;
+        EXPECT_GT(wrapped.y, oneLine * 2.8f) << "the short word, then the long one in pieces: " << word;
+        const Ink ink = InkOf(Draw());
+        EXPECT_GE(ink.left, 10) << word;
+        EXPECT_LE(ink.right, 390) << word;
+    }
+}
+
 TEST_F(TextFixture, BestFitShrinksTheFontUntilTheTextFits) {
     label->OwnerTransform().Stretch(150, 80, 150, 80);  // 100 x 40
     label->style.wrap = false;

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(UIInputField, InputFieldFilter,
                          ::testing::Values(FilterCase{Type::Standard, 5, "héllo wörld", "héllo"},
                                            FilterCase{Type::Standard, 0, "a\tb\n", "ab"},
                                            FilterCase{Type::Standard, 0, "ok\xC3", "ok"},  // cut mid-character
+                                           // An emoji the font has no glyph for would be a box.
+                                           FilterCase{Type::Standard, 0, "Hot \xF0\x9F\x94\xA5!", "Hot !"},
                                            FilterCase{Type::IntegerNumber, 0, "-12-3a4", "-1234"},
                                            FilterCase{Type::DecimalNumber, 0, "3.1.4", "3.14"},
                                            FilterCase{Type::Alphanumeric, 3, "a b_c9", "abc"}));

@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "server/game/BalanceRule.h"
 #include "server/game/LevelRule.h"
 #include "server/game/NameRule.h"
 #include "tests/support/ApiErrorStatus.h"
+#include "tests/support/ServerTestSettings.h"
 
 namespace slotserver {
 namespace {
@@ -52,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a\xE2\xA0\x80", false},  // braille blank
                       NameCase{"a\xEF\xB7\x90", false},  // noncharacter U+FDD0
                       NameCase{"a\xF0\x9F\xBF\xBF", false},  // noncharacter U+1FFFF
+                      NameCase{"Lucky \xF0\x9F\x98\x80", false},  // an emoji, U+1F600
+                      NameCase{"a\xF0\x90\x8C\x80", false},  // Old Italic, beyond the font
                       NameCase{"\xED\x95\x9C\xEA\xB8\x80", true},  // Hangul syllables
                       NameCase{"Vie\xCC\x82\xCC\x81t", true},  // two marks on one letter
                       NameCase{"Ze\xCC\x81\xCC\x82\xCC\x83", false},  // three marks on one letter
@@ -90,6 +97,54 @@ TEST(LevelRule, TheClientsBarStaysWithinTheLevelWeSend) {
 
 TEST(LevelRule, ExperienceBeyondTheLastLevelStaysAtIt) {
     EXPECT_EQ(LevelRule::LevelFor(INT64_MAX), LevelRule::MAX_LEVEL);
+}
+
+struct LevelRow {
+    int level;
+    int64_t spins;  // from level 1
+    int64_t spinsFromBefore;
+};
+
+// The table of spins per level in docs/PROTOCOL.md.
+std::vector<LevelRow> DocumentedLevelRows() {
+    std::ifstream protocol(testsupport::SourceDir() / "docs" / "PROTOCOL.md");
+    const std::regex row(R"(\| (\d+) \| (\d+) \| (\d+) \|)");
+    std::vector<LevelRow> rows;
+    std::smatch cells;
+    for (std::string line; std::getline(protocol, line);) {
+        if (std::regex_match(line, cells, row)) {
+            rows.push_back({std::stoi(cells[1]), std::stoll(cells[2]), std::stoll(cells[3])});
+        }
+    }
+    return rows;
+}
+
+// Standard spins of `bet` a new account needs to reach `level`.
+int64_t SpinsToReach(int level, int64_t bet, const ServerSettings& settings) {
+    const int64_t perSpin = bet * settings.experiencePerCoin;
+    return (LevelRule::ExperienceAtStart(level) + perSpin - 1) / perSpin;
+}
+
+TEST(LevelRule, TheShippedExperienceGivesTheDocumentedSpinsPerLevel) {
+    const ServerSettings settings = testsupport::ShippedServerSettings();
+    constexpr int64_t SMALLEST_BET = 100;
+    const std::vector<LevelRow> rows = DocumentedLevelRows();
+    ASSERT_FALSE(rows.empty()) << "no table of spins per level in docs/PROTOCOL.md";
+    int64_t before = 0;
+    for (const LevelRow& row : rows) {
+        EXPECT_EQ(SpinsToReach(row.level, SMALLEST_BET, settings), row.spins) << "level " << row.level;
+        EXPECT_EQ(row.spins - before, row.spinsFromBefore) << "level " << row.level;
+        before = row.spins;
+    }
+    // The machines open about where a newcomer's first hour of play wants them.
+    const struct {
+        int level;
+        int64_t aboutSpins;
+    } openings[] = {{3, 30}, {5, 100}, {8, 300}, {12, 1000}};
+    for (const auto& opening : openings) {
+        const auto spins = static_cast<double>(SpinsToReach(opening.level, SMALLEST_BET, settings));
+        EXPECT_NEAR(spins / static_cast<double>(opening.aboutSpins), 1.0, 0.35) << "level " << opening.level;
+    }
 }
 
 TEST(BalanceRule, ACreditPastTheMaximumIsRefusedEvenWhereInt64WouldWrap) {

@@ -30,6 +30,8 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
         R"({"clientCredentials":"","storeReceiptSecret":"s","socialTokenSecret":"t"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":"1h"})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":0})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","experiencePerCoin":-1})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","experiencePerCoin":1000001})",
         // Numbers beyond the field: one would wrap to 1, the other is undefined to convert.
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","startingLevel":4294967297})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","workTokenSeconds":1e300})",
@@ -41,6 +43,9 @@ TEST(ServerSettings, MissingSecretsAndWrongTypesAreRefused) {
             "storage":{"kind":"postgres","url":"host=db"}})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
             "storage":{"kind":"postgres","url":"postgresql://db/slots","connections":0}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t",
+            "storage":{"kind":"postgres","url":"postgresql://db/slots","timeoutMilliseconds":0}})",
+        R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","queuedRequestsPerPlayer":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","accountsPerAddressPerMinute":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxConnections":0})",
         R"({"clientCredentials":"c","storeReceiptSecret":"s","socialTokenSecret":"t","maxBodyBytesInFlight":-1})",
@@ -61,11 +66,13 @@ TEST(ServerSettings, TheStorageIsSqliteUnlessItNamesAPostgresDatabase) {
 
     const StorageSettings shared =
         ServerSettings::Parse("{" + secrets +
-                              R"(,"storage":{"kind":"postgres","url":"postgresql://db/slots","connections":4}})")
+                              R"(,"storage":{"kind":"postgres","url":"postgresql://db/slots","connections":4,)"
+                              R"("timeoutMilliseconds":250}})")
             .storage;
     EXPECT_EQ(shared.kind, StorageSettings::Kind::Postgres);
     EXPECT_EQ(shared.url, "postgresql://db/slots");
     EXPECT_EQ(shared.connections, 4);
+    EXPECT_EQ(shared.timeout.count(), 250);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ void DressSistersIcon(GameObject& icon, int id) {
     if (!tall) {
         // In the icon's 100 units: each row's share of the fill covers one row exactly.
         tall = &TopCentred(icon, "Tall", {100, 100 / SlotsSisters::FILL_PER_ROW});
-        tall->transform.localPosition = {0, -50, 0};
         tall->AddComponent<engine::Animator>().Map("Anim", engine::Clip::Pulse(1.06f, 0.5f, 3));
         tall->AddComponent<SummerWinterGirl>().cardImage = FilledPicture(*tall, nullptr);
         tall->SetAsFirstSibling();

@@ -7,8 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Tarvotween.h"
 #include "game/net/ServerInfo.h"
-#include "game/slots/core/Slots.h"
-#include "game/slots/core/UIInGame.h"
 
 void VikingsBonusGame::Start() {
     if (!bonusGameUI && Owner().ChildCount() > 0) bonusGameUI = Owner().Child(0);
@@ -56,7 +54,7 @@ void VikingsBonusGame::SetupGame() {
     if (mult) mult->text = "1";
     if (total) total->text = "0";
     // A game without numbers to reveal still ends, with the server's bonusWin.
-    if (_board->Over()) Finish();
+    if (_board->Over()) Conclude();
 }
 
 void VikingsBonusGame::WriteCoefficients(const std::vector<int>& coefficients) {
@@ -73,7 +71,7 @@ void VikingsBonusGame::TapShield(int shield) {
     const auto k = static_cast<std::size_t>(shield);
     if (k < shieldRunes.size() && shieldRunes[k]) shieldRunes[k]->interactable = false;
     if (k < shieldNumbers.size() && shieldNumbers[k]) shieldNumbers[k]->text = std::to_string(_board->LastNumber());
-    if (_board->Over()) Finish();
+    if (_board->Over()) Conclude();
 }
 
 void VikingsBonusGame::PlaceRune(const RuneBoard::Cell& cell, int shield) {
@@ -93,7 +91,7 @@ void VikingsBonusGame::PlaceRune(const RuneBoard::Cell& cell, int shield) {
     engine::Tweens::PunchScale(rune, {1.2f, 1.2f}, PUNCH_SECONDS, 10, 1);
 }
 
-void VikingsBonusGame::Finish() {
+void VikingsBonusGame::Conclude() {
     engine::Ref<VikingsBonusGame> self(*this);
     // A delayed call cannot be cancelled: one due for an earlier game does nothing.
     const int round = _round;
@@ -104,7 +102,7 @@ void VikingsBonusGame::Finish() {
     Tarvotween::OnDelayEnd(
         *this,
         [self, round] {
-            if (self->_round == round) self->EndGame();
+            if (self && self->_round == round) self->EndGame();
         },
         RESULT_SECONDS);
 }
@@ -145,17 +143,5 @@ void VikingsBonusGame::ClearBoard() {
 
 void VikingsBonusGame::EndGame() {
     ClearBoard();
-    if (Slots* slots = Slots::Instance()) slots->OpenSlots();
-    Close();
-    engine::Ref<VikingsBonusGame> self(*this);
-    auto end = [self] {
-        if (!self) return;
-        self->IsActive = false;
-        self->OnClose.Invoke();
-    };
-    if (UIInGame* ui = UIInGame::Instance()) {
-        ui->ShowBonusWinPopup(end);
-    } else {
-        end();
-    }
+    Finish();
 }

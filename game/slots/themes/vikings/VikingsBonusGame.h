@@ -49,12 +49,15 @@ public:
     void TapShield(int shield);
     const RuneBoard* Board() const { return _board ? &*_board : nullptr; }
     bool ShowingResult() const { return _showingResult; }
+    // The result shows by itself until the game closes.
+    bool AtRest() const override { return !_showingResult; }
 
 private:
     RuneBoard::Limits Limits() const;
     void WriteCoefficients(const std::vector<int>& coefficients);
     void PlaceRune(const RuneBoard::Cell& cell, int shield);
-    void Finish();
+    // The sequence is used up: the result now, the win effect and the end later.
+    void Conclude();
     void ShowResult();
     void PlayWinEffect();
     void EndGame();

@@ -79,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--window", "1080"}, "bad value '1080' for --window"},
                       BadArguments{{"--window=10x20"}, "bad value '10x20' for --window"},
                       BadArguments{{"--social-user="}, "bad value '' for --social-user"},
-                      BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"}));
+                      BadArguments{{"--window=800x600x2"}, "bad value '800x600x2' for --window"},
+                      BadArguments{{"--screenshot-at", "0"}, "bad value '0' for --screenshot-at"},
+                      BadArguments{{"--replay", "a.gz", "--record", "b.gz"}, "it takes no --record"}));
+
+TEST(CommandLine, ARecordKeepsTheOptionsThatShapeTheRunAndDropsThoseOfTheRecordingRunOnly) {
+    std::string error;
+    const auto line =
+        CommandLine::Parse({"--headless", "--fast", "--seed", "7", "--record", "run.gz", "--script", "a.bot",
+                            "--exit-after=3", "--data-dir", "/tmp/d", "--screenshot-dir", "s", "--window=1080x2340",
+                            "--social-user", "2", "--dev-server", "http://127.0.0.1:9"},
+                           &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->record, std::filesystem::path("run.gz"));
+    EXPECT_EQ(line->ReplayArguments(),
+              (std::vector<std::string>{"--fast", "--seed=7", "--window=1080x2340", "--social-user=2",
+                                        "--dev-server=http://127.0.0.1:9"}));
+    // What a record keeps reads back as the same run.
+    const auto again = CommandLine::Parse(line->ReplayArguments(), &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->seed, 7u);
+    EXPECT_EQ(again->devServers, (std::vector<std::string>{"http://127.0.0.1:9/slots-app/api"}));
+}
+
+TEST(CommandLine, AReplayTakesItsFileAndTheFramesToScreenshot) {
+    std::string error;
+    const auto line = CommandLine::Parse(
+        {"--replay", "player.jsonl.gz", "--headless", "--screenshot-at", "120", "--screenshot-at=900"}, &error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->replay, std::filesystem::path("player.jsonl.gz"));
+    EXPECT_EQ(line->screenshotAt, (std::vector<std::uint64_t>{120, 900}));
+}
 
 }  // namespace

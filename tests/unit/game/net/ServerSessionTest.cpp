@@ -603,6 +603,40 @@ TEST_F(Session, ANewAddressDropsTheSessionAndOptionallyTheTokens) {
     EXPECT_EQ(transport.sent.back().request.url, "http://127.0.0.1:10/slots-app/api/auth/tokens");
 }
 
+TEST_F(Session, ASwitchEndsEveryRequestOfTheOldServer) {
+    StartInitialised();
+    const std::string oldToken = tokens.kept->workToken.TokenToString();
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 401);  // kept, waiting for the refresh now on its way
+    GetPlayer();
+    GetPlayer();
+
+    const std::string newServer = "http://127.0.0.1:10/slots-app/api";
+    ASSERT_TRUE(session.ReInitToNewServerAddress(newServer, false));
+    transport.Answer(ServerAction::REFRESH_TOKEN, 200, TokenAnswer("late-refresh"));
+    transport.Answer(ServerAction::PLAYER_DATA, 500);
+    transport.Answer(ServerAction::PLAYER_DATA, 401);
+    driver.RunFrames(5);
+
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(ui.errors.empty()) << ui.errors.front().text;
+    EXPECT_EQ(transport.CountSent(ServerAction::REFRESH_TOKEN), 1);
+    EXPECT_EQ(transport.CountSent(ServerAction::PLAYER_DATA), 3) << "the kept request is not sent on";
+    EXPECT_NE(tokens.kept->workToken.id, "late-refresh");
+
+    session.InitServer();
+    transport.Answer(ServerAction::GET_TOKEN, 200, TokenAnswer("new-work"));
+    GetPlayer();
+    transport.Answer(ServerAction::PLAYER_DATA, 200, "{}");
+    ASSERT_EQ(answers.size(), 1u);
+    for (const FakeTransport::Exchange& exchange : transport.sent) {
+        if (!exchange.request.url.starts_with(newServer)) continue;
+        EXPECT_NE(HeaderOf(exchange.request, "Authorization").value_or(""), "Bearer " + oldToken)
+            << exchange.request.url;
+    }
+    EXPECT_EQ(transport.CountSent(ServerAction::PLAYER_DATA), 4);
+}
+
 TEST_F(Session, AnswersArrivingAfterTheSessionIsGoneAreIgnored) {
     auto shortLived = std::make_unique<ServerSession>(
         ServerSession::Services{transport, tokens, connection, {}, [] { return NOW; }}, SERVER, CREDENTIALS);

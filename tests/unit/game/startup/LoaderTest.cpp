@@ -53,7 +53,9 @@ protected:
         window.SetActive(false);
         GameObject& loaderObject = scene.CreateObject("BoxLoader");
         loader = &loaderObject.AddComponent<BoxLoader>();
-        loader->SetReferences({templates, progress, bar, percent, terms});
+        GameObject& notice = ui.CreateChild("ServerUnreachable");
+        loader->SetReferences({templates, progress, bar, percent, terms, notice});
+        unreachableNotice = &notice;
         progressRoot = &progress;
         termsWindow = &window;
         this->bar = &bar;
@@ -73,6 +75,7 @@ protected:
     BoxLoader* loader = nullptr;
     GameObject* progressRoot = nullptr;
     GameObject* termsWindow = nullptr;
+    GameObject* unreachableNotice = nullptr;
     engine::Image* bar = nullptr;
     engine::Text* percent = nullptr;
 };
@@ -143,6 +146,17 @@ TEST_F(Loader, WithoutServiceTemplatesTheBarShowsTheInitValueWhileTheSessionIsAw
     EXPECT_FALSE(ServerInfo::Instance()->IsInit());
     EXPECT_GE(bar->fillAmount, 0.1f);
     EXPECT_LE(bar->fillAmount, 0.2f);
+}
+
+TEST_F(Loader, TenSecondsWithoutASessionSayTheServerCannotBeReachedAndTheWaitGoesOn) {
+    templates.clear();
+    engine::Preferences::Shared().SetInt(Terms::ID_TERMS, 1);
+    Start();
+    driver.RunFor(BoxLoader::UNREACHABLE_SECONDS - 1);
+    EXPECT_FALSE(unreachableNotice->ActiveSelf());
+    driver.RunFor(2);
+    EXPECT_TRUE(unreachableNotice->ActiveSelf());
+    EXPECT_TRUE(progressRoot->ActiveSelf()) << "the start-up still waits for the session";
 }
 
 TEST_F(Loader, CopiesEveryLoggedExceptionWithItsTraceToTheErrorLogWhileEnabled) {

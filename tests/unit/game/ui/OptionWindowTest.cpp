@@ -119,6 +119,26 @@ TEST_F(Options, TheServerSwitcherButtonShowsOnlyInDevelopmentBuilds) {
     }
 }
 
+TEST_F(Options, EveryPressOfTheServerSwitcherButtonOpensTheOneSwitcher) {
+    engine::Application::SetDebugBuild(true);
+    Load();
+    window->Open();
+    driver.RunFrames(1);
+    for (int press = 0; press < 3; ++press) {
+        Press("OpenServerSwitcher");
+        ViewServerSwither* switcher = driver.GetEngine().Scenes().FindObjectOfType<ViewServerSwither>();
+        ASSERT_NE(switcher, nullptr);
+        EXPECT_TRUE(switcher->Owner().ActiveInHierarchy());
+        switcher->Close();
+        driver.RunFrames(1);
+    }
+    const engine::GameObject& parent = *window->Owner().Parent();
+    int switchers = 0;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        switchers += parent.Child(i).GetComponent<ViewServerSwither>() ? 1 : 0;
+    EXPECT_EQ(switchers, 1);
+}
+
 TEST_F(Options, RatingStoresTheChoiceOpensTheStoreAndRunsTheCloseActionOnce) {
     Load();
     window->Open();

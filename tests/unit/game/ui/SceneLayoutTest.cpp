@@ -18,6 +18,8 @@
 #include "game/slots/core/ReelsChangeAnim.h"
 #include "game/slots/core/Slots.h"
 #include "game/slots/themes/africa/AfricaScene.h"
+#include "game/slots/themes/vikings/ShipCourse.h"
+#include "game/slots/themes/vikings/VikingsScene.h"
 #include "game/ui/widgets/ScreenShape.h"
 
 using engine::GameObject;
@@ -185,6 +187,33 @@ TEST_P(AfricaLayout, ThePaytablesDotsStandClearOfItsButtons) {
     }
 }
 
+class VikingsLayout : public SceneLayout {
+protected:
+    void SetUp() override {
+        VikingsScene::RegisterTemplates(driver.GetEngine().GetResources());
+        BuildFor(&VikingsScene::Build);
+    }
+};
+
+TEST_P(VikingsLayout, TheMachinesPartsStayWholeAndApart) {
+    ExpectApartAndOnScreen({"TopBar", "Title", "FreeSpinIndicator", "StandardCourse", "ShipGoal", "StandardReels/Frame",
+                            "WinPanel", "FreeSpinsPanel", "RespinsPanel", "BetPanel", "BetDown", "BetUp", "AutoSpin",
+                            "Spin", "OpenPaytable", "ReturnToLobby", "OpenShop"});
+}
+
+// The ship swings over its course, clear of the title and the plaques beside it.
+TEST_P(VikingsLayout, TheShipStaysClearOfTheTitleAndThePlaquesAtEveryPlace) {
+    GameObject* arm = const_cast<GameObject*>(Find("StandardReels")->Parent()->FindDescendant("Ship"));
+    ASSERT_NE(arm, nullptr);
+    for (const float angle : ShipCourse::ROTATIONS) {
+        arm->transform.localRotation = ShipCourse::RotationOf(angle);
+        const Rect ship = Of("Ship/Longship");
+        for (const char* part : {"Title", "FreeSpinIndicator", "ShipGoal", "TopBar"}) {
+            EXPECT_FALSE(Overlap(ship, Of(part))) << "at " << angle << " degrees the ship runs over " << part;
+        }
+    }
+}
+
 // A machine of reels of 3, 4, 4, 4 and 3 rows that stops outside-in, built by the kit.
 MachineValues TallMiddleValues() {
     MachineValues values;
@@ -243,5 +272,6 @@ const auto WINDOWS = ::testing::Values(Shape{{1080, 1920}}, Shape{{1080, 2340}},
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyLayout, WINDOWS);
 INSTANTIATE_TEST_SUITE_P(Windows, AfricaLayout, WINDOWS);
 INSTANTIATE_TEST_SUITE_P(Windows, KitLayout, WINDOWS);
+INSTANTIATE_TEST_SUITE_P(Windows, VikingsLayout, WINDOWS);
 
 }  // namespace

@@ -1,9 +1,13 @@
-// The AFRICA machine against the reference server in-process, headless on the
-// virtual clock:
-// - a frame while the reels spin with a line win and the big win's particles
-//   on screen: the engine's update (target at most 1 ms) and the software
-//   render at 1080 x 1920 (target at most 6 ms), apart; every iteration
-//   advances the game by one frame, so the reels move and the coins fly;
+// Every machine with a screen against the reference server in-process,
+// headless on the virtual clock, each benchmark once a machine (NAME/AFRICA,
+// NAME/VIKINGS, ...):
+// - a frame while the reels spin with the machine's feature effects, a line
+//   win and the big win's particles on screen: the engine's update (target at
+//   most 1 ms) and the software render at 1080 x 1920 (target at most 6 ms),
+//   apart; every iteration advances the game by one frame, so the reels move
+//   and the coins fly;
+// - the machine opened from the lobby: frames from its scene's first frame to
+//   its first interactive one, against its 30-frame opening;
 // - one standard spin from the press to the reels at rest, in game time,
 //   against what its waits and motions imply;
 // - resident memory after 100 and 1 000 fast spins (target at most 150 MB and
@@ -19,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +32,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/GameBoot.h"
@@ -34,6 +40,9 @@
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
+#include "game/slots/themes/vikings/VikingsBonusGame.h"
+#include "game/slots/themes/vikings/VikingsRespin.h"
+#include "game/slots/themes/vikings/VikingsSlotLogic.h"
 #include "game/startup/GameData.h"
 #include "game/startup/SceneController.h"
 #include "game/startup/Terms.h"
@@ -62,10 +71,31 @@ bool AtRest() {
     return Idle() && slots && slots->AtRest();
 }
 
-// The server and the client, AFRICA open and at rest.
+template <class T>
+std::vector<T*> AllOf(engine::TestDriver& driver) {
+    std::vector<T*> found;
+    driver.GetEngine().Scenes().ForEachLoadedScene([&found](const engine::Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) scene.Root(i).GetComponentsInChildren<T>(found);
+    });
+    return found;
+}
+
+class Machine;
+
+// What differs between the machines here: the level they open at, the
+// features they show in the densest frame, and one tap of their bonus game.
+struct MachineCase {
+    const char* name;
+    const char* experience;
+    // Puts the machine's own effects on screen; false when it could not.
+    bool (*features)(Machine& machine, benchmark::State& state);
+    void (*tapBonus)(engine::TestDriver& driver);
+};
+
+// The server and the client, the machine open and at rest.
 class Machine {
 public:
-    Machine() {
+    explicit Machine(const MachineCase& machine) : _case(machine) {
         engine::DataFolder::Use(_folder / "data");
         slotserver::ServerOptions options;
         options.dbPath = _folder / "server.db";
@@ -80,8 +110,8 @@ public:
         const std::string url = "http://127.0.0.1:" + std::to_string(_server.Port()) + "/slots-app/api";
         GameBoot::Start(driver.GetEngine(), {*settings, url, ClientPaths::Assets(testsupport::SourceDir()), 7});
         driver.RunUntil([] { return Idle() && !GameData::CurrentSlot().empty(); }, 30);
-        if (GameData::CurrentSlot() != "AFRICA") SceneController::Instance()->LoadScene("AFRICA");
-        driver.RunUntil(AtRest, 30);
+        if (machine.experience) Admin({"set-experience", "latest", machine.experience});
+        Open();
     }
     ~Machine() {
         GameBoot::Reset();
@@ -90,21 +120,51 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
+    struct Opening {
+        // Frames from the scene's first frame until the spin button takes a
+        // press, and until every feature of the opening (a ship's turn) rests.
+        int interactive = 0;
+        int atRest = 0;
+    };
+    // Opens the machine (again) and waits until it rests.
+    Opening Open() {
+        SceneController::Instance()->LoadScene(_case.name);
+        driver.RunUntil([this] { return driver.GetEngine().Scenes().ActiveSceneName() == _case.name; }, 30);
+        Opening opening;
+        for (int frame = 0; !AtRest() && frame < 60 * 30; ++frame) {
+            driver.RunFrames(1);
+            const Slots* slots = Slots::Instance();
+            if (!opening.interactive && Idle() && slots && slots->Ready && slots->SlotIsOpen()) {
+                opening.interactive = frame + 1;
+            }
+            opening.atRest = frame + 1;
+        }
+        return opening;
+    }
+
     // One press (two for a fast spin), played until the machine rests, a
-    // card game included.
+    // bonus game included.
     void Spin(bool fast) {
         Slots::Instance()->SpinButton();
         if (fast) Slots::Instance()->SpinButton();
         driver.RunFrames(15);
         driver.RunUntil(AtRest, 600);
         while (Slots::Instance()->IsBonusGameActive()) {
-            TapACard();
+            _case.tapBonus(driver);
             driver.RunFrames(30);
             driver.RunUntil(AtRest, 600);
         }
     }
 
-    // The spins the server stored for the player on AFRICA.
+    void Admin(const std::vector<std::string>& args) {
+        std::vector<std::string> command = args;
+        command.insert(command.end(), {"--db", (_folder / "server.db").string()});
+        std::ostringstream out;
+        std::ostringstream errors;
+        slotserver::RunAdminCli(command, out, errors);
+    }
+
+    // The spins the server stored for the player on the machine.
     long ServedSpins() const {
         std::ostringstream out;
         std::ostringstream errors;
@@ -115,27 +175,62 @@ public:
         return at == std::string::npos ? 0 : std::stol(text.substr(at + key.size()));
     }
 
+    const MachineCase& Case() const { return _case; }
+
     engine::TestDriver driver;
 
 private:
-    void TapACard() {
-        std::vector<AfrikaBonusGameCard*> cards;
-        driver.GetEngine().Scenes().ForEachLoadedScene([&cards](const engine::Scene& scene) {
-            for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-                scene.Root(i).GetComponentsInChildren<AfrikaBonusGameCard>(cards);
-            }
-        });
-        for (AfrikaBonusGameCard* card : cards) {
-            if (!card->rotated && card->IsInteractable()) {
-                engine::EventSystem::ClickObject(card->Owner());
+    MachineCase _case;
+    testsupport::TempFolder _folder;
+    slotserver::GameServer _server;
+};
+
+void TapACard(engine::TestDriver& driver) {
+    for (AfrikaBonusGameCard* card : AllOf<AfrikaBonusGameCard>(driver)) {
+        if (!card->rotated && card->IsInteractable()) {
+            engine::EventSystem::ClickObject(card->Owner());
+            return;
+        }
+    }
+}
+
+void TapAShield(engine::TestDriver& driver) {
+    for (VikingsBonusGame* game : AllOf<VikingsBonusGame>(driver)) {
+        for (const auto& shield : game->shieldRunes) {
+            if (shield && shield->interactable) {
+                engine::EventSystem::ClickObject(shield->Owner());
                 return;
             }
         }
     }
+}
 
-    testsupport::TempFolder _folder;
-    slotserver::GameServer _server;
-};
+bool NoFeatures(Machine&, benchmark::State&) { return true; }
+
+// The sticky respins' cards held on the reels and both ships turning.
+bool VikingsFeatures(Machine& machine, benchmark::State& state) {
+    machine.Admin({"force", "latest", "VIKINGS", "respin"});
+    machine.Spin(false);
+    const std::vector<VikingsRespin*> respins = AllOf<VikingsRespin>(machine.driver);
+    const std::vector<VikingsSlotLogic*> ships = AllOf<VikingsSlotLogic>(machine.driver);
+    if (respins.empty() || respins[0]->iconsList.empty() || ships.empty()) {
+        state.SkipWithError("no card is held");
+        return false;
+    }
+    state.counters["held_cards"] = static_cast<double>(respins[0]->iconsList.size());
+    for (const auto& ship : {ships[0]->standardShip, ships[0]->freespinShip}) {
+        engine::Tweens::Rotate(*ship, 82, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    return true;
+}
+
+const std::vector<MachineCase>& Machines() {
+    static const std::vector<MachineCase> machines{
+        {"AFRICA", nullptr, &NoFeatures, &TapACard},
+        {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
+    };
+    return machines;
+}
 
 // Spins the standard reels with a combination highlighted across the middle
 // row and the big win's coins flying.
@@ -172,19 +267,20 @@ float StripTravel(const Reel& reel, float before) {
     return std::fabs(reel.cardHandler->Child(0).transform.localPosition.y - before);
 }
 
-void FrameUpdate(benchmark::State& state) {
-    Machine machine;
+void FrameUpdate(benchmark::State& state, const MachineCase& which) {
+    Machine machine(which);
+    if (!which.features(machine, state)) return;
     BusyFrame(machine);
     if (!StillBusy(state)) return;
     for (auto _ : state) machine.driver.GetEngine().Step();
     if (!StillBusy(state)) return;
     state.counters["coins_in_flight"] = static_cast<double>(UIInGame::Instance()->bigWinParticles->AliveCount());
 }
-BENCHMARK(FrameUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Each iteration steps the game one frame (untimed) and draws it (timed).
-void FrameRender(benchmark::State& state) {
-    Machine machine;
+void FrameRender(benchmark::State& state, const MachineCase& which) {
+    Machine machine(which);
+    if (!which.features(machine, state)) return;
     BusyFrame(machine);
     auto renderer = engine::Renderer::CreateHeadless();
     const Reel& reel = *Slots::Instance()->reelController->StandardReels()[0];
@@ -202,7 +298,6 @@ void FrameRender(benchmark::State& state) {
         static_cast<double>(renderer->DrawCallCount()) / static_cast<double>(state.iterations());
     state.counters["strip_travel"] = travel;
 }
-BENCHMARK(FrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 // Game seconds from the press until every reel rests, beside what the waits
 // and motions imply: the press window, then for each reel in turn its stop
@@ -211,8 +306,8 @@ BENCHMARK(FrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTi
 // Press to rest of a standard spin against the sum of what the rules make it
 // take; the rest split into the wait for the server's answer (the reels run
 // meanwhile) and the frames between one reel's rest and the next one's stop.
-void StandardSpinTime(benchmark::State& state) {
-    Machine machine;
+void StandardSpinTime(benchmark::State& state, const MachineCase& which) {
+    Machine machine(which);
     double measured = 0;
     double implied = 0;
     double answerWait = 0;
@@ -249,10 +344,24 @@ void StandardSpinTime(benchmark::State& state) {
     state.counters["answer_wait_frames"] = answerWait * 60;
     state.counters["between_reels_frames"] = betweenReels * 60;
 }
-BENCHMARK(StandardSpinTime)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void ResidentMemory(benchmark::State& state) {
-    Machine machine;
+// From the lobby to the machine's first interactive frame, in frames beyond its opening.
+void OpenFromLobby(benchmark::State& state, const MachineCase& which) {
+    Machine machine(which);
+    Machine::Opening opening;
+    for (auto _ : state) {
+        SceneController::Instance()->LoadScene(SceneController::LOBBY);
+        machine.driver.RunUntil(Idle, 30);
+        opening = machine.Open();
+    }
+    state.counters["opening_frames"] = Slots::SETUP_FRAMES;
+    state.counters["first_interactive_frame"] = opening.interactive;
+    state.counters["frames_beyond_opening"] = opening.interactive - Slots::SETUP_FRAMES;
+    state.counters["at_rest_frame"] = opening.atRest;
+}
+
+void ResidentMemory(benchmark::State& state, const MachineCase& which) {
+    Machine machine(which);
     double at100 = 0;
     double at1000 = 0;
     for (auto _ : state) {
@@ -267,8 +376,36 @@ void ResidentMemory(benchmark::State& state) {
     state.counters["rss_mb_at_1000"] = at1000;
     state.counters["growth_mb"] = at1000 - at100;
 }
-BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void RegisterAll() {
+    for (const MachineCase& machine : Machines()) {
+        const std::string name = machine.name;
+        benchmark::RegisterBenchmark(("FrameUpdate/" + name).c_str(), FrameUpdate, machine)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(2.0);
+        benchmark::RegisterBenchmark(("FrameRender/" + name).c_str(), FrameRender, machine)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark(("StandardSpinTime/" + name).c_str(), StandardSpinTime, machine)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OpenFromLobby/" + name).c_str(), OpenFromLobby, machine)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ResidentMemory/" + name).c_str(), ResidentMemory, machine)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
