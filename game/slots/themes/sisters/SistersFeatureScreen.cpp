@@ -58,6 +58,9 @@ WinterFreespin& SistersFeatureScreen::BuildWheel(GameObject& parent) {
     arrow.transform.localPosition = {WHEEL_CENTRE.x, WHEEL_CENTRE.y, 0};
     SceneKit::Picture(arrow, SistersFeatureArt::Arrow(static_cast<int>(ARROW.x), static_cast<int>(ARROW.y)));
     freespin.arrow = arrow;
+    // An opaque plate under the button: the machine's own spin button stands
+    // behind it and would show through while this one is greyed out.
+    UIArt::PanelImage(SceneKit::Box(wheel, "SpinWheelPlate", {{300, 1460}, {480, 200}}), Color::Rgb(0xAD1457), PLUM);
     freespin.spinButton = UIArt::CandyButton(wheel, "SpinWheel", "SPIN", {0.5f, 0}, {420, 150}, UIArt::RED_TOP,
                                              UIArt::RED_BOTTOM, {0, 1560});
     freespin.wheel = wheel;
