@@ -140,10 +140,7 @@ TEST_P(ForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
     EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(ShownBalance(), StoredBalance());
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
-    const std::vector<std::string> events = Analytics();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
-        return event.starts_with(GetParam().event);
-    })) << GetParam().event;
+    EXPECT_TRUE(Reported(GetParam().event)) << GetParam().event;
     ASSERT_TRUE(SpinToRest());
     EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
 }

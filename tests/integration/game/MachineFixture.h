@@ -146,6 +146,13 @@ protected:
         return events;
     }
 
+    // Some analytics event begins with `prefix`.
+    bool Reported(const std::string& prefix) const {
+        const std::vector<std::string> events = Analytics();
+        return std::any_of(events.begin(), events.end(),
+                           [&prefix](const std::string& event) { return event.starts_with(prefix); });
+    }
+
     testsupport::TempFolder folder;
     slotserver::ManualClock serverClock{UtcTime::Now()};
     slotserver::GameServer server;

@@ -16,14 +16,13 @@
 #include "game/slots/themes/sisters/SummerWinterGirl.h"
 #include "game/slots/themes/sisters/WinterFreespin.h"
 #include "game/slots/themes/sisters/WinterSlotLogic.h"
-#include "game/ui/lobby/NewSlot.h"
+#include "game/startup/SceneController.h"
 #include "tests/integration/game/MachineFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using engine::GameObject;
-using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
 
 GameObject* FindIn(GameObject& object, const std::string& name) {
@@ -48,23 +47,14 @@ GameObject* FindActive(const std::string& name) {
 class SistersMachine : public testsupport::MachineFixture {
 protected:
     const char* MachineName() const override { return "SISTERS"; }
-    // The machine plays from level 5: the level comes with a first spin,
-    // whose unlock notice the player puts off.
     void SetUp() override {
         MachineFixture::SetUp();
-        Admin({"set-level", "latest", "5"});
-        Machine().SpinButton();
-        ASSERT_TRUE(driver->RunUntil([this] { return driver->GetEngine().Scenes().FindObjectOfType<NewSlot>(); }, 60));
-        driver->GetEngine().Scenes().FindObjectOfType<NewSlot>()->LaterButton();
-        ASSERT_TRUE(RunUntilAtRest(60));
-        spinsBefore = StoredMachine().at("spins").get<int>();
-        chargedBefore = StoredMachine().at("charged").get<int>();
+        // The machine plays from level 5: opened again at that level, no
+        // level-up window stops the game's time in the middle of a test.
+        Admin({"set-experience", "latest", "7000000"});
+        SceneController::Instance()->LoadScene(MachineName());
+        ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open again";
     }
-    int Spins() { return StoredMachine().at("spins").get<int>() - spinsBefore; }
-    int Charged() { return StoredMachine().at("charged").get<int>() - chargedBefore; }
-
-    int spinsBefore = 0;
-    int chargedBefore = 0;
 
     static SlotsSisters& Sisters() { return dynamic_cast<SlotsSisters&>(Machine()); }
     static WinterSlotLogic& Logic() { return dynamic_cast<WinterSlotLogic&>(*Machine().slotLogic); }
@@ -94,7 +84,7 @@ TEST_F(SistersMachine, OpensOnFourRowsAndEveryStandardSpinShowsTheServersBalance
         ASSERT_TRUE(SpinToRest()) << "spin " << spin;
         EXPECT_EQ(ShownBalance(), StoredBalance()) << "after spin " << spin;
     }
-    EXPECT_EQ(Spins(), 6);
+    EXPECT_EQ(StoredMachine().at("spins").get<int>(), 6);
 }
 
 struct FeatureCase {
@@ -113,17 +103,11 @@ TEST_P(SistersForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
     const int wheels = PlayWheelsToRest();
     ASSERT_GE(wheels, 0) << "the machine did not come to rest";
     EXPECT_EQ(wheels > 0, GetParam().wheel);
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"))
-        << Machine().flow.currentSlotReelName << " " << Machine().flow.futureSlotReelName << " fs "
-        << (Spun().nextModes ? Spun().nextModes->fsCnt : -9) << " wheel " << Spun().sisterBonusFs << " can "
-        << Machine().flow.canSpin << " auto " << Machine().flow.activeAutoSpin << " wheels " << wheels;
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
     EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
     EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(Charged(), 100) << "free spins cost nothing";
-    const std::vector<std::string> events = Analytics();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
-        return event.starts_with(GetParam().event);
-    })) << GetParam().event;
+    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "free spins cost nothing";
+    EXPECT_TRUE(Reported(GetParam().event)) << GetParam().event;
     ASSERT_TRUE(SpinToRest());
     EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
 }
@@ -181,7 +165,7 @@ TEST_F(SistersMachine, TallSisterPicturesCoverEachRunOfEqualSisterCards) {
     EXPECT_EQ(reel.ViewIcon(0)->GetComponent<engine::Image>()->color.a, 1);
 }
 
-struct BadAnswer {
+struct DamagedSpin {
     const char* name;
     const char* feature;
     std::function<void(nlohmann::json&)> rewrite;
@@ -189,13 +173,9 @@ struct BadAnswer {
     const char* logged;
 };
 
-class SistersBadAnswer : public SistersMachine, public ::testing::WithParamInterface<BadAnswer> {
+class SistersBadAnswer : public SistersMachine, public ::testing::WithParamInterface<DamagedSpin> {
 protected:
-    std::string ClientUrl() override {
-        rewriter = std::make_unique<SpinAnswerRewriter>(
-            server.Port(), [](nlohmann::json& answer) { GetParam().rewrite(Result(answer)); });
-        return "http://127.0.0.1:" + std::to_string(rewriter->Port()) + "/slots-app/api";
-    }
+    std::string ClientUrl() override { return testsupport::RewrittenUrl(rewriter, server.Port(), GetParam().rewrite); }
 
     std::unique_ptr<SpinAnswerRewriter> rewriter;
 };
@@ -214,30 +194,28 @@ TEST_P(SistersBadAnswer, EndsWithALogLineTheServersBalanceAndTheMachinePlaysOn) 
     EXPECT_TRUE(SpinToRest()) << "the machine plays on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SistersBadAnswer,
-                         ::testing::Values(BadAnswer{"SisterWithoutReels", "sister-reveal",
-                                                     [](nlohmann::json& r) {
-                                                         r["sisterIndex"] = 0;
-                                                         r.erase("sisterIndices");
-                                                     },
-                                                     "names no reel"},
-                                           BadAnswer{"SisterReelOutsideTheReels", "sister-reveal",
-                                                     [](nlohmann::json& r) {
-                                                         if (r.value("sisterIndex", -1) != -1)
-                                                             r["sisterIndices"] = {9, -2};
-                                                     },
-                                                     "outside the 5 reels"},
-                                           BadAnswer{"WheelSectorOutsideTheWheel", "free-spins",
-                                                     [](nlohmann::json& r) {
-                                                         if (r.value("sisterBonusFs", -1) != -1)
-                                                             r["sisterBonusFs"] = 42;
-                                                     },
-                                                     "outside the wheel"},
-                                           BadAnswer{"MoreLightsThanLamps", "big-win",
-                                                     [](nlohmann::json& r) { r["sisterLights"] = 9; }, "for 5 lamps"},
-                                           BadAnswer{"UnknownIcon", "sister-reveal",
-                                                     [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; },
-                                                     "unknown icon 977"}),
-                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SistersBadAnswer,
+    ::testing::Values(DamagedSpin{"SisterWithoutReels", "sister-reveal",
+                                  [](nlohmann::json& r) {
+                                      r["sisterIndex"] = 0;
+                                      r.erase("sisterIndices");
+                                  },
+                                  "names no reel"},
+                      DamagedSpin{"SisterReelOutsideTheReels", "sister-reveal",
+                                  [](nlohmann::json& r) {
+                                      if (r.value("sisterIndex", -1) != -1) r["sisterIndices"] = {9, -2};
+                                  },
+                                  "outside the 5 reels"},
+                      DamagedSpin{"WheelSectorOutsideTheWheel", "free-spins",
+                                  [](nlohmann::json& r) {
+                                      if (r.value("sisterBonusFs", -1) != -1) r["sisterBonusFs"] = 42;
+                                  },
+                                  "outside the wheel"},
+                      DamagedSpin{"MoreLightsThanLamps", "big-win", [](nlohmann::json& r) { r["sisterLights"] = 9; },
+                                  "for 5 lamps"},
+                      DamagedSpin{"UnknownIcon", "sister-reveal",
+                                  [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; }, "unknown icon 977"}),
+    [](const ::testing::TestParamInfo<DamagedSpin>& info) { return std::string(info.param.name); });
 
 }  // namespace
