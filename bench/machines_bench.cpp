@@ -89,6 +89,8 @@ class Machine;
 // features they show in the densest frame, and one tap of their bonus game.
 struct MachineCase {
     const char* name;
+    // Where the player starts: at least the machine's level (SISTERS: past
+    // the last machine's, so no unlock notice stops a long run).
     const char* experience;
     // Puts the machine's own effects on screen; false when it could not.
     bool (*features)(Machine& machine, benchmark::State& state);
@@ -268,7 +270,7 @@ const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
         {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
-        {"SISTERS", "7000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
+        {"SISTERS", "60000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
     };
     return machines;
 }
