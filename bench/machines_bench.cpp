@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,7 @@
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/GameBoot.h"
@@ -40,6 +42,9 @@
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
+#include "game/slots/themes/carnival/CarnivalBonusGame.h"
+#include "game/slots/themes/carnival/CarnivalSlotLogic.h"
+#include "game/slots/themes/carnival/SlotsCarnival.h"
 #include "game/slots/themes/sisters/SistersLampAnimation.h"
 #include "game/slots/themes/sisters/WinterFreespin.h"
 #include "game/slots/themes/sisters/WinterSlotLogic.h"
@@ -216,6 +221,16 @@ void TapAShield(engine::TestDriver& driver) {
     }
 }
 
+void TapAMask(engine::TestDriver& driver) {
+    for (CarnivalBonusGame* game : AllOf<CarnivalBonusGame>(driver)) {
+        for (std::size_t i = 0; game->buttonsContainer && i < game->buttonsContainer->ChildCount(); ++i) {
+            engine::GameObject& button = game->buttonsContainer->Child(i);
+            const auto* pressable = button.GetComponent<engine::Button>();
+            if (pressable && pressable->IsInteractable() && engine::EventSystem::ClickObject(button)) return;
+        }
+    }
+}
+
 bool NoFeatures(Machine&, benchmark::State&) { return true; }
 
 // The sticky respins' cards held on the reels and both ships turning.
@@ -266,11 +281,45 @@ bool SistersFeatures(Machine& machine, benchmark::State& state) {
     return true;
 }
 
+// A wild multiply of four characters in full flight (four trails flying
+// across the reels to four bursts) and the three masks flashing and swelling.
+bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
+    auto* carnival = dynamic_cast<SlotsCarnival*>(Slots::Instance());
+    auto* masks = carnival ? dynamic_cast<CarnivalSlotLogic*>(carnival->slotLogic.Get()) : nullptr;
+    if (!masks || !carnival->effectsLayer || !carnival->wildTraceParticles || !carnival->wildChangeParticles) {
+        state.SkipWithError("the machine has no wild multiply or masks");
+        return false;
+    }
+    const std::vector<Reel*> reels = carnival->reelController->StandardReels();
+    constexpr int TRAILS = 4;
+    for (int i = 0; i < TRAILS; ++i) {
+        const engine::Vec2 from = reels[1]->ViewIcon(i)->transform.WorldPosition();
+        const engine::Vec2 to = reels[i == 1 ? 0 : 4 - i % 2]->ViewIcon(3 - i)->transform.WorldPosition();
+        engine::ParticleEmitter& trail = carnival->wildTraceParticles(*carnival->effectsLayer);
+        trail.Owner().transform.SetWorldPosition(from);
+        trail.Play();
+        engine::Tweens::MoveWorld(trail.Owner(), to, SlotsCarnival::TRACE_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::ParticleEmitter& burst = carnival->wildChangeParticles(*carnival->effectsLayer);
+        burst.Owner().transform.SetWorldPosition(to);
+        burst.duration = 0;
+        burst.Play();
+    }
+    for (const auto& mask : {masks->_leftMask, masks->_middleMask, masks->_rightMask}) {
+        mask->GetComponent<engine::Animator>()->Play(engine::Clip::Flash(engine::Color::White(), 0.4f, 0));
+        engine::Tweens::Scale(*mask, CarnivalSlotLogic::PULSE_SCALE, CarnivalSlotLogic::PULSE_SECONDS)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    machine.driver.RunFrames(60);  // the trails at their steady count
+    state.counters["trails"] = TRAILS;
+    return true;
+}
+
 const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
         {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
         {"SISTERS", "60000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
+        {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
     };
     return machines;
 }

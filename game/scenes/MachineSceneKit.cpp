@@ -69,9 +69,9 @@ Reel::Dress DressOf(const MachineValues& values) {
     const Theme theme = values.theme;
     const int pixels = static_cast<int>(values.cell);
     const Color back = values.reelBack;
-    return [theme, pixels, back, own = values.dressIcon](GameObject& icon, int id) {
+    return [theme, pixels, back, more = values.dressMore](GameObject& icon, int id) {
         DressIcon(icon, id, theme, pixels, back);
-        if (own) own(icon, id);
+        if (more) more(icon, id);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/slots/themes/africa/AfricaScene.h"
+#include "game/slots/themes/carnival/CarnivalScene.h"
 #include "game/slots/themes/sisters/SistersScene.h"
 #include "game/slots/themes/vikings/VikingsScene.h"
 
@@ -11,6 +12,7 @@ const std::vector<MachineScenes::Entry>& MachineScenes::All() {
         {AfricaScene::NAME, &AfricaScene::Build, &AfricaScene::RegisterTemplates},
         {VikingsScene::NAME, &VikingsScene::Build, &VikingsScene::RegisterTemplates},
         {SistersScene::NAME, &SistersScene::Build, &SistersScene::RegisterTemplates},
+        {CarnivalScene::NAME, &CarnivalScene::Build, &CarnivalScene::RegisterTemplates},
     };
     return machines;
 }

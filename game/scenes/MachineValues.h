@@ -39,10 +39,9 @@ struct MachineValues {
     engine::Color panelTop = engine::Color::Rgb(0x5A2E0E);
     engine::Color panelBottom = engine::Color::Rgb(0x2A1405);
     engine::Color outline = engine::Color::Rgb(0x3A1A05);
-    // A machine's own step after an icon is dressed (a tall picture, a
-    // season's picture); none by default. Runs at every dressing, so it
-    // leaves the icon the same however often it runs.
-    std::function<void(engine::GameObject& icon, int id)> dressIcon;
+    // What a machine adds to an icon after the kit has dressed it (a tall
+    // picture on its characters, say); none adds nothing.
+    std::function<void(engine::GameObject& icon, int id)> dressMore;
     // The picture behind everything, at the canvas's size.
     std::function<std::shared_ptr<engine::Sprite>()> backdrop;
     // The paytable: pages of paying icons (five a page), then the notes page.

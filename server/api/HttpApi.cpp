@@ -121,8 +121,7 @@ HttpResponse HttpApi::Serve(const HttpRequest& request) {
 }
 
 std::string HttpApi::QueueOf(const HttpRequest& request) const {
-    const std::string& authorization = request.Header("authorization");
-    return authorization.starts_with("Bearer ") ? authorization : std::string();
+    return BearerTokenId(request.Header("authorization")).value_or(std::string());
 }
 
 HttpResponse HttpApi::Busy(const HttpRequest& request) {

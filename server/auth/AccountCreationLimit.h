@@ -13,7 +13,8 @@ namespace slotserver {
 // How many new device accounts one source address may make in a minute: the
 // client credentials are public, so without it one client can make accounts
 // as fast as the database writes them. Counts per address in fixed minutes
-// of the server's clock; thread-safe.
+// of the server's clock, an IPv6 address by its /64 (what one host is given);
+// thread-safe.
 class AccountCreationLimit {
 public:
     static constexpr int64_t WINDOW_SECONDS = 60;
@@ -33,12 +34,18 @@ private:
         int made = 0;
     };
 
+    // The part of an address that one source holds: an IPv6 address's /64 (an
+    // IPv4 address, mapped or not, whole).
+    static std::string SourceOf(const std::string& address);
+    // Drops the minutes that have ended; scans only once the oldest has.
     void ForgetEnded(int64_t now);
 
     const int _perMinute;
     const Clock& _clock;
     std::mutex _mutex;
     std::unordered_map<std::string, Window> _windows;
+    // No window starts before this, so no minute ends before it does.
+    int64_t _oldestStart = 0;
 };
 
 }  // namespace slotserver

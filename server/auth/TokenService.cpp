@@ -23,7 +23,10 @@ constexpr std::string_view BEARER = "Bearer ";
 
 ApiError Unauthorized(const char* why) { return ApiError(401, why); }
 
-// The token id a bearer header carries, or none when it is not one.
+nlohmann::json TokenJson(const std::string& id, int64_t expires) { return {{"id", id}, {"valid", FormatUtc(expires)}}; }
+
+}  // namespace
+
 std::optional<std::string> BearerTokenId(std::string_view authorization) {
     if (!authorization.starts_with(BEARER)) return std::nullopt;
     const std::optional<std::string> decoded = crypto::Base64Decode(authorization.substr(BEARER.size()));
@@ -34,10 +37,6 @@ std::optional<std::string> BearerTokenId(std::string_view authorization) {
     if (id == token.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) return std::nullopt;
     return id->get<std::string>();
 }
-
-nlohmann::json TokenJson(const std::string& id, int64_t expires) { return {{"id", id}, {"valid", FormatUtc(expires)}}; }
-
-}  // namespace
 
 TokenService::TokenService(Database& db, const ServerSettings& settings, const Clock& clock, WorkTokenCache& sessions)
     : _db(db), _settings(settings), _clock(clock), _sessions(sessions) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 namespace slotserver {
 
 class Database;
+
+// The token id a bearer header carries, or none when it is not one: however
+// the client spaced or ordered the token's JSON, the same id.
+std::optional<std::string> BearerTokenId(std::string_view authorization);
 
 // Sessions: token pairs of a 128-bit work token and a 128-bit refresh token,
 // kept only as hashes. What a token pair answer looks like on the wire is the

@@ -97,9 +97,18 @@ void Slots::InitSlot() {
                                 [this](const std::optional<std::string>& text) { OnLastSpin(text); });
 }
 
+std::optional<SpinResult> Slots::ReadResult(const std::string& text) {
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(text);
+    if (result && !result->hasBalance) {
+        engine::Log::Error("Error : SpinResult has no balance");
+        return std::nullopt;
+    }
+    return result;
+}
+
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
     if (!text) return LeaveUnlessItComesLater("no last spin");
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
         return LeaveForLobby("the last spin cannot be read");
@@ -398,7 +407,7 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
         return AbortSpin("the server did not answer");
     }
     _requestInFlight = false;
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
     if (result->type == SpinResult::SHORT_MONEY) return OnRefusedSpin(result->balance);
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
@@ -590,7 +599,7 @@ void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
         return;
     }
     _requestInFlight = false;
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) {
         engine::Log::Error("Bonus game not played: no readable result");
         if (bonusGame) bonusGame->IsActive = false;

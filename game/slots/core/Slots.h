@@ -178,6 +178,8 @@ private:
     engine::Routine SetupProgressBar();
     engine::Routine BonusGameStart(float delay, std::function<void()> callback);
     void OnSlotRecord(const std::optional<std::string>& text);
+    // A readable result that names the balance; none, logged, otherwise.
+    static std::optional<SpinResult> ReadResult(const std::string& text);
     void OnLastSpin(const std::optional<std::string>& text);
     void OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer);
     void OnBonusAnswer(const std::optional<std::string>& text);

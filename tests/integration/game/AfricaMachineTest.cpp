@@ -27,6 +27,7 @@ namespace {
 
 using testsupport::BadAnswer;
 using testsupport::Count;
+using testsupport::FeatureCase;
 using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
 
@@ -125,24 +126,10 @@ TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(ShownBalance(), StoredBalance());
 }
 
-struct FeatureCase {
-    const char* feature;
-    const char* event;
-};
-
 class ForcedFeature : public AfricaMachine, public ::testing::WithParamInterface<FeatureCase> {};
 
 TEST_P(ForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
-    Admin({"force", "latest", "AFRICA", GetParam().feature});
-    ASSERT_TRUE(SpinToRest());
-    PlayCards();
-    ASSERT_TRUE(RunUntilAtRest(600));
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
-    EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
-    EXPECT_TRUE(Reported(GetParam().event)) << GetParam().event;
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+    PlayForcedFeature(GetParam(), [this] { PlayCards(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
@@ -150,11 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                                            FeatureCase{"respin", "design Slot:Africa:Tech:Respin"},
                                            FeatureCase{"bonus", "design Slot:AFRICA:Tech:BonusGame"},
                                            FeatureCase{"big-win", "design Slot:AFRICA:BigWin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         testsupport::FeatureCaseName);
 
 TEST_F(AfricaMachine, ThePresentationShowsOneCombinationsHighlightAtATime) {
     Admin({"force", "latest", "AFRICA", "big-win"});
@@ -236,24 +219,10 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
 
-class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
-protected:
-    std::string ClientUrl() override {
-        return testsupport::RewrittenUrl(rewriter, server.Port(),
-                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
-    }
-
-    std::unique_ptr<SpinAnswerRewriter> rewriter;
-};
+class AfricaBadSpinAnswer : public testsupport::DamagedSpins<AfricaMachine> {};
 
 TEST_P(AfricaBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
-        << "no log line says \"" << GetParam().logged << "\"";
-    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
-        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    PlayDamagedSpin();
     EXPECT_FALSE(Machine().IsSpin());
 }
 
@@ -263,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"NoOffsets", [](nlohmann::json& r) { r.erase("offsets"); }, "0 offsets for 5 reels"},
         BadAnswer{"OffsetsAText", [](nlohmann::json& r) { r["offsets"] = "0,0,0,0,0"; }, "cannot be read"},
         BadAnswer{"BalanceAText", [](nlohmann::json& r) { r["balance"] = "lots"; }, "cannot be read"},
+        BadAnswer{"NoBalance", [](nlohmann::json& r) { r.erase("balance"); }, "has no balance"},
         BadAnswer{"UnknownIcon", [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; }, "unknown icon 977"},
         BadAnswer{"OffsetOutsideTheStrip", [](nlohmann::json& r) { r["offsets"][2] = 100000; }, "outside its strip"},
         BadAnswer{"NegativeOffset", [](nlohmann::json& r) { r["offsets"][0] = -5; }, "outside its strip"},

@@ -47,14 +47,8 @@ GameObject* FindActive(const std::string& name) {
 class SistersMachine : public testsupport::MachineFixture {
 protected:
     const char* MachineName() const override { return "SISTERS"; }
-    void SetUp() override {
-        MachineFixture::SetUp();
-        // The machine plays from level 5: opened again at that level, no
-        // level-up window stops the game's time in the middle of a test.
-        Admin({"set-experience", "latest", "7000000"});
-        SceneController::Instance()->LoadScene(MachineName());
-        ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open again";
-    }
+    // The machine plays from level 5.
+    void BeforeOpening() override { Admin({"set-level", "latest", "5"}); }
 
     static SlotsSisters& Sisters() { return dynamic_cast<SlotsSisters&>(Machine()); }
     static WinterSlotLogic& Logic() { return dynamic_cast<WinterSlotLogic&>(*Machine().slotLogic); }
@@ -87,41 +81,18 @@ TEST_F(SistersMachine, OpensOnFourRowsAndEveryStandardSpinShowsTheServersBalance
     EXPECT_EQ(StoredMachine().at("spins").get<int>(), 6);
 }
 
-struct FeatureCase {
-    const char* feature;
-    // Wheels the player turns before standard play is back.
-    bool wheel;
-    const char* event;
-};
-
-class SistersForcedFeature : public SistersMachine, public ::testing::WithParamInterface<FeatureCase> {};
+class SistersForcedFeature : public SistersMachine, public ::testing::WithParamInterface<testsupport::FeatureCase> {};
 
 TEST_P(SistersForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
-    Admin({"force", "latest", "SISTERS", GetParam().feature});
-    Machine().SpinButton();
-    driver->RunFrames(20);
-    const int wheels = PlayWheelsToRest();
-    ASSERT_GE(wheels, 0) << "the machine did not come to rest";
-    EXPECT_EQ(wheels > 0, GetParam().wheel);
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
-    EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
-    EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "free spins cost nothing";
-    EXPECT_TRUE(Reported(GetParam().event)) << GetParam().event;
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+    PlayForcedFeature(GetParam(), [this] { ASSERT_GE(PlayWheelsToRest(), 0) << "the machine did not come to rest"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, SistersForcedFeature,
-                         ::testing::Values(FeatureCase{"free-spins", true, "design Slot:SISTERS:Tech:FreeSpin:"},
-                                           FeatureCase{"big-win", false, "design Slot:SISTERS:BigWin"},
-                                           FeatureCase{"sister-reveal", false, "design Slot:SISTERS:Tech:Spin"},
-                                           FeatureCase{"season-change", false, "design Slot:SISTERS:Tech:Spin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         ::testing::Values(testsupport::FeatureCase{"free-spins", "design Slot:SISTERS:Tech:FreeSpin:"},
+                                           testsupport::FeatureCase{"big-win", "design Slot:SISTERS:BigWin"},
+                                           testsupport::FeatureCase{"sister-reveal", "design Slot:SISTERS:Tech:Spin"},
+                                           testsupport::FeatureCase{"season-change", "design Slot:SISTERS:Tech:Spin"}),
+                         testsupport::FeatureCaseName);
 
 TEST_F(SistersMachine, ASisterGrowsOverHerReelBeforeTheWinShowsAndGoesAtTheNextSpin) {
     Admin({"force", "latest", "SISTERS", "sister-reveal"});

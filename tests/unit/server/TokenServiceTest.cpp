@@ -92,6 +92,21 @@ TEST_F(TokenServiceTest, TheClientsOwnValidTimeIsIgnored) {
     EXPECT_EQ(StatusOf([&] { tokens.Authenticate(claimsForever); }), 401);
 }
 
+// The per-player request queue is keyed by this id: a token re-encoded in
+// another spelling must land in the same queue.
+TEST(BearerTokenId, IsTheSameForEverySpellingOfOneTokenAndNoneForWhatIsNoToken) {
+    const std::string id = "6a1f00c4d2b84e3f9a5b7c1d2e3f4a5b";
+    for (const std::string& spelling : {R"({"id":")" + id + R"(","valid":"2030-01-01T00:00:00Z"})",
+                                        R"({ "valid" : "x", "id" : ")" + id + R"(" })", R"({"id":")" + id + "\"}"}) {
+        EXPECT_EQ(BearerTokenId("Bearer " + crypto::Base64Encode(spelling)), id) << spelling;
+    }
+    for (const std::string& notAToken :
+         {std::string("Basic abc"), std::string("Bearer !!"), "Bearer " + crypto::Base64Encode("[1]"),
+          "Bearer " + crypto::Base64Encode(R"({"id":""})"), "Bearer " + crypto::Base64Encode(R"({"id":7})")}) {
+        EXPECT_EQ(BearerTokenId(notAToken), std::nullopt) << notAToken;
+    }
+}
+
 TEST_F(TokenServiceTest, MalformedOrUnknownBearersAreRefused) {
     NewPair();
     const std::vector<std::string> headers = {

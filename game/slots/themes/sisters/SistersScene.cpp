@@ -112,7 +112,7 @@ MachineValues Values() {
     values.panelBottom = Color::Rgb(0x2A0A22);
     values.outline = Color::Rgb(0x2A0A30);
     values.backdrop = [] { return SistersFeatureArt::SeasonBackdrop(false); };
-    values.dressIcon = &DressSistersIcon;
+    values.dressMore = &DressSistersIcon;
     values.payPages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}};
     values.notes = {
         {IconIds::FREE_SPIN, "3 or more anywhere spin the free-spins wheel"},
