@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,5 +189,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedSpin{"UnknownIcon", "sister-reveal",
                                   [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; }, "unknown icon 977"}),
     [](const ::testing::TestParamInfo<DamagedSpin>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Free spins won again: the first free spin's answer names a wheel sector.
+class SistersWonAgain : public SistersMachine {
+protected:
+    std::string ClientUrl() override {
+        return testsupport::RewrittenUrl(rewriter, server.Port(), [this](nlohmann::json& result) {
+            const bool freeSpin = result.value("currMode", "") == "FREESPINS";
+            const bool more = result.contains("nextModes") && result["nextModes"].value("fsCnt", 0) > 0;
+            if (freeSpin && more && !rewritten.exchange(true)) result["sisterBonusFs"] = 3;
+        });
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+    std::atomic<bool> rewritten{false};
+};
+
+TEST_F(SistersWonAgain, TheWheelShowsAgainBeforeTheNextFreeSpinAndTheFreeSpinsGoOn) {
+    Admin({"force", "latest", "SISTERS", "free-spins"});
+    Machine().SpinButton();
+    driver->RunFrames(20);
+    EXPECT_EQ(PlayWheelsToRest(), 2) << "the wheel of the win, then the wheel of the win again";
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+    EXPECT_EQ(ShownBalance(), StoredBalance());
+}
 
 }  // namespace
