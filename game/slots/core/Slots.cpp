@@ -42,11 +42,7 @@ const SpinResult* Slots::Result() {
 
 UIInGame* Slots::UI() { return UIInGame::Instance(); }
 
-void Slots::Awake() {
-    Singleton<Slots>::Awake();
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
-                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
-}
+void Slots::Awake() { Singleton<Slots>::Awake(); }
 
 void Slots::Start() {
     if (!respins.empty()) {
@@ -60,6 +56,19 @@ void Slots::Start() {
     if (linesController) linesController->host = this;
     if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->host = this;
     SetupEvents();
+    // Asked here rather than at Awake: an answer fetched while the scene loaded
+    // is handed over at once, and the machine it sets up must be wired first.
+    Ask(ServerAction::SLOT_DATA, &Slots::OnSlotRecord);
+}
+
+void Slots::Ask(std::string_view action, void (Slots::*handle)(const std::optional<std::string>&)) {
+    const engine::Ref<Slots> self(*this);
+    auto forward = [self, handle](const std::optional<std::string>& text) {
+        if (self) (self.Get()->*handle)(text);
+    };
+    auto* scenes = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
+    if (scenes && scenes->Prefetch().Take(action, GameData::SlotID(), forward)) return;
+    ServerInfo::Instance()->GET(action, GameData::SlotID(), *this, std::move(forward));
 }
 
 void Slots::OnDestroy() {
@@ -93,8 +102,7 @@ void Slots::InitSlot() {
     id = std::to_string(record.id);
     nameSlot = record.type;
     GARequests::StartSlot(record.type);
-    ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
-                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
+    Ask(ServerAction::LAST_SPIN_DATA, &Slots::OnLastSpin);
 }
 
 std::optional<SpinResult> Slots::ReadResult(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -178,6 +179,9 @@ private:
     engine::Routine SetupProgressBar();
     engine::Routine BonusGameStart(float delay, std::function<void()> callback);
     void OnSlotRecord(const std::optional<std::string>& text);
+    // The machine's answer to `action`: the one fetched while its scene
+    // loaded when there is one, else asked of the server now.
+    void Ask(std::string_view action, void (Slots::*handle)(const std::optional<std::string>&));
     // A readable result that names the balance; none, logged, otherwise.
     static std::optional<SpinResult> ReadResult(const std::string& text);
     void OnLastSpin(const std::optional<std::string>& text);
