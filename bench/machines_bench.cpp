@@ -45,6 +45,8 @@
 #include "game/slots/themes/carnival/CarnivalBonusGame.h"
 #include "game/slots/themes/carnival/CarnivalSlotLogic.h"
 #include "game/slots/themes/carnival/SlotsCarnival.h"
+#include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHell.h"
+#include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
 #include "game/slots/themes/sisters/SistersLampAnimation.h"
 #include "game/slots/themes/sisters/WinterFreespin.h"
 #include "game/slots/themes/sisters/WinterSlotLogic.h"
@@ -231,6 +233,14 @@ void TapAMask(engine::TestDriver& driver) {
     }
 }
 
+// Pushes the pendulum, else spins the wheel.
+void PushOrSpin(engine::TestDriver& driver) {
+    for (SlotsHeavenAndHellBonusGame* game : AllOf<SlotsHeavenAndHellBonusGame>(driver)) {
+        if (game->PushEnabled()) game->Push(true);
+        if (game->SpinEnabled()) game->Spin();
+    }
+}
+
 bool NoFeatures(Machine&, benchmark::State&) { return true; }
 
 // The sticky respins' cards held on the reels and both ships turning.
@@ -314,12 +324,44 @@ bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
     return true;
 }
 
+// A pass of the wild spread at its densest, without end: the strips keep
+// wilds three stops apart, so one centre wild turns three cells; its trails
+// fly to them and the bursts play there.
+bool HeavenAndHellFeatures(Machine& machine, benchmark::State& state) {
+    auto* slots = dynamic_cast<SlotsHeavenAndHell*>(Slots::Instance());
+    const std::vector<Reel*> reels = slots ? slots->reelController->StandardReels() : std::vector<Reel*>{};
+    if (!slots || !slots->wildEffects || reels.size() < 5) {
+        state.SkipWithError("no wild spread to show");
+        return false;
+    }
+    const engine::GameObject* cells[] = {reels[0]->ViewIcon(0), reels[1]->ViewIcon(2), reels[4]->ViewIcon(1)};
+    {
+        const engine::Vec2 from = reels[2]->ViewIcon(1)->transform.WorldPosition();
+        for (const engine::GameObject* cell : cells) {
+            const engine::Vec2 to = cell->transform.WorldPosition();
+            engine::ParticleEmitter& trail = slots->wildTraceParticles(*slots->wildEffects);
+            trail.Owner().transform.SetWorldPosition(from);
+            trail.Play();
+            engine::Tweens::MoveWorld(trail.Owner(), to, WildSpread::TRAIL_SECONDS)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+            engine::ParticleEmitter& burst = slots->wildChangeParticles(*slots->wildEffects);
+            burst.Owner().transform.SetWorldPosition(to);
+            burst.duration = 0;
+            burst.Play();
+        }
+    }
+    state.counters["wild_trails"] = 3;
+    machine.driver.RunFrames(1);
+    return true;
+}
+
 const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
         {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
         {"SISTERS", "60000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
         {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
+        {"HEAVENHELL", "60000000", &HeavenAndHellFeatures, &PushOrSpin},
     };
     return machines;
 }

@@ -232,7 +232,8 @@ void MachineSceneKit::BuildReels() {
     GameObject& area = SceneKit::Box(*_design, "SlotArea", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
     area.AddComponent<engine::Mask>();
     _row = &SceneKit::Box(area, "AllReels", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
-    ReelController& reels = area.AddComponent<ReelController>();
+    ReelController& reels =
+        _values.addReelController ? _values.addReelController(area) : area.AddComponent<ReelController>();
     reels.onSpinSound = [] { PlaySound(Sound::ReelStart); };
     reels.stopOrder = _values.stopOrder;
     BuildReelSet("StandardReels", 0, reels, false, UIArt::GOLD, UIArt::GOLD_DARK);
