@@ -1,6 +1,6 @@
 // Every machine with a screen against the reference server in-process,
 // headless on the virtual clock, each benchmark once a machine (NAME/AFRICA,
-// NAME/VIKINGS, ...):
+// NAME/VIKINGS, NAME/SISTERS, ...):
 // - a frame while the reels spin with the machine's feature effects, a line
 //   win and the big win's particles on screen: the engine's update (target at
 //   most 1 ms) and the software render at 1080 x 1920 (target at most 6 ms),
@@ -47,6 +47,9 @@
 #include "game/slots/themes/carnival/SlotsCarnival.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHell.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
+#include "game/slots/themes/sisters/SistersLampAnimation.h"
+#include "game/slots/themes/sisters/WinterFreespin.h"
+#include "game/slots/themes/sisters/WinterSlotLogic.h"
 #include "game/slots/themes/vikings/VikingsBonusGame.h"
 #include "game/slots/themes/vikings/VikingsRespin.h"
 #include "game/slots/themes/vikings/VikingsSlotLogic.h"
@@ -93,10 +96,14 @@ class Machine;
 // features they show in the densest frame, and one tap of their bonus game.
 struct MachineCase {
     const char* name;
+    // Where the player starts: at least the machine's level (SISTERS: past
+    // the last machine's, so no unlock notice stops a long run).
     const char* experience;
     // Puts the machine's own effects on screen; false when it could not.
     bool (*features)(Machine& machine, benchmark::State& state);
     void (*tapBonus)(engine::TestDriver& driver);
+    // Presses what the machine waits for at rest (a wheel to turn); false when nothing waits.
+    bool (*pressWaiting)(engine::TestDriver& driver) = nullptr;
 };
 
 // The server and the client, the machine open and at rest.
@@ -158,6 +165,10 @@ public:
         driver.RunUntil(AtRest, 600);
         while (Slots::Instance()->IsBonusGameActive()) {
             _case.tapBonus(driver);
+            driver.RunFrames(30);
+            driver.RunUntil(AtRest, 600);
+        }
+        while (_case.pressWaiting && _case.pressWaiting(driver)) {
             driver.RunFrames(30);
             driver.RunUntil(AtRest, 600);
         }
@@ -249,6 +260,37 @@ bool VikingsFeatures(Machine& machine, benchmark::State& state) {
     return true;
 }
 
+void NoBonusGame(engine::TestDriver&) {}
+
+// The free-spin wheel, when it waits for its press.
+bool TurnTheWheel(engine::TestDriver& driver) {
+    for (WinterFreespin* wheel : AllOf<WinterFreespin>(driver)) {
+        if (wheel->wheel && wheel->wheel->ActiveInHierarchy() && wheel->spinButton && wheel->spinButton->interactable) {
+            return engine::EventSystem::ClickObject(wheel->spinButton->Owner());
+        }
+    }
+    return false;
+}
+
+// Sisters grown over their reels, the five lamps lit and both season skies
+// half-way through their change.
+bool SistersFeatures(Machine& machine, benchmark::State& state) {
+    machine.Admin({"force", "latest", "SISTERS", "sister-reveal"});
+    machine.Spin(false);
+    const std::vector<WinterSlotLogic*> logics = AllOf<WinterSlotLogic>(machine.driver);
+    const std::vector<SistersLampAnimation*> lamps = AllOf<SistersLampAnimation>(machine.driver);
+    if (logics.empty() || !logics[0]->Shown() || lamps.empty()) {
+        state.SkipWithError("no sister shows");
+        return false;
+    }
+    state.counters["sisters"] = static_cast<double>(logics[0]->_girlCard.size());
+    for (const auto& light : lamps[0]->winterLineLight) light->SetActive(true);
+    for (engine::Image* sky : {logics[0]->summerBack.Get(), logics[0]->winterBack.Get()}) {
+        if (sky) sky->color = sky->color.WithAlpha(0.5f);
+    }
+    return true;
+}
+
 // A wild multiply of four characters in full flight (four trails flying
 // across the reels to four bursts) and the three masks flashing and swelling.
 bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
@@ -317,6 +359,7 @@ const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
         {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
+        {"SISTERS", "60000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
         {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
         {"HEAVENHELL", "60000000", &HeavenAndHellFeatures, &PushOrSpin},
     };

@@ -22,7 +22,7 @@ constexpr std::array<Syntax, 17> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
-    {"wait-object", Kind::WaitObject, "wait-object NAME [TIMEOUT]"},
+    {"wait-object", Kind::WaitObject, "wait-object NAME... [TIMEOUT]"},
     {"wait-idle", Kind::WaitIdle, "wait-idle [TIMEOUT]"},
     {"expect-text", Kind::ExpectText, "expect-text NAME REGEX"},
     {"screenshot", Kind::Screenshot, "screenshot FILE"},
@@ -236,8 +236,22 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             command.seconds = *seconds;
             return command;
         }
-        case Kind::WaitScene:
         case Kind::WaitObject: {
+            // A name may hold spaces ("GIRL CARD"): a trailing number is the timeout.
+            const auto split = rest.find_last_of(" \t");
+            const std::string_view last = split == std::string_view::npos ? rest : rest.substr(split + 1);
+            if (split == std::string_view::npos || !Number(last)) {
+                if (rest.empty()) return usage();
+                command.name = rest;
+                return command;
+            }
+            const std::optional<double> timeout = Seconds(last);
+            if (!timeout) return usage();
+            command.name = Trim(rest.substr(0, split));
+            command.seconds = *timeout;
+            return command;
+        }
+        case Kind::WaitScene: {
             const auto [name, timeoutText] = SplitWord(rest);
             if (name.empty()) return usage();
             command.name = name;

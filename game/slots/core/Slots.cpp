@@ -366,6 +366,7 @@ engine::Routine Slots::SpinReels(SpinMode spinMode) {
     }
     co_await engine::NextFrame();
     InstaHideRespins();
+    BeforeSpinState(spinMode);
     ChangeSpinStateByNextMode();
     if (SpinState* state = CurrentSpinState()) state->Spin(spinMode);
 }

@@ -135,6 +135,9 @@ protected:
     // A spin's start: the presentation ends, the respins' cards go, and the
     // state of the next mode spins the reels.
     virtual engine::Routine SpinReels(SpinMode spinMode);
+    // A machine's step at a spin's start, before the state of the next mode
+    // spins the reels (none by default).
+    virtual void BeforeSpinState(SpinMode spinMode) { (void)spinMode; }
     virtual void InitStateReels();
     // The entry sequence once the last spin is known: the machine restored
     // (SetupMachine), a feature under way resumed, a pending bonus game
