@@ -108,6 +108,11 @@ public:
     // the local space that `world` places on the canvas.
     void DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint);
     void DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world, Color tint);
+    // The sprite over `dest`, sampled once per canvas pixel (the nearest
+    // texel) into a texture of its own and copied: for a large turned
+    // picture several times cheaper than the textured mesh SDL's software
+    // renderer would fill, at the price of unsmoothed edges.
+    void DrawResampled(const Sprite& sprite, const Rect& dest, const Affine& world, Color tint);
     void FillRect(const Rect& dest, const Affine& world, Color color);
     // A one-pixel white sprite, for flat colour.
     const Sprite& WhiteSprite() const { return *_white; }
@@ -126,6 +131,13 @@ private:
     struct CachedTexture {
         std::weak_ptr<const void> lifetime;
         TextureHandle texture;
+        std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
+    };
+    struct ResampledTexture {
+        std::weak_ptr<const void> lifetime;
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
         std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
     };
 
@@ -183,6 +195,8 @@ private:
     // its textures uploaded, and what still shows (the loading screen)
     // uploads again, which is cheap beside two scenes' textures held at once.
     void DropTexturesOnSceneChange(SceneManager& scenes);
+    // A streaming texture at least `width` x `height` for the resampled draws of `sprite`.
+    SDL_Texture* ResampleTarget(const Sprite& sprite, int width, int height);
 
     WindowHandle _window;
     SurfaceHandle _target;  // headless only
@@ -198,6 +212,7 @@ private:
         bool operator==(const SceneMoment&) const = default;
     };
     SceneMoment _drawnMoment;
+    std::unordered_map<const Sprite*, ResampledTexture> _resampled;
     Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.
