@@ -80,7 +80,7 @@ void SceneManager::Activate(PendingLoad& load) {
     if (_active) _active->Unload();
     _active = std::move(load.scene);
     _active->Activate();
-    ArtCache::DropUnused(ArtCache::KEPT_UNUSED_BYTES);
+    ArtCache::DropUnused();
     ProcessMemory::ReturnFreedPages();
     load.operation->Complete(false);
 }

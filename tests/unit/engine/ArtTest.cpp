@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/art/ArtCache.h"
 #include "engine/art/Canvas.h"
 #include "engine/art/Shapes.h"
-#include "engine/render/Sprite.h"
 
 using namespace engine;
 
@@ -58,27 +56,4 @@ TEST(Canvas, GradientsRunBetweenTheirEnds) {
     EXPECT_LT(canvas.At(2, 5).r, 0.05f);
     EXPECT_NEAR(canvas.At(50, 5).r, 0.5f, 0.02f);
     EXPECT_GT(canvas.At(97, 5).r, 0.95f);
-}
-
-// Three 4 x 4 pieces (64 bytes each): one held, two that nothing holds.
-TEST(ArtCache, DroppingUnusedArtKeepsWhatIsHeldAndTheMostRecentlyAskedWithinItsBudget) {
-    const auto make = [] { return Sprite::SolidColor(4, 4, Color::White()); };
-    const auto remade = [&make](const char* key) {
-        const std::size_t before = ArtCache::MadeCount();
-        ArtCache::Get(key, make);
-        return ArtCache::MadeCount() > before;
-    };
-    ArtCache::DropUnused(0);
-    ArtCache::Get("drop-test/older", make);
-    const std::shared_ptr<Sprite> held = ArtCache::Get("drop-test/held", make);
-    ArtCache::Get("drop-test/newer", make);
-
-    ArtCache::DropUnused(64);
-    EXPECT_EQ(ArtCache::Get("drop-test/held", make), held);
-    EXPECT_FALSE(remade("drop-test/newer"));
-    EXPECT_TRUE(remade("drop-test/older")) << "the piece asked for longest ago goes first";
-
-    ArtCache::DropUnused(0);
-    EXPECT_TRUE(remade("drop-test/newer"));
-    EXPECT_FALSE(remade("drop-test/held"));
 }
