@@ -22,9 +22,11 @@ std::string ReadSql() {
 }  // namespace
 
 SpinRows::Found SpinRows::Lock(int64_t accountId, const std::string& machine, const std::optional<std::string>& key) {
-    // The lock is a statement of its own, sent without waiting: the read
-    // after it starts once the lock is held, with a snapshot of its own that
-    // holds what the account's last writer committed. A database without row
+    // The lock is a statement of its own, sent with the read: the read starts
+    // once the lock is held, with a snapshot of its own that holds what the
+    // account's last writer committed. A read that locked the account itself
+    // would see that writer's account row but its older machine state and
+    // keys, from a snapshot taken before it waited. A database without row
     // locks writes one transaction at a time.
     if (const std::string_view rowLock = _db.RowLock(); !rowLock.empty()) {
         _db.Prepare(std::string("SELECT id FROM accounts WHERE id = ?1") + std::string(rowLock))
