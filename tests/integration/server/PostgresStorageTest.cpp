@@ -79,6 +79,11 @@ TEST(PostgresStorage, EachTransactionOnAPooledConnectionSeesWhatWasCommittedBefo
                  std::runtime_error);
     setBalanceElsewhere(9);
     EXPECT_EQ(balance(), 9) << "a read after a rolled-back write";
+    setBalanceElsewhere(11);
+    EXPECT_EQ(db.ReadOne([&] { return slotserver::Accounts(db).Find(accountId)->balance; }), 11)
+        << "a read of one statement";
+    setBalanceElsewhere(13);
+    EXPECT_EQ(balance(), 13) << "a read after a read of one statement";
 }
 
 // Polls the cluster until a backend of `database` waits for a lock, within a bound.
