@@ -1,6 +1,6 @@
 // Every machine with a screen against the reference server in-process,
 // headless on the virtual clock, each benchmark once a machine (NAME/AFRICA,
-// NAME/VIKINGS, ...):
+// NAME/VIKINGS, NAME/SISTERS, ...):
 // - a frame while the reels spin with the machine's feature effects, a line
 //   win and the big win's particles on screen: the engine's update (target at
 //   most 1 ms) and the software render at 1080 x 1920 (target at most 6 ms),
@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,7 @@
 #include "engine/testing/TestDriver.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/ClientPaths.h"
 #include "game/app/GameBoot.h"
@@ -40,6 +42,14 @@
 #include "game/slots/core/Slots.h"
 #include "game/slots/core/UIInGame.h"
 #include "game/slots/themes/africa/AfrikaBonusGameCard.h"
+#include "game/slots/themes/carnival/CarnivalBonusGame.h"
+#include "game/slots/themes/carnival/CarnivalSlotLogic.h"
+#include "game/slots/themes/carnival/SlotsCarnival.h"
+#include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHell.h"
+#include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
+#include "game/slots/themes/sisters/SistersLampAnimation.h"
+#include "game/slots/themes/sisters/WinterFreespin.h"
+#include "game/slots/themes/sisters/WinterSlotLogic.h"
 #include "game/slots/themes/vikings/VikingsBonusGame.h"
 #include "game/slots/themes/vikings/VikingsRespin.h"
 #include "game/slots/themes/vikings/VikingsSlotLogic.h"
@@ -86,10 +96,14 @@ class Machine;
 // features they show in the densest frame, and one tap of their bonus game.
 struct MachineCase {
     const char* name;
+    // Where the player starts: at least the machine's level (SISTERS: past
+    // the last machine's, so no unlock notice stops a long run).
     const char* experience;
     // Puts the machine's own effects on screen; false when it could not.
     bool (*features)(Machine& machine, benchmark::State& state);
     void (*tapBonus)(engine::TestDriver& driver);
+    // Presses what the machine waits for at rest (a wheel to turn); false when nothing waits.
+    bool (*pressWaiting)(engine::TestDriver& driver) = nullptr;
 };
 
 // The server and the client, the machine open and at rest.
@@ -154,6 +168,10 @@ public:
             driver.RunFrames(30);
             driver.RunUntil(AtRest, 600);
         }
+        while (_case.pressWaiting && _case.pressWaiting(driver)) {
+            driver.RunFrames(30);
+            driver.RunUntil(AtRest, 600);
+        }
     }
 
     void Admin(const std::vector<std::string>& args) {
@@ -205,6 +223,24 @@ void TapAShield(engine::TestDriver& driver) {
     }
 }
 
+void TapAMask(engine::TestDriver& driver) {
+    for (CarnivalBonusGame* game : AllOf<CarnivalBonusGame>(driver)) {
+        for (std::size_t i = 0; game->buttonsContainer && i < game->buttonsContainer->ChildCount(); ++i) {
+            engine::GameObject& button = game->buttonsContainer->Child(i);
+            const auto* pressable = button.GetComponent<engine::Button>();
+            if (pressable && pressable->IsInteractable() && engine::EventSystem::ClickObject(button)) return;
+        }
+    }
+}
+
+// Pushes the pendulum, else spins the wheel.
+void PushOrSpin(engine::TestDriver& driver) {
+    for (SlotsHeavenAndHellBonusGame* game : AllOf<SlotsHeavenAndHellBonusGame>(driver)) {
+        if (game->PushEnabled()) game->Push(true);
+        if (game->SpinEnabled()) game->Spin();
+    }
+}
+
 bool NoFeatures(Machine&, benchmark::State&) { return true; }
 
 // The sticky respins' cards held on the reels and both ships turning.
@@ -224,10 +260,108 @@ bool VikingsFeatures(Machine& machine, benchmark::State& state) {
     return true;
 }
 
+void NoBonusGame(engine::TestDriver&) {}
+
+// The free-spin wheel, when it waits for its press.
+bool TurnTheWheel(engine::TestDriver& driver) {
+    for (WinterFreespin* wheel : AllOf<WinterFreespin>(driver)) {
+        if (wheel->wheel && wheel->wheel->ActiveInHierarchy() && wheel->spinButton && wheel->spinButton->interactable) {
+            return engine::EventSystem::ClickObject(wheel->spinButton->Owner());
+        }
+    }
+    return false;
+}
+
+// Sisters grown over their reels, the five lamps lit and both season skies
+// half-way through their change.
+bool SistersFeatures(Machine& machine, benchmark::State& state) {
+    machine.Admin({"force", "latest", "SISTERS", "sister-reveal"});
+    machine.Spin(false);
+    const std::vector<WinterSlotLogic*> logics = AllOf<WinterSlotLogic>(machine.driver);
+    const std::vector<SistersLampAnimation*> lamps = AllOf<SistersLampAnimation>(machine.driver);
+    if (logics.empty() || !logics[0]->Shown() || lamps.empty()) {
+        state.SkipWithError("no sister shows");
+        return false;
+    }
+    state.counters["sisters"] = static_cast<double>(logics[0]->_girlCard.size());
+    for (const auto& light : lamps[0]->winterLineLight) light->SetActive(true);
+    for (engine::Image* sky : {logics[0]->summerBack.Get(), logics[0]->winterBack.Get()}) {
+        if (sky) sky->color = sky->color.WithAlpha(0.5f);
+    }
+    return true;
+}
+
+// A wild multiply of four characters in full flight (four trails flying
+// across the reels to four bursts) and the three masks flashing and swelling.
+bool CarnivalFeatures(Machine& machine, benchmark::State& state) {
+    auto* carnival = dynamic_cast<SlotsCarnival*>(Slots::Instance());
+    auto* masks = carnival ? dynamic_cast<CarnivalSlotLogic*>(carnival->slotLogic.Get()) : nullptr;
+    if (!masks || !carnival->effectsLayer || !carnival->wildTraceParticles || !carnival->wildChangeParticles) {
+        state.SkipWithError("the machine has no wild multiply or masks");
+        return false;
+    }
+    const std::vector<Reel*> reels = carnival->reelController->StandardReels();
+    constexpr int TRAILS = 4;
+    for (int i = 0; i < TRAILS; ++i) {
+        const engine::Vec2 from = reels[1]->ViewIcon(i)->transform.WorldPosition();
+        const engine::Vec2 to = reels[i == 1 ? 0 : 4 - i % 2]->ViewIcon(3 - i)->transform.WorldPosition();
+        engine::ParticleEmitter& trail = carnival->wildTraceParticles(*carnival->effectsLayer);
+        trail.Owner().transform.SetWorldPosition(from);
+        trail.Play();
+        engine::Tweens::MoveWorld(trail.Owner(), to, SlotsCarnival::TRACE_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::ParticleEmitter& burst = carnival->wildChangeParticles(*carnival->effectsLayer);
+        burst.Owner().transform.SetWorldPosition(to);
+        burst.duration = 0;
+        burst.Play();
+    }
+    for (const auto& mask : {masks->_leftMask, masks->_middleMask, masks->_rightMask}) {
+        mask->GetComponent<engine::Animator>()->Play(engine::Clip::Flash(engine::Color::White(), 0.4f, 0));
+        engine::Tweens::Scale(*mask, CarnivalSlotLogic::PULSE_SCALE, CarnivalSlotLogic::PULSE_SECONDS)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    machine.driver.RunFrames(60);  // the trails at their steady count
+    state.counters["trails"] = TRAILS;
+    return true;
+}
+
+// A pass of the wild spread at its densest, without end: the strips keep
+// wilds three stops apart, so one centre wild turns three cells; its trails
+// fly to them and the bursts play there.
+bool HeavenAndHellFeatures(Machine& machine, benchmark::State& state) {
+    auto* slots = dynamic_cast<SlotsHeavenAndHell*>(Slots::Instance());
+    const std::vector<Reel*> reels = slots ? slots->reelController->StandardReels() : std::vector<Reel*>{};
+    if (!slots || !slots->wildEffects || reels.size() < 5) {
+        state.SkipWithError("no wild spread to show");
+        return false;
+    }
+    const engine::GameObject* cells[] = {reels[0]->ViewIcon(0), reels[1]->ViewIcon(2), reels[4]->ViewIcon(1)};
+    {
+        const engine::Vec2 from = reels[2]->ViewIcon(1)->transform.WorldPosition();
+        for (const engine::GameObject* cell : cells) {
+            const engine::Vec2 to = cell->transform.WorldPosition();
+            engine::ParticleEmitter& trail = slots->wildTraceParticles(*slots->wildEffects);
+            trail.Owner().transform.SetWorldPosition(from);
+            trail.Play();
+            engine::Tweens::MoveWorld(trail.Owner(), to, WildSpread::TRAIL_SECONDS)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+            engine::ParticleEmitter& burst = slots->wildChangeParticles(*slots->wildEffects);
+            burst.Owner().transform.SetWorldPosition(to);
+            burst.duration = 0;
+            burst.Play();
+        }
+    }
+    state.counters["wild_trails"] = 3;
+    machine.driver.RunFrames(1);
+    return true;
+}
+
 const std::vector<MachineCase>& Machines() {
     static const std::vector<MachineCase> machines{
         {"AFRICA", nullptr, &NoFeatures, &TapACard},
         {"VIKINGS", "3000000", &VikingsFeatures, &TapAShield},
+        {"SISTERS", "60000000", &SistersFeatures, &NoBonusGame, &TurnTheWheel},
+        {"CARNIVAL", "17200000", &CarnivalFeatures, &TapAMask},
+        {"HEAVENHELL", "60000000", &HeavenAndHellFeatures, &PushOrSpin},
     };
     return machines;
 }

@@ -484,6 +484,103 @@ void Renderer::DropExpiredTextures() {
     };
     std::erase_if(_textures, expired);
     std::erase_if(_silhouettes, expired);
+    std::erase_if(_resampled, expired);
+}
+
+SDL_Texture* Renderer::ResampleTarget(const Sprite& sprite, int width, int height) {
+    ResampledTexture& target = _resampled[&sprite];
+    if (!target.texture || target.lifetime.expired() || target.width < width || target.height < height) {
+        // Room for the sprite at any angle, so that a turn does not make it anew.
+        const int side = std::max(width, height) + std::min(width, height) / 2;
+        target.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                               std::max(side, width), std::max(side, height)));
+        target.lifetime = sprite.Lifetime();
+        target.width = std::max(side, width);
+        target.height = std::max(side, height);
+        if (!target.texture) {
+            LogSdlError("cannot make a texture to resample a sprite into");
+            _resampled.erase(&sprite);
+            return nullptr;
+        }
+    }
+    target.drawnFrame = _shownFrames;
+    return target.texture.get();
+}
+
+namespace {
+
+// The columns [from, to) of a row, starting at texel coordinate `at` and
+// stepping `step` a column, whose texels lie inside [0, size).
+void InsideSpan(float at, float step, float size, int columns, int& from, int& to) {
+    if (std::abs(step) < 1e-9f) {
+        if (at < 0 || at >= size) to = from;
+        return;
+    }
+    float first = (0 - at) / step, last = (size - at) / step;
+    if (first > last) std::swap(first, last);
+    from = std::max(from, static_cast<int>(std::ceil(first)));
+    to = std::min(to, std::min(columns, static_cast<int>(std::ceil(last))));
+}
+
+}  // namespace
+
+void Renderer::DrawResampled(const Sprite& sprite, const Rect& dest, const Affine& world, Color tint) {
+    if (tint.a <= 0 || dest.size.x <= 0 || dest.size.y <= 0) return;
+    if (_fingerprinting) {
+        Fingerprint(sprite, world, tint, dest);
+        return;
+    }
+    Affine toLocal;
+    if (!world.Invert(toLocal)) return;
+    const float width = static_cast<float>(sprite.Width()), height = static_cast<float>(sprite.Height());
+    const Affine toTexel = Affine::Scale({width / dest.size.x, height / dest.size.y}) *
+        Affine::Translation(Vec2{0, 0} - dest.min) * toLocal;
+    CanvasBounds bounds(world);
+    for (const Vec2 corner : {dest.min, Vec2{dest.Max().x, dest.min.y}, dest.Max(), Vec2{dest.min.x, dest.Max().y}})
+        bounds.Add(corner);
+    const Rect box = bounds.Box();
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.min.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.min.y)));
+    const int x1 = std::min(static_cast<int>(_canvas.x), static_cast<int>(std::ceil(box.Max().x)));
+    const int y1 = std::min(static_cast<int>(_canvas.y), static_cast<int>(std::ceil(box.Max().y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const Rect drawn{{static_cast<float>(x0), static_cast<float>(y0)},
+                     {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
+    if (!Shows(drawn)) return;
+    SDL_Texture* texture = ResampleTarget(sprite, x1 - x0, y1 - y0);
+    const SDL_Surface* source = sprite.Surface();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || !source || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    const auto* texels = static_cast<const std::uint8_t*>(source->pixels);
+    const int columns = x1 - x0;
+    const Vec2 step{toTexel.a, toTexel.b};
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + (y - y0) * pitch);
+        const Vec2 at = toTexel.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f});
+        int from = 0, to = columns;
+        InsideSpan(at.x, step.x, width, columns, from, to);
+        InsideSpan(at.y, step.y, height, columns, from, to);
+        if (to <= from) from = to = 0;
+        std::fill(row, row + from, 0u);
+        // Texel coordinates in 16.16 fixed point, stepped by addition.
+        constexpr float ONE = 65536.0f;
+        std::int64_t u = static_cast<std::int64_t>((at.x + step.x * static_cast<float>(from)) * ONE);
+        std::int64_t v = static_cast<std::int64_t>((at.y + step.y * static_cast<float>(from)) * ONE);
+        const auto du = static_cast<std::int64_t>(step.x * ONE), dv = static_cast<std::int64_t>(step.y * ONE);
+        for (int x = from; x < to; ++x, u += du, v += dv) {
+            const int tu = std::clamp(static_cast<int>(u >> 16), 0, source->w - 1);
+            const int tv = std::clamp(static_cast<int>(v >> 16), 0, source->h - 1);
+            row[x] = reinterpret_cast<const std::uint32_t*>(texels + tv * source->pitch)[tu];
+        }
+        std::fill(row + to, row + columns, 0u);
+    }
+    SDL_UnlockTexture(texture);
+    Modulate(texture, tint, false);
+    const SDL_Rect from{0, 0, columns, y1 - y0};
+    const SDL_FRect to{drawn.min.x, drawn.min.y, drawn.size.x, drawn.size.y};
+    ++_drawCalls;
+    SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint) {

@@ -105,6 +105,11 @@ public:
     // the local space that `world` places on the canvas.
     void DrawSprite(const Sprite& sprite, const Rect& source, const Rect& dest, const Affine& world, Color tint);
     void DrawTriangles(const Sprite& sprite, std::span<const TexturedVertex> vertices, const Affine& world, Color tint);
+    // The sprite over `dest`, sampled once per canvas pixel (the nearest
+    // texel) into a texture of its own and copied: for a large turned
+    // picture several times cheaper than the textured mesh SDL's software
+    // renderer would fill, at the price of unsmoothed edges.
+    void DrawResampled(const Sprite& sprite, const Rect& dest, const Affine& world, Color tint);
     void FillRect(const Rect& dest, const Affine& world, Color color);
     // A one-pixel white sprite, for flat colour.
     const Sprite& WhiteSprite() const { return *_white; }
@@ -123,6 +128,13 @@ private:
     struct CachedTexture {
         std::weak_ptr<const void> lifetime;
         TextureHandle texture;
+        std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
+    };
+    struct ResampledTexture {
+        std::weak_ptr<const void> lifetime;
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
         std::uint64_t drawnFrame = 0;  // the last drawn frame that used it
     };
 
@@ -175,6 +187,8 @@ private:
     void PopClip();
     void ApplyClip();
     void DropExpiredTextures();
+    // A streaming texture at least `width` x `height` for the resampled draws of `sprite`.
+    SDL_Texture* ResampleTarget(const Sprite& sprite, int width, int height);
 
     WindowHandle _window;
     SurfaceHandle _target;  // headless only
@@ -183,6 +197,7 @@ private:
     std::unique_ptr<Sprite> _white;
     TextureCache _textures;
     TextureCache _silhouettes;
+    std::unordered_map<const Sprite*, ResampledTexture> _resampled;
     Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;
     // Kept between frames so that drawing allocates nothing.

@@ -18,11 +18,11 @@ struct Syntax {
     Kind kind;
     std::string_view usage;
 };
-constexpr std::array<Syntax, 16> COMMANDS{{
+constexpr std::array<Syntax, 17> COMMANDS{{
     {"click", Kind::Click, "click NAME"},
     {"wait", Kind::Wait, "wait SECONDS"},
     {"wait-scene", Kind::WaitScene, "wait-scene NAME [TIMEOUT]"},
-    {"wait-object", Kind::WaitObject, "wait-object NAME [TIMEOUT]"},
+    {"wait-object", Kind::WaitObject, "wait-object NAME... [TIMEOUT]"},
     {"wait-idle", Kind::WaitIdle, "wait-idle [TIMEOUT]"},
     {"expect-text", Kind::ExpectText, "expect-text NAME REGEX"},
     {"screenshot", Kind::Screenshot, "screenshot FILE"},
@@ -35,6 +35,7 @@ constexpr std::array<Syntax, 16> COMMANDS{{
     {"push", Kind::Push, "push TITLE|BODY"},
     {"type", Kind::Type, "type NAME TEXT"},
     {"expect-server", Kind::ExpectServer, "expect-server CHOICE"},
+    {"expect-balance", Kind::ExpectBalance, "expect-balance NAME"},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -215,6 +216,7 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
         case Kind::Click:
         case Kind::ClickIf:
         case Kind::LogText:
+        case Kind::ExpectBalance:
         case Kind::Screenshot: {
             const auto [name, extra] = SplitWord(rest);
             if (name.empty() || !extra.empty()) return usage();
@@ -234,8 +236,22 @@ std::optional<BotCommand> BotScript::ParseLine(std::string_view line, int number
             command.seconds = *seconds;
             return command;
         }
-        case Kind::WaitScene:
         case Kind::WaitObject: {
+            // A name may hold spaces ("GIRL CARD"): a trailing number is the timeout.
+            const auto split = rest.find_last_of(" \t");
+            const std::string_view last = split == std::string_view::npos ? rest : rest.substr(split + 1);
+            if (split == std::string_view::npos || !Number(last)) {
+                if (rest.empty()) return usage();
+                command.name = rest;
+                return command;
+            }
+            const std::optional<double> timeout = Seconds(last);
+            if (!timeout) return usage();
+            command.name = Trim(rest.substr(0, split));
+            command.seconds = *timeout;
+            return command;
+        }
+        case Kind::WaitScene: {
             const auto [name, timeoutText] = SplitWord(rest);
             if (name.empty()) return usage();
             command.name = name;

@@ -10,7 +10,7 @@
 // ignored.
 //
 //   click NAME                 wait SECONDS
-//   wait-scene NAME [TIMEOUT]  wait-object NAME [TIMEOUT]  wait-idle [TIMEOUT]
+//   wait-scene NAME [TIMEOUT]  wait-object NAME... [TIMEOUT]  wait-idle [TIMEOUT]
 //   expect-text NAME REGEX     screenshot FILE             log TEXT
 //   log-text NAME              click-if NAME               admin ARGS...
 //   drag NAME DX DY [SECONDS]  advert rewarded|interstitial  push TITLE|BODY
@@ -38,7 +38,8 @@ struct BotCommand {
         Advert,
         Push,
         Type,
-        ExpectServer
+        ExpectServer,
+        ExpectBalance
     };
 
     Kind kind = Kind::Log;

@@ -1,8 +1,14 @@
 #include "game/app/BotScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <iostream>
+#include <iterator>
 #include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -104,6 +110,8 @@ BotScriptRunner::Step BotScriptRunner::Run(const BotCommand& command, double ela
             return Acted(command, reason);
         case Kind::ExpectServer:
             return ExpectServer(command, reason);
+        case Kind::ExpectBalance:
+            return ExpectBalance(command, reason);
         case Kind::Wait:
             return elapsed >= command.seconds ? Step::Done : Step::Pending;
         case Kind::WaitScene: {
@@ -190,7 +198,34 @@ BotScriptRunner::Step BotScriptRunner::Admin(const BotCommand& command, std::str
     std::vector<std::string> args;
     std::istringstream words(command.text);
     for (std::string word; words >> word;) args.push_back(word);
-    return _hooks.admin(args, reason) ? Step::Done : Step::Failed;
+    std::ostringstream out;
+    const bool done = _hooks.admin(args, out, reason);
+    std::cout << out.str();
+    return done ? Step::Done : Step::Failed;
+}
+
+BotScriptRunner::Step BotScriptRunner::ExpectBalance(const BotCommand& command, std::string* reason) {
+    const engine::Text* text = ShownText(command.name, reason);
+    if (!text) return Step::Failed;
+    std::ostringstream out;
+    if (!_hooks.admin || !_hooks.admin({"show", "latest"}, out, reason)) {
+        if (!_hooks.admin) *reason = "this run has no game server database to read the balance from";
+        return Step::Failed;
+    }
+    const nlohmann::json player = nlohmann::json::parse(out.str(), nullptr, false);
+    if (!player.is_object() || !player.contains("balance") || !player["balance"].is_number_integer()) {
+        *reason = "the server's record names no balance";
+        return Step::Failed;
+    }
+    const std::int64_t stored = player["balance"].get<std::int64_t>();
+    std::string digits;
+    std::copy_if(text->text.begin(), text->text.end(), std::back_inserter(digits),
+                 [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (digits != std::to_string(stored)) {
+        *reason = command.name + " shows '" + text->text + "', the server holds " + std::to_string(stored);
+        return Step::Failed;
+    }
+    return Step::Done;
 }
 
 BotScriptRunner::Step BotScriptRunner::Acted(const BotCommand& command, std::string* reason) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ public:
         std::function<bool(const std::filesystem::path& file, std::string* reason)> screenshot;
         // Where `log` lines go.
         std::function<void(const std::string& text)> log;
-        // Runs one operator command against the game server's database;
-        // false with the reason when it cannot or the command fails.
-        std::function<bool(const std::vector<std::string>& args, std::string* reason)> admin;
+        // Runs one operator command against the game server's database,
+        // writing what it prints to `out`; false with the reason when it
+        // cannot or the command fails.
+        std::function<bool(const std::vector<std::string>& args, std::ostream& out, std::string* reason)> admin;
         // Told of each command that acted on the game other than through its
         // input (advert, push, type) once it has: a session record keeps them.
         std::function<void(const BotCommand& command)> acted;
@@ -65,6 +67,7 @@ private:
     static Step Push(const BotCommand& command, std::string* reason);
     static Step Type(const BotCommand& command, std::string* reason);
     Step Admin(const BotCommand& command, std::string* reason);
+    Step ExpectBalance(const BotCommand& command, std::string* reason);
     static Step ExpectServer(const BotCommand& command, std::string* reason);
     static engine::GameObject* FindButton(const std::string& name);
     static const engine::Text* ShownText(const std::string& name, std::string* reason);

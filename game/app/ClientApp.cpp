@@ -230,10 +230,10 @@ bool ClientApp::LoadScript() {
         return Screenshot(file, reason);
     };
     hooks.log = [](const std::string& text) { std::cout << text << std::endl; };
-    hooks.admin = [this](const std::vector<std::string>& args, std::string* reason) {
+    hooks.admin = [this](const std::vector<std::string>& args, std::ostream& out, std::string* reason) {
         // After the server switcher chose another server, the embedded database is no longer the one played.
         const std::string& inUse = ServerInfo::Instance()->ServerUrl();
-        if (_server && inUse == _serverUrl) return _server->Admin(args, reason);
+        if (_server && inUse == _serverUrl) return _server->Admin(args, out, reason);
         *reason = "admin runs on the embedded server's database; this run plays against " + inUse;
         return false;
     };

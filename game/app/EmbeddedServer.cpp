@@ -163,11 +163,11 @@ void EmbeddedServer::KeepPort(const std::filesystem::path& dataFolder, int port)
     }
 }
 
-bool EmbeddedServer::Admin(const std::vector<std::string>& args, std::string* reason) const {
+bool EmbeddedServer::Admin(const std::vector<std::string>& args, std::ostream& out, std::string* reason) const {
     std::vector<std::string> command = args;
     command.insert(command.end(), {"--db", _database.string()});
     std::ostringstream errors;
-    if (slotserver::RunAdminCli(command, std::cout, errors) == 0) return true;
+    if (slotserver::RunAdminCli(command, out, errors) == 0) return true;
     *reason = "the admin command failed: " + errors.str();
     while (!reason->empty() && reason->back() == '\n') reason->pop_back();
     return false;

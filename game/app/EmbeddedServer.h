@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,9 @@ public:
     // The client's base address of this server, "/slots-app/api" included.
     std::string BaseUrl() const;
     // Runs one operator command (`slotserver admin` without --db) against
-    // this server's database; its output goes to stdout. False with the
+    // this server's database; what it prints goes to `out`. False with the
     // command's reason when it fails.
-    bool Admin(const std::vector<std::string>& args, std::string* reason) const;
+    bool Admin(const std::vector<std::string>& args, std::ostream& out, std::string* reason) const;
 
 private:
     // The two halves of Start; each false with a one-line reason.

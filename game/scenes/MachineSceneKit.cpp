@@ -69,7 +69,10 @@ Reel::Dress DressOf(const MachineValues& values) {
     const Theme theme = values.theme;
     const int pixels = static_cast<int>(values.cell);
     const Color back = values.reelBack;
-    return [theme, pixels, back](GameObject& icon, int id) { DressIcon(icon, id, theme, pixels, back); };
+    return [theme, pixels, back, more = values.dressMore](GameObject& icon, int id) {
+        DressIcon(icon, id, theme, pixels, back);
+        if (more) more(icon, id);
+    };
 }
 
 // One combination's highlight: a glowing frame on each icon and a line through them.
@@ -229,7 +232,8 @@ void MachineSceneKit::BuildReels() {
     GameObject& area = SceneKit::Box(*_design, "SlotArea", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
     area.AddComponent<engine::Mask>();
     _row = &SceneKit::Box(area, "AllReels", {{0, 0}, {DESIGN_WIDTH, DESIGN_HEIGHT}});
-    ReelController& reels = area.AddComponent<ReelController>();
+    ReelController& reels =
+        _values.addReelController ? _values.addReelController(area) : area.AddComponent<ReelController>();
     reels.onSpinSound = [] { PlaySound(Sound::ReelStart); };
     reels.stopOrder = _values.stopOrder;
     BuildReelSet("StandardReels", 0, reels, false, UIArt::GOLD, UIArt::GOLD_DARK);

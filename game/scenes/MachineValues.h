@@ -10,8 +10,10 @@
 #include "game/slots/core/StopSequence.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
+class ReelController;
 
 // What a machine's screen is built from: its look, its reels and the pages
 // of its paytable. The machine scene kit lays every machine out from these.
@@ -38,6 +40,12 @@ struct MachineValues {
     engine::Color panelTop = engine::Color::Rgb(0x5A2E0E);
     engine::Color panelBottom = engine::Color::Rgb(0x2A1405);
     engine::Color outline = engine::Color::Rgb(0x3A1A05);
+    // What a machine adds to an icon after the kit has dressed it (a tall
+    // picture on its characters, say); none adds nothing.
+    std::function<void(engine::GameObject& icon, int id)> dressMore;
+    // The machine's own reel controller, added to the slot area; a plain
+    // ReelController when empty.
+    std::function<ReelController&(engine::GameObject& area)> addReelController;
     // The picture behind everything, at the canvas's size.
     std::function<std::shared_ptr<engine::Sprite>()> backdrop;
     // The paytable: pages of paying icons (five a page), then the notes page.

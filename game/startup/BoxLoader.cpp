@@ -229,8 +229,8 @@ void BoxLoader::LoadNextScene() {
         Player::Instance()->Model().ClearLocalAvatar();
         info.Session().ClearNewUserFirstGame();
     }
-    const FirstScene::Choice choice =
-        FirstScene::Choose(newUser, info.slotsData.value_or(SlotsData{}), &GameRandom::Index);
+    const FirstScene::Choice choice = FirstScene::Choose(newUser, info.slotsData.value_or(SlotsData{}),
+                                                         Player::Instance()->Model().Level(), &GameRandom::Index);
     if (choice.failure) engine::Log::Error(*choice.failure);
     if (choice.withLoadingScreen) {
         SceneController::Instance()->LoadScene(choice.scene);

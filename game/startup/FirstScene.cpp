@@ -15,9 +15,11 @@ std::optional<std::string> FirstScene::UnfinishedBonusScene(std::optional<int> u
     return scene;
 }
 
-FirstScene::Choice FirstScene::Choose(bool newUserFirstGame, const SlotsData& slots, const PickIndex& pick) {
+FirstScene::Choice FirstScene::Choose(bool newUserFirstGame, const SlotsData& slots, int playerLevel,
+                                      const PickIndex& pick) {
     if (!newUserFirstGame) return {LOBBY, false, std::nullopt, std::nullopt};
-    const std::vector<SlotBaseData> active = slots.GetActiveSlots();
+    std::vector<SlotBaseData> active = slots.GetActiveSlots();
+    std::erase_if(active, [playerLevel](const SlotBaseData& slot) { return slot.requiredLevel > playerLevel; });
     if (active.empty()) return Fallback(slots, "No active slot in the slot list");
     const std::size_t index = pick(active.size());
     if (index >= active.size()) return Fallback(slots, "The random pick is outside the active slots");

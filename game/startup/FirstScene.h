@@ -33,10 +33,11 @@ public:
                                                            const SlotsData& slots);
 
     // A returning player goes to the lobby. A brand-new one goes to an active
-    // machine picked at random, reported by its kind name; failing that, to
+    // machine their level opens, picked at random, reported by its kind name
+    // (a machine of a higher level would refuse every spin); failing that, to
     // FALLBACK_MACHINE, reported by that machine's id in the list (nothing is
     // reported when the list has no "Africa" either).
-    static Choice Choose(bool newUserFirstGame, const SlotsData& slots, const PickIndex& pick);
+    static Choice Choose(bool newUserFirstGame, const SlotsData& slots, int playerLevel, const PickIndex& pick);
 
 private:
     static Choice Fallback(const SlotsData& slots, std::string failure);

@@ -41,6 +41,7 @@ engine::Routine SceneController::LoadingScene(std::string name) {
     _loading = true;
     engine::Time::SetTimeScale(1);
     if (name != LOBBY) GameData::SetCurrentSlot(name);
+    BeginPrefetch(name);
     engine::Tweens::KillAll();
     UseBar(0);
     ChoosePicture();
@@ -61,6 +62,14 @@ engine::Routine SceneController::LoadingScene(std::string name) {
         co_await WaitForMachineSetup();
     }
     Finish();
+}
+
+void SceneController::BeginPrefetch(const std::string& name) {
+    if (name == LOBBY) return _prefetch.Forget();
+    // The answers are this object's: they are dropped if it goes first.
+    _prefetch.Begin(GameData::SlotID(), [this](std::string_view action, MachinePrefetch::Callback callback) {
+        ServerInfo::Instance()->GET(action, GameData::SlotID(), *this, std::move(callback));
+    });
 }
 
 engine::Routine SceneController::WaitForMachineSetup() {

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/AsyncOperation.h"
 #include "game/foundation/MonoSinglton.h"
+#include "game/startup/MachinePrefetch.h"
 
 // Loads the lobby and the machine scenes behind a loading screen with a
 // picture of the machine and a progress bar, remembers the machine last
@@ -44,6 +45,8 @@ public:
 
     // From LoadScene until the loading screen is gone.
     bool IsLoading() const { return _loading; }
+    // The slot record and last spin of the machine being loaded.
+    MachinePrefetch& Prefetch() { return _prefetch; }
 
 private:
     engine::Routine LoadingScene(std::string name);
@@ -54,6 +57,9 @@ private:
     void Finish();
     void OnSlotList(const std::optional<std::string>& text);
 
+    void BeginPrefetch(const std::string& name);
+
     std::vector<engine::Ref<engine::Image>> _listProgresses;
     bool _loading = false;
+    MachinePrefetch _prefetch;
 };

@@ -5,7 +5,7 @@ void SpinResult::Read(engine::JsonObjectView& json) {
     json.Get("appliedBet", appliedBet);
     json.Get("win", win);
     json.Get("savedWin", savedWin);
-    json.Get("balance", balance);
+    hasBalance = json.Get("balance", balance);
     json.Get("playerLevel", playerLevel);
     json.Get("exp", exp);
     json.Get("newSlotId", newSlotId);

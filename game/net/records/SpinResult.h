@@ -25,6 +25,8 @@ struct SpinResult {
     std::int64_t win = 0;
     std::int64_t savedWin = 0;
     std::int64_t balance = 0;
+    // Whether the answer named the balance: without it a result has no money figure to show.
+    bool hasBalance = false;
     int playerLevel = 0;
     std::int64_t exp = 0;
     std::optional<int> newSlotId;

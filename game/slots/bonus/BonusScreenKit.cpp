@@ -2,28 +2,20 @@
 
 #include <limits>
 
+#include "engine/art/ArtCache.h"
+#include "engine/art/Canvas.h"
+#include "engine/art/Shapes.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Tarvo_Utility.h"
 #include "game/net/ServerInfo.h"
 #include "game/scenes/SceneKit.h"
-#include "game/slots/core/BonusGame.h"
-#include "game/slots/core/ModeNames.h"
-#include "game/slots/core/Slots.h"
-#include "game/slots/core/UIInGame.h"
 #include "game/ui/CountingAnimation.h"
 
 const SpinResult* BonusScreenKit::Result() {
     const ServerInfo* info = ServerInfo::Instance();
     return info && info->spinData ? &*info->spinData : nullptr;
-}
-
-int BonusScreenKit::PlayedBet(const SpinResult& result) {
-    if (result.appliedBet > 0) return result.appliedBet;
-    engine::Log::Error("The bonus game's answer has no appliedBet; its points are shown at the spin's bet " +
-                       std::to_string(result.bet));
-    return result.bet;
 }
 
 engine::Text& BonusScreenKit::Caption(engine::GameObject& parent, const std::string& name, engine::Rect rect,
@@ -42,6 +34,28 @@ engine::GameObject& BonusScreenKit::Centred(engine::GameObject& parent, const st
     object.transform.localPosition = {centre.x, centre.y, 0};
     object.transform.SetSize(size);
     return object;
+}
+
+void BonusScreenKit::CoverBeyond(engine::GameObject& screen, engine::Color top, engine::Color bottom) {
+    // Far enough for any canvas the design area is fitted into.
+    constexpr float FAR = 2000;
+    constexpr float WIDTH = 1080;
+    constexpr float HEIGHT = 1920;
+    SceneKit::Picture(SceneKit::Box(screen, "CoverAbove", {{-FAR, -FAR}, {WIDTH + 2 * FAR, FAR}}), nullptr, top);
+    SceneKit::Picture(SceneKit::Box(screen, "CoverBelow", {{-FAR, HEIGHT}, {WIDTH + 2 * FAR, FAR}}), nullptr, bottom);
+    std::string key = "bonus/cover-column";
+    for (const float channel : {top.r, top.g, top.b, bottom.r, bottom.g, bottom.b}) {
+        key += "/" + std::to_string(engine::Color::ToByte(channel));
+    }
+    const std::shared_ptr<engine::Sprite> column = engine::ArtCache::Get(key, [top, bottom] {
+        engine::Canvas canvas(4, static_cast<int>(HEIGHT));
+        canvas.Fill(engine::Shapes::RoundedRect({{0, 0}, {4, HEIGHT}}, 0),
+                    engine::Paint::Linear({0, 0}, {0, HEIGHT}, top, bottom));
+        return canvas.ToSprite();
+    });
+    for (const float x : {-FAR, WIDTH}) {
+        SceneKit::Picture(SceneKit::Box(screen, x < 0 ? "CoverLeft" : "CoverRight", {{x, 0}, {FAR, HEIGHT}}), column);
+    }
 }
 
 engine::Vec2 BonusScreenKit::WorldCentre(const engine::GameObject& object) {
@@ -73,33 +87,4 @@ void BonusScreenKit::Fade(engine::Graphic& graphic, engine::Color to, float seco
 
 void BonusScreenKit::Shake(engine::GameObject& object) {
     engine::Tweens::ShakeScale(object, {0.7f, 0.7f}, 1, 5, 90, true);
-}
-
-void BonusScreenKit::HideMachine() {
-    Slots* slots = Slots::Instance();
-    if (!slots) return;
-    if (slots->slotParrent) slots->slotParrent->SetActive(false);
-    if (slots->gameUIParrent) slots->gameUIParrent->SetActive(false);
-}
-
-void BonusScreenKit::RaiseShownWin() {
-    Slots* slots = Slots::Instance();
-    const SpinResult* result = Result();
-    if (!slots || !result || slots->flow.NextIs(ModeNames::STANDARD)) return;
-    slots->UpdateCurrentWin(static_cast<std::int32_t>(result->bonusWin), false);
-}
-
-void BonusScreenKit::Finish(BonusGame& game) {
-    if (Slots* slots = Slots::Instance()) slots->OpenSlots();
-    engine::Ref<BonusGame> self(game);
-    const auto closed = [self] {
-        if (!self) return;
-        self->IsActive = false;
-        self->OnClose.Invoke();
-    };
-    if (UIInGame* ui = UIInGame::Instance()) {
-        ui->ShowBonusWinPopup(closed);
-    } else {
-        closed();
-    }
 }

@@ -10,21 +10,17 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 
-class BonusGame;
 struct SpinResult;
 namespace engine {
 class Graphic;
 }
 
 // What the themed bonus games' screens share: laying out their pieces, the
-// count-up of a total, fades and shakes, and the common end of a game (the
-// machine reopened, the bonus-win popup, then OnClose).
+// count-up of a total, fades and shakes. A game ends through BonusGame::Finish.
 class BonusScreenKit {
 public:
     // The spin that started the bonus game; none before any.
     static const SpinResult* Result();
-    // The bet the server played the game at: appliedBet, else the spin's bet.
-    static int PlayedBet(const SpinResult& result);
 
     // An outlined caption in a rect given by its top-left corner.
     static engine::Text& Caption(engine::GameObject& parent, const std::string& name, engine::Rect rect,
@@ -32,6 +28,11 @@ public:
     // An object placed by its centre, so that it scales and turns about it.
     static engine::GameObject& Centred(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,
                                        engine::Vec2 size);
+
+    // On a canvas of another shape than the design area the screen's backdrop
+    // goes on beyond it, so the machine does not show round the game: `top`
+    // above, `bottom` below and the gradient between them at the sides.
+    static void CoverBeyond(engine::GameObject& screen, engine::Color top, engine::Color bottom);
 
     // The centre of an object's rect on the canvas, whatever its pivot.
     static engine::Vec2 WorldCentre(const engine::GameObject& object);
@@ -41,14 +42,4 @@ public:
     static void Fade(engine::Graphic& graphic, engine::Color to, float seconds, float delay = 0);
     // The bounce of a counter that has just changed.
     static void Shake(engine::GameObject& object);
-
-    // Hides the machine's reels and controls under the game's screen.
-    static void HideMachine();
-    // Raises the machine's shown win by the server's bonusWin when the game
-    // does not return to standard spins (free spins follow and count it).
-    static void RaiseShownWin();
-    // Reopens the machine and queues the bonus-win popup; at its end the game
-    // is no longer active and raises OnClose, which credits the server's
-    // bonusWin. Without a machine screen the game closes at once.
-    static void Finish(BonusGame& game);
 };

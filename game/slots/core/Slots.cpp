@@ -42,11 +42,7 @@ const SpinResult* Slots::Result() {
 
 UIInGame* Slots::UI() { return UIInGame::Instance(); }
 
-void Slots::Awake() {
-    Singleton<Slots>::Awake();
-    ServerInfo::Instance()->GET(ServerAction::SLOT_DATA, GameData::SlotID(), *this,
-                                [this](const std::optional<std::string>& text) { OnSlotRecord(text); });
-}
+void Slots::Awake() { Singleton<Slots>::Awake(); }
 
 void Slots::Start() {
     if (!respins.empty()) {
@@ -60,6 +56,19 @@ void Slots::Start() {
     if (linesController) linesController->host = this;
     if (ReelsChangeAnim* slide = ReelsChangeAnim::Instance()) slide->host = this;
     SetupEvents();
+    // Asked here rather than at Awake: an answer fetched while the scene loaded
+    // is handed over at once, and the machine it sets up must be wired first.
+    Ask(ServerAction::SLOT_DATA, &Slots::OnSlotRecord);
+}
+
+void Slots::Ask(std::string_view action, void (Slots::*handle)(const std::optional<std::string>&)) {
+    const engine::Ref<Slots> self(*this);
+    auto forward = [self, handle](const std::optional<std::string>& text) {
+        if (self) (self.Get()->*handle)(text);
+    };
+    auto* scenes = engine::Engine::Current().Scenes().FindObjectOfType<SceneController>();
+    if (scenes && scenes->Prefetch().Take(action, GameData::SlotID(), forward)) return;
+    ServerInfo::Instance()->GET(action, GameData::SlotID(), *this, std::move(forward));
 }
 
 void Slots::OnDestroy() {
@@ -93,13 +102,21 @@ void Slots::InitSlot() {
     id = std::to_string(record.id);
     nameSlot = record.type;
     GARequests::StartSlot(record.type);
-    ServerInfo::Instance()->GET(ServerAction::LAST_SPIN_DATA, GameData::SlotID(), *this,
-                                [this](const std::optional<std::string>& text) { OnLastSpin(text); });
+    Ask(ServerAction::LAST_SPIN_DATA, &Slots::OnLastSpin);
+}
+
+std::optional<SpinResult> Slots::ReadResult(const std::string& text) {
+    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(text);
+    if (result && !result->hasBalance) {
+        engine::Log::Error("Error : SpinResult has no balance");
+        return std::nullopt;
+    }
+    return result;
 }
 
 void Slots::OnLastSpin(const std::optional<std::string>& text) {
     if (!text) return LeaveUnlessItComesLater("no last spin");
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) {
         engine::Log::Error("Error : last spin data can't read from Json");
         return LeaveForLobby("the last spin cannot be read");
@@ -349,6 +366,7 @@ engine::Routine Slots::SpinReels(SpinMode spinMode) {
     }
     co_await engine::NextFrame();
     InstaHideRespins();
+    BeforeSpinState(spinMode);
     ChangeSpinStateByNextMode();
     if (SpinState* state = CurrentSpinState()) state->Spin(spinMode);
 }
@@ -397,7 +415,7 @@ void Slots::OnSpinAnswer(const std::optional<std::string>& text, const std::func
         return AbortSpin("the server did not answer");
     }
     _requestInFlight = false;
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) return AbortSpin("the spin result cannot be read");
     if (result->type == SpinResult::SHORT_MONEY) return OnRefusedSpin(result->balance);
     SpinCheck::Clean(*result, *ServerInfo::Instance()->slotData);
@@ -589,7 +607,7 @@ void Slots::OnBonusAnswer(const std::optional<std::string>& text) {
         return;
     }
     _requestInFlight = false;
-    std::optional<SpinResult> result = RecordReader::Read<SpinResult>(*text);
+    std::optional<SpinResult> result = ReadResult(*text);
     if (!result) {
         engine::Log::Error("Bonus game not played: no readable result");
         if (bonusGame) bonusGame->IsActive = false;

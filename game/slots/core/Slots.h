@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -134,6 +135,9 @@ protected:
     // A spin's start: the presentation ends, the respins' cards go, and the
     // state of the next mode spins the reels.
     virtual engine::Routine SpinReels(SpinMode spinMode);
+    // A machine's step at a spin's start, before the state of the next mode
+    // spins the reels (none by default).
+    virtual void BeforeSpinState(SpinMode spinMode) { (void)spinMode; }
     virtual void InitStateReels();
     // The entry sequence once the last spin is known: the machine restored
     // (SetupMachine), a feature under way resumed, a pending bonus game
@@ -175,6 +179,11 @@ private:
     engine::Routine SetupProgressBar();
     engine::Routine BonusGameStart(float delay, std::function<void()> callback);
     void OnSlotRecord(const std::optional<std::string>& text);
+    // The machine's answer to `action`: the one fetched while its scene
+    // loaded when there is one, else asked of the server now.
+    void Ask(std::string_view action, void (Slots::*handle)(const std::optional<std::string>&));
+    // A readable result that names the balance; none, logged, otherwise.
+    static std::optional<SpinResult> ReadResult(const std::string& text);
     void OnLastSpin(const std::optional<std::string>& text);
     void OnSpinAnswer(const std::optional<std::string>& text, const std::function<void()>& onAnswer);
     void OnBonusAnswer(const std::optional<std::string>& text);

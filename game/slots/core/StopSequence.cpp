@@ -8,6 +8,15 @@ StopSequence::Groups StopSequence::LeftToRight(std::size_t reels) {
     return groups;
 }
 
+StopSequence::Groups StopSequence::OutsideIn(std::size_t reels) {
+    Groups groups;
+    for (std::size_t i = 0; i < (reels + 1) / 2; ++i) {
+        const std::size_t e = reels - 1 - i;
+        groups.push_back(e == i ? std::vector<std::size_t>{i} : std::vector<std::size_t>{i, e});
+    }
+    return groups;
+}
+
 bool StopSequence::Resting(const std::vector<std::size_t>& group,
                            const std::function<bool(std::size_t)>& moving) const {
     return std::none_of(group.begin(), group.end(), moving);

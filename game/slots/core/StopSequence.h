@@ -19,6 +19,9 @@ public:
 
     // One group a reel, left to right.
     static Groups LeftToRight(std::size_t reels);
+    // Pairs from the outside in, the centre reel of an odd count alone:
+    // {0, 4}, {1, 3}, {2} for five reels, {0, 3}, {1, 2} for four.
+    static Groups OutsideIn(std::size_t reels);
 
     // The reels whose stop begins now, in order; `moving(i)` tells whether
     // reel i still moves. Call once a frame until Begun().

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/app/BotScript.h"
+#include "game/app/BotScriptRunner.h"
 #include "game/economy/NoMoneyPopup.h"
 #include "game/economy/Player.h"
 #include "game/foundation/Logger.h"
@@ -19,6 +23,7 @@
 #include "game/slots/themes/africa/LionBonusGame.h"
 #include "game/startup/SceneController.h"
 #include "game/ui/ErrorPopup.h"
+#include "server/admin/AdminCli.h"
 #include "tests/integration/game/MachineFixture.h"
 #include "tests/support/FaultingProxy.h"
 #include "tests/support/LogCapture.h"
@@ -27,6 +32,7 @@ namespace {
 
 using testsupport::BadAnswer;
 using testsupport::Count;
+using testsupport::FeatureCase;
 using testsupport::Result;
 using testsupport::SpinAnswerRewriter;
 
@@ -114,6 +120,30 @@ INSTANTIATE_TEST_SUITE_P(SecondsAfterTheReelsStop, AfricaPressTimings, ::testing
                              return "After" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
                          });
 
+// What bot scripts end every feature with: the shown balance against the server's record.
+TEST_F(AfricaMachine, ExpectBalancePassesOnlyWhileTheShownBalanceIsTheServers) {
+    ASSERT_TRUE(SpinToRest());
+    for (const auto& [extra, state] :
+         {std::pair{0, BotScriptRunner::State::Finished}, std::pair{7, BotScriptRunner::State::Failed}}) {
+        Admin({"set-balance", "latest", std::to_string(ShownBalance() + extra)});
+        BotScript::Error error;
+        std::optional<std::vector<BotCommand>> commands = BotScript::Parse("expect-balance Balance", &error);
+        ASSERT_TRUE(commands) << error.reason;
+        BotScriptRunner::Hooks hooks;
+        hooks.admin = [this](const std::vector<std::string>& args, std::ostream& out, std::string* reason) {
+            std::vector<std::string> command = args;
+            command.insert(command.end(), {"--db", (folder / "server.db").string()});
+            std::ostringstream errors;
+            const bool done = slotserver::RunAdminCli(command, out, errors) == 0;
+            *reason = errors.str();
+            return done;
+        };
+        BotScriptRunner runner(std::move(*commands), folder / "shots", std::move(hooks));
+        EXPECT_EQ(runner.Tick(), state) << "server " << extra
+                                        << " coins above the shown balance: " << runner.Failure().reason;
+    }
+}
+
 TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(Hud().curreBet->text, "100");
     Machine().ChangeBet(false);
@@ -125,27 +155,10 @@ TEST_F(AfricaMachine, TheBetLadderMovesOnlyWithinTheRecordsBets) {
     EXPECT_EQ(ShownBalance(), StoredBalance());
 }
 
-struct FeatureCase {
-    const char* feature;
-    const char* event;
-};
-
 class ForcedFeature : public AfricaMachine, public ::testing::WithParamInterface<FeatureCase> {};
 
 TEST_P(ForcedFeature, PlaysToItsEndWithTheServersBalanceShown) {
-    Admin({"force", "latest", "AFRICA", GetParam().feature});
-    ASSERT_TRUE(SpinToRest());
-    PlayCards();
-    ASSERT_TRUE(RunUntilAtRest(600));
-    EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
-    EXPECT_EQ(ShownBalance(), StoredBalance());
-    EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
-    const std::vector<std::string> events = Analytics();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& event) {
-        return event.starts_with(GetParam().event);
-    })) << GetParam().event;
-    ASSERT_TRUE(SpinToRest());
-    EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
+    PlayForcedFeature(GetParam(), [this] { PlayCards(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
@@ -153,11 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Features, ForcedFeature,
                                            FeatureCase{"respin", "design Slot:Africa:Tech:Respin"},
                                            FeatureCase{"bonus", "design Slot:AFRICA:Tech:BonusGame"},
                                            FeatureCase{"big-win", "design Slot:AFRICA:BigWin"}),
-                         [](const auto& info) {
-                             std::string name = info.param.feature;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+                         testsupport::FeatureCaseName);
 
 TEST_F(AfricaMachine, ThePresentationShowsOneCombinationsHighlightAtATime) {
     Admin({"force", "latest", "AFRICA", "big-win"});
@@ -239,24 +248,10 @@ TEST_F(AfricaMachine, LeavingDuringTheLionRespinShowsItAgainOnReturn) {
     EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100);
 }
 
-class AfricaBadSpinAnswer : public AfricaMachine, public ::testing::WithParamInterface<BadAnswer> {
-protected:
-    std::string ClientUrl() override {
-        return testsupport::RewrittenUrl(rewriter, server.Port(),
-                                         [](nlohmann::json& result) { GetParam().rewrite(result); });
-    }
-
-    std::unique_ptr<SpinAnswerRewriter> rewriter;
-};
+class AfricaBadSpinAnswer : public testsupport::DamagedSpins<AfricaMachine> {};
 
 TEST_P(AfricaBadSpinAnswer, EndsTheSpinWithALogLineAndTheServersBalance) {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(SpinToRest(60)) << "the spin did not end";
-    EXPECT_TRUE(std::any_of(log.messages.begin(), log.messages.end(),
-                            [](const std::string& line) { return line.find(GetParam().logged) != std::string::npos; }))
-        << "no log line says \"" << GetParam().logged << "\"";
-    ASSERT_TRUE(driver->RunUntil([this] { return ShownBalance() == StoredBalance(); }, 5))
-        << "shown " << ShownBalance() << ", stored " << StoredBalance();
+    PlayDamagedSpin();
     EXPECT_FALSE(Machine().IsSpin());
 }
 
@@ -266,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"NoOffsets", [](nlohmann::json& r) { r.erase("offsets"); }, "0 offsets for 5 reels"},
         BadAnswer{"OffsetsAText", [](nlohmann::json& r) { r["offsets"] = "0,0,0,0,0"; }, "cannot be read"},
         BadAnswer{"BalanceAText", [](nlohmann::json& r) { r["balance"] = "lots"; }, "cannot be read"},
+        BadAnswer{"NoBalance", [](nlohmann::json& r) { r.erase("balance"); }, "has no balance"},
         BadAnswer{"UnknownIcon", [](nlohmann::json& r) { r["view"]["view"][0][0] = 977; }, "unknown icon 977"},
         BadAnswer{"OffsetOutsideTheStrip", [](nlohmann::json& r) { r["offsets"][2] = 100000; }, "outside its strip"},
         BadAnswer{"NegativeOffset", [](nlohmann::json& r) { r["offsets"][0] = -5; }, "outside its strip"},

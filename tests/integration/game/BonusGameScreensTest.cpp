@@ -44,6 +44,16 @@ nlohmann::json RecordedAnswer(const std::string& file) {
     return nlohmann::json::parse(in);
 }
 
+// What the machine does for a game: only the bonus-win popup shows.
+class PopupHost : public IBonusHost {
+public:
+    void HideSlots() override {}
+    void OpenSlots() override {}
+    void ShowBonusWinPopup(std::function<void()> onClosed) override {
+        UIInGame::Instance()->ShowBonusWinPopup(std::move(onClosed));
+    }
+};
+
 // A bonus game's screen alone on a headless 1080 x 1920 canvas, fed the
 // server's answer as the machine would store it, with the bonus-win popup
 // the machine's screen brings. Pressed and read by the names bots use.
@@ -73,6 +83,7 @@ public:
         closes = 0;
         game.OnClose.Subscribe([this] { ++closes; });
         game.IsActive = true;
+        game.host = &host;
         game.Open();
         game.SetupGame();
         driver.RunFrames(2);
@@ -103,6 +114,7 @@ public:
     testsupport::TempFolder folder;
     engine::TestDriver driver;
     engine::GameObject* design = nullptr;
+    PopupHost host;
     int closes = 0;
 };
 
@@ -277,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedAnswer{"NoCards", [](nlohmann::json& a) { a.erase("bonusCards"); }, 0, "no bonusCards"},
         DamagedAnswer{"NoSequence", [](nlohmann::json& a) { a.erase("bonusSequence"); }, 0, "ends after 0 taps"},
         DamagedAnswer{"UnknownMask", [](nlohmann::json& a) { a["bonusCards"]["array"][3] = 7; }, 5, "Wrong id mask!"},
-        DamagedAnswer{"NoAppliedBet", [](nlohmann::json& a) { a.erase("appliedBet"); }, 5, "no appliedBet"}),
+        DamagedAnswer{"NoAppliedBet", [](nlohmann::json& a) { a.erase("appliedBet"); }, 5, "no applied bet"}),
     CaseName);
 
 class DamagedWheelGame : public WheelBonus, public ::testing::WithParamInterface<DamagedAnswer> {

@@ -31,6 +31,7 @@
 #include "server/admin/AdminCli.h"
 #include "server/core/ManualClock.h"
 #include "tests/support/JsonLines.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ServerTestSettings.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,6 +49,18 @@ inline std::int64_t Digits(const std::string& text) {
     return digits.empty() ? 0 : std::stoll(digits);
 }
 
+// A feature forced on the next spin, and the analytics event that reports it.
+struct FeatureCase {
+    const char* feature;
+    const char* event;
+};
+
+inline std::string FeatureCaseName(const ::testing::TestParamInfo<FeatureCase>& info) {
+    std::string name = info.param.feature;
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+}
+
 // A brand-new player in one machine (opened from wherever a new player
 // lands), the reference server in-process on loopback, the client headless
 // on the virtual clock. The server's stored figures are read with the
@@ -56,6 +69,9 @@ class MachineFixture : public ::testing::Test {
 protected:
     // The machine's scene name: "AFRICA".
     virtual const char* MachineName() const = 0;
+    // Runs once the new player is in, before the machine opens (a machine of
+    // a higher level is unlocked here).
+    virtual void BeforeOpening() {}
 
     void SetUp() override {
         ASSERT_TRUE(engine::DataFolder::Use(folder / "data"));
@@ -70,6 +86,7 @@ protected:
                         {*settings, ClientUrl(), ClientPaths::Assets(testsupport::SourceDir()), 7});
         // A new player lands in any active machine.
         ASSERT_TRUE(driver->RunUntil([] { return Idle() && GameData::CurrentSlot() != ""; }, 30));
+        BeforeOpening();
         if (GameData::CurrentSlot() != MachineName()) SceneController::Instance()->LoadScene(MachineName());
         ASSERT_TRUE(RunUntilAtRest(30)) << "the machine did not open";
     }
@@ -117,6 +134,26 @@ protected:
         Machine().SpinButton();
         driver->RunFrames(20);
         return RunUntilAtRest(seconds);
+    }
+
+    // The feature forced on one press, played to its end (`playBonus` taps
+    // through a bonus game), then one standard spin: the balance shown is the
+    // server's, the feature cost nothing and was reported.
+    void PlayForcedFeature(const FeatureCase& feature, const std::function<void()>& playBonus) {
+        Admin({"force", "latest", MachineName(), feature.feature});
+        ASSERT_TRUE(SpinToRest());
+        playBonus();
+        ASSERT_TRUE(RunUntilAtRest(900));
+        EXPECT_TRUE(Machine().flow.NextIs("STANDARD"));
+        EXPECT_EQ(Machine().flow.currentReels, TypeReel::Standard);
+        EXPECT_EQ(ShownBalance(), StoredBalance());
+        EXPECT_EQ(StoredMachine().at("charged").get<int>(), 100) << "features cost nothing";
+        const std::vector<std::string> events = Analytics();
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&feature](const std::string& event) {
+            return event.starts_with(feature.event);
+        })) << feature.event;
+        ASSERT_TRUE(SpinToRest());
+        EXPECT_EQ(ShownBalance(), StoredBalance()) << "the next standard spin starts from the server's balance";
     }
 
     nlohmann::json Admin(const std::vector<std::string>& args) {
@@ -235,5 +272,32 @@ inline std::string RewrittenUrl(std::unique_ptr<SpinAnswerRewriter>& proxy, int 
         serverPort, [rewriteResult](nlohmann::json& answer) { rewriteResult(Result(answer)); });
     return "http://127.0.0.1:" + std::to_string(proxy->Port()) + "/slots-app/api";
 }
+
+// Whether a line of the log says `piece`.
+inline bool Logged(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&piece](const std::string& line) { return line.find(piece) != std::string::npos; });
+}
+
+// A machine whose `/spin` results reach the client damaged by the case's rewrite.
+template <class MachineTest>
+class DamagedSpins : public MachineTest, public ::testing::WithParamInterface<BadAnswer> {
+protected:
+    std::string ClientUrl() override {
+        return RewrittenUrl(rewriter, this->server.Port(),
+                            [](nlohmann::json& result) { DamagedSpins::GetParam().rewrite(result); });
+    }
+    // One press: the spin ends, a log line says what was wrong, and the
+    // balance shown comes to the server's.
+    void PlayDamagedSpin() {
+        LogCapture log;
+        ASSERT_TRUE(this->SpinToRest(60)) << "the spin did not end";
+        EXPECT_TRUE(Logged(log.messages, GetParam().logged)) << "no log line says \"" << GetParam().logged << "\"";
+        ASSERT_TRUE(this->driver->RunUntil([this] { return this->ShownBalance() == this->StoredBalance(); }, 5))
+            << "shown " << this->ShownBalance() << ", stored " << this->StoredBalance();
+    }
+
+    std::unique_ptr<SpinAnswerRewriter> rewriter;
+};
 
 }  // namespace testsupport

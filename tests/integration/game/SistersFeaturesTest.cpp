@@ -51,9 +51,10 @@ protected:
             SceneKit::Picture(SceneKit::Fill(design, "Season"),
                               SistersFeatureArt::SeasonBackdrop(ServerInfo::Instance()->spinData->summer));
             lamps = &SistersFeatureScreen::BuildLamps(design, 240);
-            // A button of the machine's, under the wheel.
+            // A button of the machine's, under the wheel: it takes presses
+            // and draws nothing, so the wheel's pictures show as they are.
             GameObject& spin = SceneKit::Box(design, "Spin", {{20, 1700}, {200, 200}});
-            SceneKit::Picture(spin, nullptr, engine::Color::White());
+            SceneKit::Picture(spin, nullptr, engine::Color::Clear());
             machineSpin = &spin.AddComponent<engine::Button>();
             wheel = &SistersFeatureScreen::BuildWheel(design);
         });

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ResampledImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -296,6 +297,40 @@ TEST_F(RenderFixture, TheCanvasIsScaledAndLetterBoxedIntoATallerTarget) {
     EXPECT_EQ(pixels.At(5, 30), 0xFF0000FFu);  // canvas background
     EXPECT_TRUE(IsRed(pixels, 25, 50));  // the centre stays the centre
     EXPECT_TRUE(IsBlack(pixels, 25, 90));  // bar below
+}
+
+// A bar red on its left half and blue on its right, drawn resampled.
+TEST_F(RenderFixture, AResampledPictureTurnsAsAnImageWouldAndASquashHidesIt) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    static_cast<std::uint32_t*>(surface->pixels)[0] = 0xFFFF0000u;
+    static_cast<std::uint32_t*>(surface->pixels)[1] = 0xFF0000FFu;
+    GameObject& bar = Scene().CreateObject("Bar");
+    bar.transform.SetAnchors({0.5f, 0.5f});
+    bar.transform.SetSize({80, 10});
+    bar.AddComponent<ResampledImage>().sprite = std::make_shared<Sprite>(std::move(surface));
+    const auto blue = [](const PixelBuffer& pixels, int x, int y) { return pixels.At(x, y) == 0xFF0000FFu; };
+
+    PixelBuffer pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 15, 50));
+    EXPECT_TRUE(blue(pixels, 85, 50));
+    EXPECT_TRUE(IsBlack(pixels, 50, 15));
+    EXPECT_TRUE(IsBlack(pixels, 5, 50)) << "nothing beyond the rect";
+
+    bar.transform.localRotation = 90;  // clockwise: the left end goes up
+    pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 50, 15));
+    EXPECT_TRUE(blue(pixels, 50, 85));
+    EXPECT_TRUE(IsBlack(pixels, 15, 50));
+    EXPECT_TRUE(IsBlack(pixels, 40, 40)) << "the corners of the turned rect's box stay clear";
+
+    bar.transform.localRotation = 45;
+    pixels = Draw();
+    EXPECT_TRUE(IsRed(pixels, 30, 30));
+    EXPECT_TRUE(blue(pixels, 70, 70));
+    EXPECT_TRUE(IsBlack(pixels, 70, 30));
+
+    bar.transform.localScale = {0, 1};
+    EXPECT_TRUE(IsBlack(Draw(), 50, 50));
 }
 
 TEST_F(RenderFixture, AnAlphaThresholdHitsOnlyTheOpaquePixelsOfTheSprite) {

@@ -168,7 +168,7 @@ std::shared_ptr<engine::Sprite> CarnivalBonusArt::Backdrop() {
     return engine::ArtCache::Get("carnival/bonus/backdrop", [] {
         Canvas k(1080, 1920);
         k.Fill(Shapes::RoundedRect({{0, 0}, {1080, 1920}}, 0),
-               Paint::Linear({0, 0}, {0, 1920}, C(0x2A0845), C(0x0C0018)));
+               Paint::Linear({0, 0}, {0, 1920}, BACKDROP_TOP, BACKDROP_BOTTOM));
         for (int i = 0; i < 9; ++i) {
             const Vec2 at{60 + 120.0f * static_cast<float>(i), 70};
             k.Fill(Shapes::Circle(at, 60),

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "game/slots/themes/carnival/BottomPanel.h"
 #include "game/slots/themes/carnival/TypeMask.h"
@@ -19,6 +20,9 @@ public:
     static constexpr engine::Vec2 BANNER_AT{40, 90};
     static constexpr engine::Rect BOARD_FRAME{{40, 560}, {1000, 800}};
 
+    // The backdrop's night, from its top edge to its bottom edge.
+    static constexpr engine::Color BACKDROP_TOP = engine::Color::Rgb(0x2A0845);
+    static constexpr engine::Color BACKDROP_BOTTOM = engine::Color::Rgb(0x0C0018);
     static std::shared_ptr<engine::Sprite> Backdrop();
     static std::shared_ptr<engine::Sprite> ButtonBack();
     static std::shared_ptr<engine::Sprite> Face(TypeMask mask);

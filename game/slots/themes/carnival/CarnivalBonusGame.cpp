@@ -56,7 +56,7 @@ void CarnivalBonusGame::Awake() {
 }
 
 void CarnivalBonusGame::Open() {
-    BonusScreenKit::HideMachine();
+    if (host) host->HideSlots();
     if (uiBonusGame) uiBonusGame->SetActive(true);
     Owner().SetActive(true);
 }
@@ -73,8 +73,7 @@ void CarnivalBonusGame::SetupGame() {
         engine::Log::Error("The mask game's answer has no bonusCards or bonusCardsCost");
     _picks.emplace(result && result->bonusCards ? result->bonusCards->array : std::vector<int>{},
                    result && result->bonusCardsCost ? result->bonusCardsCost->array : std::vector<int>{},
-                   result ? result->bonusSequence : std::vector<int>{},
-                   result ? BonusScreenKit::PlayedBet(*result) : 0);
+                   result ? result->bonusSequence : std::vector<int>{}, PlayedBet(result, result ? result->bet : 0));
     ResetBoard();
     _winValue = 0;
     if (textWin) textWin->text.clear();
@@ -310,7 +309,6 @@ engine::Routine CarnivalBonusGame::End() {
     const SpinResult* result = BonusScreenKit::Result();
     engine::Log::Info("The mask game ends: " + std::to_string(_picks ? _picks->Total() : 0) +
                       " shown, the server's bonusWin " + std::to_string(result ? result->bonusWin : 0));
-    BonusScreenKit::RaiseShownWin();
     co_await engine::WaitForSecondsRealtime(END_SECONDS);
     Close();
     StopRoutine(_winValueAnimation);
@@ -320,7 +318,7 @@ engine::Routine CarnivalBonusGame::End() {
     ResetBoard();
     _interactableGame = false;
     _ending = false;
-    BonusScreenKit::Finish(*this);
+    Finish();
 }
 
 void CarnivalBonusGame::ResetBoard() {

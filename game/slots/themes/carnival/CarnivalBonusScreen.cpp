@@ -136,6 +136,7 @@ CarnivalBonusGame& CarnivalBonusScreen::Build(GameObject& design) {
     CarnivalBonusGame& game = object.AddComponent<CarnivalBonusGame>();
     GameObject& screen = SceneKit::Fill(object, "Screen");
     SceneKit::Picture(screen, CarnivalBonusArt::Backdrop());
+    BonusScreenKit::CoverBeyond(screen, CarnivalBonusArt::BACKDROP_TOP, CarnivalBonusArt::BACKDROP_BOTTOM);
     Counters(screen, game);
     Board(screen, game);
     Tray(screen, game);

@@ -110,22 +110,28 @@ std::shared_ptr<engine::Sprite> HeavenAndHellBonusArt::Backdrop() {
     });
 }
 
-std::shared_ptr<engine::Sprite> HeavenAndHellBonusArt::Slice(Side side, bool light) {
-    return engine::ArtCache::Get(Key(light ? "slicelight" : "slicedark", side), [side, light] {
+std::shared_ptr<engine::Sprite> HeavenAndHellBonusArt::Wheel(Side side) {
+    return engine::ArtCache::Get(Key("wheel", side), [side] {
         constexpr float R = WHEEL_PIXELS / 2.0f;
-        constexpr int W = SLICE_WIDTH;
-        const Vec2 c{W / 2.0f, R};
+        const Vec2 c{R, R};
         const Look look = LookOf(side);
-        Canvas k(W, static_cast<int>(R));
+        Canvas k(WHEEL_PIXELS, WHEEL_PIXELS);
         const float face = R - 40;
-        const Color a = light ? look.light : look.dark;
-        k.Fill(Shapes::Sector(c, R, -15.5f, 15.5f), Paint::Linear({0, 0}, {0, R}, look.rim, GOLD_DARK));
-        k.Fill(Shapes::Sector(c, face, -15.5f, 15.5f),
-               Paint::Radial(c, face, Color::Lerp(a, Color::White(), 0.45f), a));
-        k.Fill(Shapes::Line(c, c + Shapes::Direction(15) * face, 5), Paint::Solid(look.rim));
-        for (const float angle : {-7.5f, 7.5f}) {
-            const Vec2 at = c + Shapes::Direction(angle) * (R - 20);
-            k.Fill(Shapes::Circle(at, 10), Paint::Radial(at, 10, C(0xFFFFFF), look.glow));
+        // Sector i stands 30 x i degrees anticlockwise from the top, light and dark in turn.
+        for (int i = 0; i < SECTORS; ++i) {
+            const float turn = -30.0f * static_cast<float>(i);
+            const Color a = i % 2 == 1 ? look.light : look.dark;
+            k.Fill(Shapes::Sector(c, R, turn - 15.5f, turn + 15.5f), Paint::Radial(c, R, GOLD_DARK, look.rim));
+            k.Fill(Shapes::Sector(c, face, turn - 15.5f, turn + 15.5f),
+                   Paint::Radial(c, face, Color::Lerp(a, Color::White(), 0.45f), a));
+        }
+        for (int i = 0; i < SECTORS; ++i) {
+            const float turn = -30.0f * static_cast<float>(i);
+            k.Fill(Shapes::Line(c, c + Shapes::Direction(turn + 15) * face, 5), Paint::Solid(look.rim));
+            for (const float angle : {-7.5f, 7.5f}) {
+                const Vec2 at = c + Shapes::Direction(turn + angle) * (R - 20);
+                k.Fill(Shapes::Circle(at, 10), Paint::Radial(at, 10, C(0xFFFFFF), look.glow));
+            }
         }
         return k.ToSprite();
     });

@@ -20,14 +20,12 @@ public:
     // Where the backdrop draws the still glow and edge of the wheels.
     static constexpr engine::Vec2 WHEEL_CENTRE{540, 930};
     static constexpr int SECTORS = 12;
-    // A sector's slice, 30 degrees of the wheel with its rim, apex at the
-    // middle of its bottom edge.
+    // The width of a sector's 30 degrees at the rim.
     static constexpr int SLICE_WIDTH = 226;
 
     static std::shared_ptr<engine::Sprite> Backdrop();
-    // A wheel is drawn a slice per sector, light and dark in turn: the
-    // renderer turns pictures of that size, not one of the whole wheel.
-    static std::shared_ptr<engine::Sprite> Slice(Side side, bool light);
+    // The whole wheel, its sectors light and dark in turn, drawn resampled as it turns.
+    static std::shared_ptr<engine::Sprite> Wheel(Side side);
     // Hangs from the middle of its top edge.
     static std::shared_ptr<engine::Sprite> Pendulum(Side side);
     static std::shared_ptr<engine::Sprite> Banner(Side side);

@@ -40,7 +40,7 @@ void SlotsHeavenAndHellBonusGame::Awake() {
 }
 
 void SlotsHeavenAndHellBonusGame::Open() {
-    BonusScreenKit::HideMachine();
+    if (host) host->HideSlots();
     Show(uiBonusGame, true);
     Owner().SetActive(true);
 }
@@ -66,7 +66,7 @@ void SlotsHeavenAndHellBonusGame::SetupGame() {
     if (_targetReel) ReadSectors(*_targetReel);
     _spins.emplace(bonusType, result ? result->sectorsCosts : std::vector<std::vector<int>>{},
                    result ? result->sectorsMarks : std::vector<std::vector<int>>{},
-                   result ? result->bonusSequence : std::vector<int>{}, result ? BonusScreenKit::PlayedBet(*result) : 0,
+                   result ? result->bonusSequence : std::vector<int>{}, PlayedBet(result, result ? result->bet : 0),
                    static_cast<int>(_targetReelSectors.size()));
     UpdateDataOnReel();
     EndWhenDamaged();
@@ -224,9 +224,8 @@ engine::Routine SlotsHeavenAndHellBonusGame::End() {
     const SpinResult* result = BonusScreenKit::Result();
     engine::Log::Info("The wheel game ends: " + std::to_string(_spins ? _spins->Total() : 0) +
                       " shown, the server's bonusWin " + std::to_string(result ? result->bonusWin : 0));
-    BonusScreenKit::RaiseShownWin();
     co_await engine::WaitForSecondsRealtime(END_SECONDS);
     Close();
     _ending = false;
-    BonusScreenKit::Finish(*this);
+    Finish();
 }

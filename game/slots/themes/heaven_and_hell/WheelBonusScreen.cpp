@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/ResampledImage.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UIArt.h"
 #include "game/slots/bonus/BonusScreenKit.h"
 #include "game/slots/themes/heaven_and_hell/HeavenAndHellBonusArt.h"
 #include "game/slots/themes/heaven_and_hell/SlotsHeavenAndHellBonusGame.h"
-#include "game/slots/themes/heaven_and_hell/WheelSlice.h"
 
 namespace {
 using engine::Color;
@@ -27,14 +27,14 @@ constexpr Vec2 PENDULUM_SIZE{190, 400};
 // the wheel 30 x i degrees brings it under the pointer.
 GameObject& Wheel(GameObject& root, const std::string& name, Side side) {
     GameObject& wheel = BonusScreenKit::Centred(root, name, WHEEL_CENTRE, {WHEEL_SIZE, WHEEL_SIZE});
+    auto& disc = wheel.AddComponent<engine::ResampledImage>();
+    disc.sprite = Art::Wheel(side);
+    disc.raycastTarget = false;
     for (int i = 0; i < Art::SECTORS; ++i) {
         GameObject& sector = wheel.CreateChild("Sector" + std::to_string(i));
         sector.transform.pivot = {0.5f, 1};
         sector.transform.SetSize(SLICE_SIZE);
         sector.transform.localRotation = -30.0f * static_cast<float>(i);
-        auto& slice = sector.AddComponent<WheelSlice>();
-        slice.sprite = Art::Slice(side, i % 2 == 1);
-        slice.raycastTarget = false;
         GameObject& label = SceneKit::Box(sector, "Cost", {{(SLICE_SIZE.x - 90) / 2, 46}, {90, 300}});
         engine::Text& cost = SceneKit::Label(label, "", 40, Color::White(), engine::FontFace::CondensedBold);
         cost.raycastTarget = false;
@@ -116,6 +116,19 @@ void Controls(GameObject& root, SlotsHeavenAndHellBonusGame& game) {
                             Color::Rgb(0xFFF3E0));
 }
 
+// On a canvas taller or wider than the design area the sky goes on above,
+// the embers below and the whole picture again at each side, so nothing of
+// the machine shows round the game: plain colours and plain copies.
+void Beyond(GameObject& screen) {
+    constexpr float FAR = 1200;
+    SceneKit::Picture(SceneKit::Box(screen, "SkyAbove", {{-FAR, -FAR}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      Color::Rgb(0x64B5F6));
+    SceneKit::Picture(SceneKit::Box(screen, "EmbersBelow", {{-FAR, 1920}, {1080 + 2 * FAR, FAR}}), nullptr,
+                      Color::Rgb(0x1A0000));
+    SceneKit::Picture(SceneKit::Box(screen, "LeftOfScreen", {{-1080, 0}, {1080, 1920}}), Art::Backdrop());
+    SceneKit::Picture(SceneKit::Box(screen, "RightOfScreen", {{1080, 0}, {1080, 1920}}), Art::Backdrop());
+}
+
 }  // namespace
 
 SlotsHeavenAndHellBonusGame& WheelBonusScreen::Build(GameObject& design) {
@@ -124,6 +137,7 @@ SlotsHeavenAndHellBonusGame& WheelBonusScreen::Build(GameObject& design) {
     SlotsHeavenAndHellBonusGame& game = object.AddComponent<SlotsHeavenAndHellBonusGame>();
     GameObject& screen = SceneKit::Fill(object, "Screen");
     SceneKit::Picture(screen, Art::Backdrop());
+    Beyond(screen);
     Top(screen, game);
     game.angelPendulum = Pendulum(screen, "AngelPendulum", Side::ANGEL);
     game.demonPendulum = Pendulum(screen, "DemonPendulum", Side::DEMON);

@@ -20,7 +20,6 @@ constexpr float WHEEL = 900;
 constexpr Vec2 WHEEL_CENTRE{540, 960};
 constexpr float LABEL_RADIUS = 330;
 constexpr Vec2 ARROW{120, 420};
-constexpr float LAMP = 150;
 const Color PLUM = Color::Rgb(0x4A0E3A);
 
 engine::Text& Caption(GameObject& parent, const std::string& name, engine::Rect rect, const std::string& text, int size,
@@ -59,6 +58,9 @@ WinterFreespin& SistersFeatureScreen::BuildWheel(GameObject& parent) {
     arrow.transform.localPosition = {WHEEL_CENTRE.x, WHEEL_CENTRE.y, 0};
     SceneKit::Picture(arrow, SistersFeatureArt::Arrow(static_cast<int>(ARROW.x), static_cast<int>(ARROW.y)));
     freespin.arrow = arrow;
+    // An opaque plate under the button: the machine's own spin button stands
+    // behind it and would show through while this one is greyed out.
+    UIArt::PanelImage(SceneKit::Box(wheel, "SpinWheelPlate", {{300, 1460}, {480, 200}}), Color::Rgb(0xAD1457), PLUM);
     freespin.spinButton = UIArt::CandyButton(wheel, "SpinWheel", "SPIN", {0.5f, 0}, {420, 150}, UIArt::RED_TOP,
                                              UIArt::RED_BOTTOM, {0, 1560});
     freespin.wheel = wheel;
@@ -66,24 +68,24 @@ WinterFreespin& SistersFeatureScreen::BuildWheel(GameObject& parent) {
     return freespin;
 }
 
-SistersLampAnimation& SistersFeatureScreen::BuildLamps(GameObject& parent, float top) {
-    GameObject& row = SceneKit::Box(parent, "SistersLamps", {{0, top}, {1080, LAMP}});
+SistersLampAnimation& SistersFeatureScreen::BuildLamps(GameObject& parent, float top, float size, float spacing) {
+    GameObject& row = SceneKit::Box(parent, "SistersLamps", {{0, top}, {1080, size}});
     SistersLampAnimation& lamps = row.AddComponent<SistersLampAnimation>();
+    const auto left = [spacing](int i, float width) { return 540 + (static_cast<float>(i) - 2) * spacing - width / 2; };
     for (int i = 0; i < LAMPS; ++i) {
-        const float x = 540 + (static_cast<float>(i) - 2) * 190 - LAMP / 2;
-        SceneKit::Picture(SceneKit::Box(row, "Lamp" + std::to_string(i), {{x, 0}, {LAMP, LAMP}}),
-                          SistersFeatureArt::Lamp(static_cast<int>(LAMP)));
+        SceneKit::Picture(SceneKit::Box(row, "Lamp" + std::to_string(i), {{left(i, size), 0}, {size, size}}),
+                          SistersFeatureArt::Lamp(static_cast<int>(size)));
     }
     // The lights, over the lamps and spilling beyond them, fly on their own.
+    const float glow = size * 1.5f;
     for (int i = 0; i < LAMPS; ++i) {
-        const float x = 540 + (static_cast<float>(i) - 2) * 190 - LAMP * 0.75f;
         GameObject& light =
-            SceneKit::Box(row, "LampLight" + std::to_string(i), {{x, -LAMP / 4}, {LAMP * 1.5f, LAMP * 1.5f}});
-        SceneKit::Picture(light, SistersFeatureArt::LampLight(static_cast<int>(LAMP * 1.5f)));
+            SceneKit::Box(row, "LampLight" + std::to_string(i), {{left(i, glow), -size / 4}, {glow, glow}});
+        SceneKit::Picture(light, SistersFeatureArt::LampLight(static_cast<int>(glow)));
         light.SetActive(false);
         lamps.winterLineLight.emplace_back(light);
     }
-    GameObject& end = SceneKit::Box(row, "FiveEnd", {{540 - LAMP * 0.75f, -LAMP / 4 - 60}, {LAMP * 1.5f, LAMP * 1.5f}});
+    GameObject& end = SceneKit::Box(row, "FiveEnd", {{540 - glow / 2, -size / 4 - 60}, {glow, glow}});
     lamps._fiveEndPosition = end;
     return lamps;
 }
@@ -91,8 +93,10 @@ SistersLampAnimation& SistersFeatureScreen::BuildLamps(GameObject& parent, float
 void SistersFeatureScreen::DressWild(GameObject& icon, int pixels) {
     auto* image = icon.GetComponent<engine::Image>();
     if (!image) image = &icon.AddComponent<engine::Image>();
-    SisterWild& wild = icon.AddComponent<SisterWild>();
-    wild.summer = SistersFeatureArt::SeasonWild(true, pixels);
-    wild.winter = SistersFeatureArt::SeasonWild(false, pixels);
-    wild.image = *image;
+    SisterWild* wild = icon.GetComponent<SisterWild>();
+    if (!wild) wild = &icon.AddComponent<SisterWild>();
+    wild->summer = SistersFeatureArt::SeasonWild(true, pixels);
+    wild->winter = SistersFeatureArt::SeasonWild(false, pixels);
+    wild->image = *image;
+    wild->Show();
 }

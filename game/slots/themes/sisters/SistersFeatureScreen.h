@@ -15,7 +15,12 @@ public:
     static constexpr int LAMPS = 5;
 
     static WinterFreespin& BuildWheel(engine::GameObject& parent);
-    static SistersLampAnimation& BuildLamps(engine::GameObject& parent, float top);
+    static constexpr float LAMP = 150;
+    static constexpr float LAMP_SPACING = 190;
+
+    // Five lamps of `size` pixels, `spacing` apart, centred on the design area.
+    static SistersLampAnimation& BuildLamps(engine::GameObject& parent, float top, float size = LAMP,
+                                            float spacing = LAMP_SPACING);
     // Makes a wild icon take the season's picture when it is created.
     static void DressWild(engine::GameObject& icon, int pixels);
 };

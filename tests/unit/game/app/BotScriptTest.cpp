@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click Accept now", "usage: click NAME"}, BadLine{"wait", "usage: wait SECONDS"},
         BadLine{"wait soon", "usage: wait SECONDS"}, BadLine{"wait -1", "usage: wait SECONDS"},
         BadLine{"wait 2s", "usage: wait SECONDS"}, BadLine{"wait-scene", "usage: wait-scene"},
-        BadLine{"wait-object Accept later", "usage: wait-object"}, BadLine{"wait-idle never", "usage: wait-idle"},
+        BadLine{"wait-object Accept -1", "usage: wait-object"}, BadLine{"wait-idle never", "usage: wait-idle"},
         BadLine{"expect-text Percent", "usage: expect-text"},
         BadLine{"expect-text Percent ([0-9]", "bad regular expression"},
         BadLine{"expect-text Coins 1{1,44444444444444444444}", "repeat count or back-reference above"},
@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drag SlotStrip -300 0 -1", "usage: drag"}, BadLine{"admin", "usage: admin"},
         BadLine{"expect-server", "usage: expect-server CHOICE"}, BadLine{"expect-server -1", "usage: expect-server"},
         BadLine{"expect-server 1 2", "usage: expect-server"}, BadLine{"type NameField", "usage: type NAME TEXT"}));
+
+TEST(BotScript, AnObjectsNameIsTheRestOfTheLineBeforeATrailingTimeout) {
+    BotScript::Error error;
+    const auto commands =
+        BotScript::Parse("wait-object GIRL CARD 20\nwait-object GIRL CARD\nwait-object Spin 2 Button", &error);
+    ASSERT_TRUE(commands) << error.reason;
+    const auto& c = *commands;
+    EXPECT_EQ(c[0].name, "GIRL CARD");
+    EXPECT_EQ(c[0].seconds, 20);
+    EXPECT_EQ(c[1].name, "GIRL CARD");
+    EXPECT_EQ(c[1].seconds, BotScript::DEFAULT_TIMEOUT);
+    EXPECT_EQ(c[2].name, "Spin 2 Button") << "only a number at the end is a timeout";
+}
 
 TEST(BotScript, ADragTakesSignedMovesAndAnOptionalLength) {
     BotScript::Error error;

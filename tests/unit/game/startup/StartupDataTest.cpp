@@ -113,7 +113,7 @@ std::size_t Never(std::size_t) {
 }
 
 TEST(FirstScene, AReturningPlayerGoesToTheLobbyPlainly) {
-    const FirstScene::Choice choice = FirstScene::Choose(false, ServerList(true, true), &Never);
+    const FirstScene::Choice choice = FirstScene::Choose(false, ServerList(true, true), 1, &Never);
     EXPECT_EQ(choice.scene, "Lobby");
     EXPECT_FALSE(choice.withLoadingScreen);
     EXPECT_FALSE(choice.firstSlot);
@@ -121,10 +121,11 @@ TEST(FirstScene, AReturningPlayerGoesToTheLobbyPlainly) {
 
 TEST(FirstScene, ABrandNewPlayerGoesToTheActiveMachineThePickChoseAndReportsItsKind) {
     std::size_t offered = 0;
-    const FirstScene::Choice choice = FirstScene::Choose(true, ServerList(true, true), [&offered](std::size_t count) {
-        offered = count;
-        return count - 1;
-    });
+    const FirstScene::Choice choice =
+        FirstScene::Choose(true, ServerList(true, true), 1, [&offered](std::size_t count) {
+            offered = count;
+            return count - 1;
+        });
     EXPECT_EQ(offered, 2u) << "only the active machines are offered";
     EXPECT_EQ(choice.scene, "VIKINGS");
     EXPECT_TRUE(choice.withLoadingScreen);
@@ -132,14 +133,30 @@ TEST(FirstScene, ABrandNewPlayerGoesToTheActiveMachineThePickChoseAndReportsItsK
     EXPECT_FALSE(choice.failure);
 }
 
+TEST(FirstScene, ABrandNewPlayerIsOfferedOnlyTheMachinesTheirLevelOpens) {
+    SlotsData slots = ServerList(true, true);
+    for (SlotBaseData& slot : slots.slotsArray) slot.active = true;
+    slots.slotsArray[1].requiredLevel = 3;
+    slots.slotsArray[3].requiredLevel = 8;
+    std::vector<std::string> offered;
+    for (std::size_t pick = 0; pick < 4; ++pick) {
+        const FirstScene::Choice choice = FirstScene::Choose(true, slots, 3, [pick](std::size_t count) {
+            EXPECT_EQ(count, 4u) << "the machine of level 8 is left out";
+            return pick;
+        });
+        offered.push_back(choice.scene);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"AFRICA", "VIKINGS", "SISTERS", "HEAVENHELL"}));
+}
+
 TEST(FirstScene, WithNoActiveMachineABrandNewPlayerGoesToAfricaReportedByItsId) {
-    const FirstScene::Choice choice = FirstScene::Choose(true, ServerList(false, false), &Never);
+    const FirstScene::Choice choice = FirstScene::Choose(true, ServerList(false, false), 1, &Never);
     EXPECT_EQ(choice.scene, "AFRICA");
     EXPECT_TRUE(choice.withLoadingScreen);
     EXPECT_EQ(choice.firstSlot, "10");
     EXPECT_TRUE(choice.failure);
 
-    const FirstScene::Choice withoutAfrica = FirstScene::Choose(true, SlotsData{}, &Never);
+    const FirstScene::Choice withoutAfrica = FirstScene::Choose(true, SlotsData{}, 1, &Never);
     EXPECT_EQ(withoutAfrica.scene, "AFRICA");
     EXPECT_FALSE(withoutAfrica.firstSlot) << "no id to report";
 }

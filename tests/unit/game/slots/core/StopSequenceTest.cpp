@@ -69,4 +69,17 @@ TEST(StopSequence, AHardStopBeginsTheRemainingGroupsAtOnceInTheirOrder) {
     EXPECT_TRUE(sequence.Begun());
 }
 
+TEST(StopSequence, OutsideInPairsTheReelsFromBothEndsAndLeavesAnOddCentreAlone) {
+    const struct {
+        std::size_t reels;
+        StopSequence::Groups groups;
+    } cases[] = {
+        {5, {{0, 4}, {1, 3}, {2}}},
+        {4, {{0, 3}, {1, 2}}},
+        {1, {{0}}},
+        {0, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StopSequence::OutsideIn(c.reels), c.groups) << c.reels << " reels";
+}
+
 }  // namespace
