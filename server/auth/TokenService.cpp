@@ -79,7 +79,8 @@ int64_t TokenService::Authenticate(std::string_view authorization) {
     std::optional<WorkTokenCache::Entry> session = _sessions.Find(hash);
     if (!session) {
         const uint64_t generation = _sessions.Generation();
-        const std::optional<TokenPairs::Holder> holder = _db.Read([&] { return TokenPairs(_db).FindByWorkHash(hash); });
+        const std::optional<TokenPairs::Holder> holder =
+            _db.ReadOne([&] { return TokenPairs(_db).FindByWorkHash(hash); });
         if (holder) {
             session = WorkTokenCache::Entry{holder->accountId, holder->expires};
             _sessions.Remember(hash, *session, generation);

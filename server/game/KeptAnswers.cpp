@@ -12,7 +12,11 @@ std::optional<RequestKeys::Answer> KeptAnswers::Repeated(const RequestKey& key) 
 
 std::optional<RequestKeys::Answer> KeptAnswers::StoredFor(const RequestKey& key) {
     if (!key.IsSet()) return std::nullopt;
-    std::optional<RequestKeys::Answer> stored = RequestKeys(_db).Find(key.accountId, key.key);
+    return Matching(key, RequestKeys(_db).Find(key.accountId, key.key));
+}
+
+std::optional<RequestKeys::Answer> KeptAnswers::Matching(const RequestKey& key,
+                                                         std::optional<RequestKeys::Answer> stored) {
     if (stored && stored->requestHash != key.requestHash) {
         throw ApiError(422, "the Idempotency-Key was used for another request");
     }
@@ -22,6 +26,10 @@ std::optional<RequestKeys::Answer> KeptAnswers::StoredFor(const RequestKey& key)
 void KeptAnswers::Keep(const RequestKey& key, int status, const std::string& body) {
     if (!key.IsSet()) return;
     if (!RequestKeys(_db).Insert(key.accountId, key.key, {key.requestHash, status, body}, _clock.Now())) throw Taken();
+}
+
+void KeptAnswers::KeepLocked(const RequestKey& key, int status, const std::string& body) {
+    if (key.IsSet()) RequestKeys(_db).Add(key.accountId, key.key, {key.requestHash, status, body}, _clock.Now());
 }
 
 void KeptAnswers::ForgetOld(int64_t accountId) {

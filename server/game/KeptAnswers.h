@@ -30,8 +30,16 @@ public:
     std::optional<RequestKeys::Answer> Repeated(const RequestKey& key);
     // The same inside the caller's transaction.
     std::optional<RequestKeys::Answer> StoredFor(const RequestKey& key);
+    // `stored`, read for `key` by the caller: ApiError 422 when it is
+    // another request's.
+    static std::optional<RequestKeys::Answer> Matching(const RequestKey& key,
+                                                       std::optional<RequestKeys::Answer> stored);
     // Inside the transaction that applies the request; nothing without a key.
     void Keep(const RequestKey& key, int status, const std::string& body);
+    // The same, without waiting for the database, for a request that read
+    // its key under the account's row lock: a key stored meanwhile all the
+    // same fails the transaction as a conflict, and the request runs again.
+    void KeepLocked(const RequestKey& key, int status, const std::string& body);
     // Inside the caller's transaction: the account's keys past KEEP_SECONDS go.
     void ForgetOld(int64_t accountId);
 

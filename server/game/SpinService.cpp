@@ -13,6 +13,7 @@
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
 #include "server/storage/MachineStates.h"
+#include "server/storage/SpinRows.h"
 #include "server/storage/StorageError.h"
 
 namespace slotserver {
@@ -88,11 +89,12 @@ std::string SpinService::Spin(int64_t accountId, int slotId, int bet, const Requ
 
 std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& active, int bet, const RequestKey& key) {
     return _db.Write([&] {
-        // Read inside the write, the account row stays locked to its end.
-        const Account account = RequireAccount(_db, accountId);
-        KeptAnswers kept(_db, _clock);
-        if (const std::optional<RequestKeys::Answer> repeated = kept.StoredFor(key)) return repeated->body;
-        const MachineState stored = MachineStates(_db).Find(accountId, active.entry.type);
+        // The account row stays locked to the end of the write.
+        SpinRows::Found found =
+            SpinRows(_db).Lock(accountId, active.entry.type, key.IsSet() ? std::optional(key.key) : std::nullopt);
+        const Account account = RequireAccount(std::move(found.account));
+        if (const auto repeated = KeptAnswers::Matching(key, std::move(found.kept))) return repeated->body;
+        const MachineState& stored = found.state;
         std::variant<std::string, Played> play = Play(active, account, stored, bet);
         if (std::string* answer = std::get_if<std::string>(&play)) return std::move(*answer);
         const Played& played = std::get<Played>(play);
@@ -108,7 +110,7 @@ std::string SpinService::SpinLocked(int64_t accountId, const ActiveMachine& acti
         Accounts(_db).Save(after);
         MachineStates(_db).SaveSpin(accountId, active.entry.type, StoredSpin(played, std::nullopt));
         std::string spun = Answer(played, account, after);
-        kept.Keep(key, 200, spun);
+        KeptAnswers(_db, _clock).KeepLocked(key, 200, spun);
         return spun;
     });
 }

@@ -7,30 +7,6 @@ namespace slotserver {
 
 namespace {
 
-constexpr const char* COLUMNS =
-    "id, name, email, balance, gems, vip, level, experience, next_reward, real_price_type, hard_price_type, "
-    "first_purchase, last_action, social_user_id, social_token";
-
-Account ReadAccount(const Statement& row) {
-    Account account;
-    account.id = row.Int(0);
-    account.name = row.Text(1);
-    account.email = row.Text(2);
-    account.balance = row.Int(3);
-    account.gems = row.Int(4);
-    account.vip = row.Int(5) != 0;
-    account.level = static_cast<int>(row.Int(6));
-    account.experience = row.Int(7);
-    account.nextReward = row.Int(8);
-    account.realPriceType = row.Text(9);
-    account.hardPriceType = row.Text(10);
-    if (!row.IsNull(11)) account.firstPurchase = row.Int(11);
-    account.lastAction = row.Int(12);
-    account.socialUserId = row.OptionalText(13);
-    account.socialToken = row.Text(14);
-    return account;
-}
-
 // Binds every stored field but the id, as parameters 1 to 14.
 void BindFields(Statement& statement, const Account& account) {
     statement.Bind(1, account.name)
@@ -52,10 +28,30 @@ void BindFields(Statement& statement, const Account& account) {
 
 std::optional<Account> FirstAccount(Statement& select) {
     if (!select.Step()) return std::nullopt;
-    return ReadAccount(select);
+    return Accounts::FromRow(select);
 }
 
 }  // namespace
+
+Account Accounts::FromRow(const Statement& row) {
+    Account account;
+    account.id = row.Int(0);
+    account.name = row.Text(1);
+    account.email = row.Text(2);
+    account.balance = row.Int(3);
+    account.gems = row.Int(4);
+    account.vip = row.Int(5) != 0;
+    account.level = static_cast<int>(row.Int(6));
+    account.experience = row.Int(7);
+    account.nextReward = row.Int(8);
+    account.realPriceType = row.Text(9);
+    account.hardPriceType = row.Text(10);
+    if (!row.IsNull(11)) account.firstPurchase = row.Int(11);
+    account.lastAction = row.Int(12);
+    account.socialUserId = row.OptionalText(13);
+    account.socialToken = row.Text(14);
+    return account;
+}
 
 int64_t Accounts::Create(const Account& account) {
     Statement& insert = _db.Prepare(

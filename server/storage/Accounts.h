@@ -9,12 +9,21 @@
 namespace slotserver {
 
 class Database;
+class Statement;
 
 // Account rows. Each call runs inside the caller's transaction; inside a
 // Write, the rows Find and FindBySocialUser read stay locked until it ends.
 class Accounts {
 public:
+    // The stored fields in the order FromRow reads them.
+    static constexpr const char* COLUMNS =
+        "id, name, email, balance, gems, vip, level, experience, next_reward, real_price_type, hard_price_type, "
+        "first_purchase, last_action, social_user_id, social_token";
+
     explicit Accounts(Database& db) : _db(db) {}
+
+    // The account in the first columns of `row`, as COLUMNS lists them.
+    static Account FromRow(const Statement& row);
 
     // Inserts `account` (its id is ignored) and returns the new id.
     int64_t Create(const Account& account);

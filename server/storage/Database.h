@@ -44,6 +44,12 @@ public:
         return Run(&Storage::Read, std::forward<Work>(work));
     }
 
+    // A Read whose `work` runs a single statement.
+    template <typename Work>
+    auto ReadOne(Work&& work) {
+        return Run(&Storage::ReadOne, std::forward<Work>(work));
+    }
+
     // A prepared statement on the connection of the transaction this thread
     // is running. Only valid inside Write or Read.
     Statement& Prepare(std::string_view sql);

@@ -9,14 +9,18 @@ MachineState MachineStates::Find(int64_t accountId, const std::string& machine) 
         "SELECT state, forced, last_result, bonus_pending, spins FROM machine_states WHERE account_id = ?1 AND "
         "machine = ?2");
     select.Bind(1, accountId).Bind(2, machine);
+    if (!select.Step()) return {};
+    return FromRow(select, 0);
+}
+
+MachineState MachineStates::FromRow(const Statement& row, int first) {
+    if (row.IsNull(first)) return {};
     MachineState found;
-    if (select.Step()) {
-        found.state = select.Text(0);
-        found.forced = select.OptionalText(1);
-        found.lastResult = select.OptionalText(2);
-        found.bonusPending = select.Int(3) != 0;
-        found.spins = select.Int(4);
-    }
+    found.state = row.Text(first);
+    found.forced = row.OptionalText(first + 1);
+    found.lastResult = row.OptionalText(first + 2);
+    found.bonusPending = row.Int(first + 3) != 0;
+    found.spins = row.Int(first + 4);
     return found;
 }
 

@@ -10,6 +10,7 @@
 namespace slotserver {
 
 class Database;
+class Statement;
 
 // Per account and machine (keyed by the machine's type name): feature state,
 // forced feature, last result, and how many spins charged and paid how much.
@@ -36,9 +37,14 @@ public:
         int64_t won = 0;
     };
 
+    static constexpr const char* STATE_COLUMNS = "state, forced, last_result, bonus_pending, spins";
+
     explicit MachineStates(Database& db) : _db(db) {}
 
     MachineState Find(int64_t accountId, const std::string& machine);
+    // The state in the five columns of `row` from `first` on (STATE_COLUMNS);
+    // the never-played one when they are NULL, as a left join leaves them.
+    static MachineState FromRow(const Statement& row, int first);
     void Save(int64_t accountId, const std::string& machine, const MachineState& state);
     // The type of a machine whose bonus game this account has still to play.
     std::optional<std::string> PendingBonusMachine(int64_t accountId);

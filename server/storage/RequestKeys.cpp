@@ -9,7 +9,24 @@ std::optional<RequestKeys::Answer> RequestKeys::Find(int64_t accountId, const st
         _db.Prepare("SELECT request_hash, status, answer FROM request_keys WHERE account_id = ?1 AND request_key = ?2");
     select.Bind(1, accountId).Bind(2, key);
     if (!select.Step()) return std::nullopt;
-    return Answer{select.Text(0), static_cast<int>(select.Int(1)), select.Text(2)};
+    return FromRow(select, 0);
+}
+
+std::optional<RequestKeys::Answer> RequestKeys::FromRow(const Statement& row, int first) {
+    if (row.IsNull(first)) return std::nullopt;
+    return Answer{row.Text(first), static_cast<int>(row.Int(first + 1)), row.Text(first + 2)};
+}
+
+void RequestKeys::Add(int64_t accountId, const std::string& key, const Answer& answer, int64_t now) {
+    _db.Prepare("INSERT INTO request_keys(account_id, request_key, request_hash, status, answer, created) "
+                "VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, accountId)
+        .Bind(2, key)
+        .Bind(3, answer.requestHash)
+        .Bind(4, static_cast<int64_t>(answer.status))
+        .Bind(5, answer.body)
+        .Bind(6, now)
+        .Run();
 }
 
 bool RequestKeys::Insert(int64_t accountId, const std::string& key, const Answer& answer, int64_t now) {

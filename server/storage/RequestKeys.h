@@ -7,6 +7,7 @@
 namespace slotserver {
 
 class Database;
+class Statement;
 
 // The answers of requests that carried an Idempotency-Key, kept per account
 // so that a repeated request gets the first answer instead of a second run.
@@ -21,10 +22,20 @@ public:
 
     explicit RequestKeys(Database& db) : _db(db) {}
 
+    static constexpr const char* ANSWER_COLUMNS = "request_hash, status, answer";
+
     std::optional<Answer> Find(int64_t accountId, const std::string& key);
+    // The answer in the three columns of `row` from `first` on
+    // (ANSWER_COLUMNS); none when they are NULL, as a left join leaves them.
+    static std::optional<Answer> FromRow(const Statement& row, int first);
     // False, storing nothing, when the key is already stored: a request with
     // the same key committed first.
     bool Insert(int64_t accountId, const std::string& key, const Answer& answer, int64_t now);
+    // Stores the answer without waiting for the database: a key stored
+    // meanwhile fails the transaction, at its commit at the latest, as a
+    // conflict that is tried again. For a caller that read the key under its
+    // account's row lock, where that is rare.
+    void Add(int64_t accountId, const std::string& key, const Answer& answer, int64_t now);
     // Forgets the account's keys stored before `before`.
     void DeleteOlderThan(int64_t accountId, int64_t before);
 

@@ -119,8 +119,9 @@ pg_result* PostgresConnection::Exchange(const std::function<int(pg_conn*)>& send
 void PostgresConnection::Defer(const std::function<int(pg_conn*)>& send, std::string_view what) {
     if (_timedOut) throw PostgresError(std::string(what) + ": the connection timed out before", "", true, true);
     ReadUnanswered(what);
+    // Held back until the next exchange, which sends it all in one write:
+    // each write on its own would wake the backend for one statement.
     Queue(send, what);
-    Flush(what);  // the server works on it meanwhile
 }
 
 void PostgresConnection::Queue(const std::function<int(pg_conn*)>& send, std::string_view what) {

@@ -26,10 +26,10 @@ namespace slotserver {
 //
 // Each round trip costs both processes a wake-up, which is most of what a
 // spin costs, so a transaction's BEGIN travels with its first statement (a
-// pipeline of the two), a statement whose rows nobody reads (Run) goes
-// without waiting and its answer comes with the next statement's or the
-// COMMIT's, and a read's COMMIT goes without waiting for its answer, which
-// the next exchange reads first.
+// pipeline of the two), a statement whose rows nobody reads (Run) goes in
+// one write with the next statement or the COMMIT and its answer comes with
+// theirs, and a read's COMMIT goes without waiting for its answer, which the
+// next exchange reads first.
 class PostgresConnection : public Connection {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -60,8 +60,8 @@ public:
     // Sends what `send` queues on the connection and waits for every result:
     // the first that failed, else the last (the caller clears it).
     pg_result* Exchange(const std::function<int(pg_conn*)>& send, std::string_view what);
-    // Sends what `send` queues without waiting for its answer, which the
-    // next exchange reads (and throws when it failed).
+    // Queues what `send` sends, to go with the next exchange, which also
+    // reads its answer (and throws when it failed).
     void Defer(const std::function<int(pg_conn*)>& send, std::string_view what);
     // Throws the error of `result` (none: of the connection), which it clears.
     [[noreturn]] void Fail(pg_result* result, std::string_view what) const;

@@ -155,6 +155,8 @@ void PostgresStorage::Write(const std::function<void()>& work) { Transact(BEGIN_
 
 void PostgresStorage::Read(const std::function<void()>& work) { Transact(BEGIN_READ, false, work); }
 
+void PostgresStorage::ReadOne(const std::function<void()>& work) { Transact(nullptr, false, work); }
+
 void PostgresStorage::Transact(const char* begin, bool writing, const std::function<void()>& work) {
     const PostgresConnection::Deadline deadline = std::chrono::steady_clock::now() + _timeout;
     int conflicts = 0;
@@ -166,12 +168,12 @@ void PostgresStorage::Transact(const char* begin, bool writing, const std::funct
             PostgresConnection& connection = *lease;
             CurrentConnection current(connection);
             try {
-                connection.Begin(begin, writing);
+                if (begin) connection.Begin(begin, writing);
                 work();
                 committing = writing;
                 if (writing)
                     connection.Commit();
-                else
+                else if (begin)
                     connection.CommitRead();
                 return;
             } catch (...) {

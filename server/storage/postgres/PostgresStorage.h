@@ -32,6 +32,8 @@ public:
 
     void Write(const std::function<void()>& work) override;
     void Read(const std::function<void()>& work) override;
+    // Without BEGIN and COMMIT: the statement is its own transaction.
+    void ReadOne(const std::function<void()>& work) override;
     bool SharedByProcesses() const override { return true; }
 
 private:
@@ -49,6 +51,7 @@ private:
         std::unique_ptr<PostgresConnection> _connection;
     };
 
+    // `begin` null: the one statement of `work` is its own transaction.
     void Transact(const char* begin, bool writing, const std::function<void()>& work);
     // One of the connections this process may open, or false at `deadline`.
     // A condition variable, not std::counting_semaphore: libstdc++'s timed

@@ -9,7 +9,9 @@
 
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "server/storage/MachineStates.h"
 #include "server/storage/Purchases.h"
+#include "server/storage/SpinRows.h"
 #include "server/storage/postgres/PostgresConnection.h"
 #include "tests/integration/server/ApiClient.h"
 #include "tests/integration/server/ServerFixture.h"
@@ -77,6 +79,11 @@ TEST(PostgresStorage, EachTransactionOnAPooledConnectionSeesWhatWasCommittedBefo
                  std::runtime_error);
     setBalanceElsewhere(9);
     EXPECT_EQ(balance(), 9) << "a read after a rolled-back write";
+    setBalanceElsewhere(11);
+    EXPECT_EQ(db.ReadOne([&] { return slotserver::Accounts(db).Find(accountId)->balance; }), 11)
+        << "a read of one statement";
+    setBalanceElsewhere(13);
+    EXPECT_EQ(balance(), 13) << "a read after a read of one statement";
 }
 
 // Polls the cluster until a backend of `database` waits for a lock, within a bound.
@@ -94,6 +101,45 @@ bool AwaitLockWaiter(const TestStorage& storage) {
         std::this_thread::sleep_for(10ms);
     }
     return false;
+}
+
+// The rows a spin reads under its account's lock are the ones the lock's last
+// holder committed, not those of a snapshot taken before it waited.
+TEST(PostgresStorage, ASpinsRowsReadUnderTheLockAreTheLastHoldersCommittedOnes) {
+    testsupport::TempFolder dir;
+    TestStorage storage(TestStorage::Kind::Postgres, dir);
+    slotserver::Database db(storage.Settings());
+    const int64_t accountId = db.Write([&] {
+        const int64_t id = slotserver::Accounts(db).Create(slotserver::Account{});
+        slotserver::MachineState before;
+        before.state = "before";
+        slotserver::MachineStates(db).Save(id, "machine", before);
+        return id;
+    });
+    slotserver::PostgresConnection holder(storage.Settings().url, std::chrono::steady_clock::now() + 10s, 30s);
+    holder.Begin("BEGIN", true);
+    holder.Execute(("SELECT id FROM accounts WHERE id = " + std::to_string(accountId) + " FOR UPDATE").c_str());
+
+    auto read = std::async(std::launch::async, [&] {
+        return db.Write([&] { return slotserver::SpinRows(db).Lock(accountId, "machine", "press-1"); });
+    });
+    ASSERT_TRUE(AwaitLockWaiter(storage));
+    holder.Execute(("UPDATE accounts SET balance = 70 WHERE id = " + std::to_string(accountId)).c_str());
+    holder.Execute(
+        ("UPDATE machine_states SET state = 'after', spins = 3 WHERE account_id = " + std::to_string(accountId))
+            .c_str());
+    holder.Execute(
+        ("INSERT INTO request_keys VALUES(" + std::to_string(accountId) + ", 'press-1', 'hash', 200, 'answer', 0)")
+            .c_str());
+    holder.Commit();
+
+    const slotserver::SpinRows::Found found = read.get();
+    ASSERT_TRUE(found.account);
+    EXPECT_EQ(found.account->balance, 70);
+    EXPECT_EQ(found.state.state, "after");
+    EXPECT_EQ(found.state.spins, 3);
+    ASSERT_TRUE(found.kept);
+    EXPECT_EQ(found.kept->body, "answer");
 }
 
 // A server with two workers and room for one waiting request per player.
