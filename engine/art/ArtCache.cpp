@@ -34,4 +34,8 @@ std::size_t ArtCache::MadeCount() { return TheStore().made; }
 
 void ArtCache::Clear() { TheStore().sprites.clear(); }
 
+void ArtCache::DropUnused() {
+    std::erase_if(TheStore().sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

@@ -36,7 +36,9 @@ bool OpenWith(const char* driver) {
         Log::Warning(std::string("Audio: cannot start SDL audio: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every clip is mono and none is panned: a mono output holds each loaded
+    // clip in half the memory of a stereo one and sounds the same.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         Log::Warning(std::string("Audio: cannot open the output: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -173,25 +173,30 @@ void Image::DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& de
 
 void Image::DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) {
     const Vec2 full = SpriteSize(picture);
-    const int width = static_cast<int>(std::lround(dest.size.x)), height = static_cast<int>(std::lround(dest.size.y));
+    // Baked at the size it shows on the target, never above the canvas's:
+    // a window smaller than the canvas holds a smaller copy, scaled once.
+    const float density = std::min(1.0f, renderer.PixelsPerCanvasUnit());
+    const int width = static_cast<int>(std::lround(dest.size.x * density));
+    const int height = static_cast<int>(std::lround(dest.size.y * density));
     if (picture.Border().IsEmpty() || width <= 0 || height <= 0) {
         renderer.DrawSprite(picture, {{0, 0}, full}, dest, world, color);
         return;
     }
-    const Sprite& sliced = SlicedAt(picture, width, height);
+    const Sprite& sliced = SlicedAt(picture, width, height, density);
     renderer.DrawSprite(sliced, {{0, 0}, SpriteSize(sliced)}, dest, world, color);
 }
 
-const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height) {
+const Sprite& Image::SlicedAt(const Sprite& picture, int width, int height, float density) {
     if (_sliced && _slicedFrom == &picture && !_slicedFromLifetime.expired() && _sliced->Width() == width &&
         _sliced->Height() == height) {
         return *_sliced;
     }
     const SliceBorder& border = picture.Border();
     // Borders shrink together when the rect is smaller than they are.
-    const float fit =
-        std::min({1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)),
-                  static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom))});
+    const float fit = density *
+        std::min({1.0f,
+                  static_cast<float>(width) / density / static_cast<float>(std::max(1, border.left + border.right)),
+                  static_cast<float>(height) / density / static_cast<float>(std::max(1, border.top + border.bottom))});
     const auto scaled = [fit](int edge) { return static_cast<int>(std::lround(static_cast<float>(edge) * fit)); };
     const int sourceX[] = {0, border.left, picture.Width() - border.right, picture.Width()};
     const int sourceY[] = {0, border.top, picture.Height() - border.bottom, picture.Height()};

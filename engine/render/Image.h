@@ -47,9 +47,10 @@ private:
     void DrawFilled(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const;
     void DrawRadial(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world) const;
     void DrawSliced(Renderer& renderer, const Sprite& picture, const Rect& dest, const Affine& world);
-    // The nine pieces stretched once into a sprite of the drawn size: one
-    // unscaled draw a frame instead of nine scaled ones.
-    const Sprite& SlicedAt(const Sprite& picture, int width, int height);
+    // The nine pieces stretched once into a sprite of the drawn size in
+    // target pixels (`density` of them a canvas unit): one draw a frame
+    // instead of nine scaled ones.
+    const Sprite& SlicedAt(const Sprite& picture, int width, int height, float density);
 
     std::shared_ptr<Sprite> _sliced;
     const Sprite* _slicedFrom = nullptr;

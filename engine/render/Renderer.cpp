@@ -205,7 +205,14 @@ Renderer::~Renderer() {
     }
 }
 
+float Renderer::PixelsPerCanvasUnit() const {
+    float x = 1, y = 1;
+    SDL_RenderGetScale(_renderer.get(), &x, &y);
+    return std::min(x, y);
+}
+
 void Renderer::Render(SceneManager& scenes) {
+    DropTexturesOnSceneChange(scenes);
     if (drawsEveryFrame && drawsOnlyChanges) {
         _drawnArea = ChangedArea(scenes);
         if (!_drawnArea) return;
@@ -476,6 +483,15 @@ SDL_Texture* Renderer::SilhouetteOf(const Sprite& sprite, Color tint) {
     SDL_Texture* texture = Cached(_silhouettes, sprite, &Renderer::UploadSilhouette);
     if (texture) Modulate(texture, tint, false);
     return texture;
+}
+
+void Renderer::DropTexturesOnSceneChange(SceneManager& scenes) {
+    const SceneMoment now{&scenes.ActiveScene(), scenes.LoadsAsked()};
+    if (now == _drawnMoment) return;
+    _drawnMoment = now;
+    _textures.clear();
+    _silhouettes.clear();
+    _resampled.clear();
 }
 
 void Renderer::DropExpiredTextures() {

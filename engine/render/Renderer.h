@@ -25,6 +25,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Scene;
 class SceneManager;
 class Sprite;
 
@@ -67,6 +68,8 @@ public:
 
     bool IsHeadless() const { return _window == nullptr; }
     Vec2 CanvasSize() const { return _canvas; }
+    // Target pixels a canvas unit spans (the letter-box scale).
+    float PixelsPerCanvasUnit() const;
     // The canvas background; clear (alpha 0) skips filling it, for scenes
     // whose own opaque background covers the canvas.
     Color clearColor = Color::Black();
@@ -187,6 +190,11 @@ private:
     void PopClip();
     void ApplyClip();
     void DropExpiredTextures();
+    // The frame after a load is asked for, and a new scene's first, start
+    // with no textures: the old scene's go before the new one is built and
+    // its textures uploaded, and what still shows (the loading screen)
+    // uploads again, which is cheap beside two scenes' textures held at once.
+    void DropTexturesOnSceneChange(SceneManager& scenes);
     // A streaming texture at least `width` x `height` for the resampled draws of `sprite`.
     SDL_Texture* ResampleTarget(const Sprite& sprite, int width, int height);
 
@@ -197,6 +205,13 @@ private:
     std::unique_ptr<Sprite> _white;
     TextureCache _textures;
     TextureCache _silhouettes;
+    // The active scene and the loads asked for, at the last frame.
+    struct SceneMoment {
+        const Scene* active = nullptr;
+        std::uint64_t loadsAsked = 0;
+        bool operator==(const SceneMoment&) const = default;
+    };
+    SceneMoment _drawnMoment;
     std::unordered_map<const Sprite*, ResampledTexture> _resampled;
     Color _flash = Color::Clear();  // of the graphic being drawn
     std::vector<Rect> _clips;

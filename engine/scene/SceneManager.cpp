@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/art/ArtCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/ProcessMemory.h"
@@ -21,6 +22,7 @@ bool SceneManager::IsRegistered(std::string_view name) const { return _builders.
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     auto operation = std::make_shared<AsyncOperation>();
+    ++_loadsAsked;
     _pending.push_back({std::move(name), operation, nullptr});
     return operation;
 }
@@ -78,6 +80,7 @@ void SceneManager::Activate(PendingLoad& load) {
     if (_active) _active->Unload();
     _active = std::move(load.scene);
     _active->Activate();
+    ArtCache::DropUnused();
     ProcessMemory::ReturnFreedPages();
     load.operation->Complete(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,6 +32,9 @@ public:
     bool IsRegistered(std::string_view name) const;
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+    // Loads asked for since the manager was made: a new one means the
+    // active scene is about to be left.
+    std::uint64_t LoadsAsked() const { return _loadsAsked; }
 
     // The scene most recently activated, or the persistent scene before any.
     Scene& ActiveScene();
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     std::deque<PendingLoad> _pending;
+    std::uint64_t _loadsAsked = 0;
 };
 
 template <typename Visit>

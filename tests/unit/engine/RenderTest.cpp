@@ -265,6 +265,52 @@ TEST_F(RenderFixture, ATextureUnusedForItsFramesGoesWhileItsSpriteLivesAndComesB
     EXPECT_TRUE(IsRed(Draw(), 50, 50));
 }
 
+TEST_F(RenderFixture, AskingForALoadDropsTheTexturesOfTheScreenLeftAndTheyComeBackWhenDrawn) {
+    const std::shared_ptr<Sprite> kept = Sprite::SolidColor(8, 8, RED);
+    GameObject& object = AddImage("Kept", Color::White(), {40, 40});
+    object.GetComponent<Image>()->sprite = kept;
+    SceneManager& scenes = driver.GetEngine().Scenes();
+    renderer->Render(scenes);
+    const std::size_t drawn = renderer->TextureCount();
+    ASSERT_GT(drawn, 0u);
+    object.SetActive(false);  // under the loading screen
+    renderer->Render(scenes);
+    EXPECT_EQ(renderer->TextureCount(), drawn);
+    scenes.LoadSceneAsync("Next");
+    renderer->Render(scenes);
+    EXPECT_LT(renderer->TextureCount(), drawn);
+    object.SetActive(true);
+    EXPECT_TRUE(IsRed(Draw(), 50, 50));
+}
+
+// A red ring ten pixels wide round a blue centre, drawn nine-sliced into a
+// target half the canvas's size: the ring stays ten canvas units wide.
+TEST(NineSlice, KeepsItsBordersInCanvasUnitsOnASmallerTarget) {
+    TestDriver driver;
+    driver.GetEngine().SetCanvasSize(CANVAS);
+    const std::unique_ptr<Renderer> renderer = Renderer::CreateHeadless(CANVAS, CANVAS * 0.5f);
+    ASSERT_TRUE(renderer);
+    SurfaceHandle ring(SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(ring.get(), nullptr, 0xFFFF0000u);
+    const SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(ring.get(), &centre, 0xFF0000FFu);
+    GameObject& object = driver.GetEngine().Scenes().ActiveScene().CreateObject("Panel");
+    object.transform.SetAnchors({0.5f, 0.5f});
+    object.transform.SetSize({80, 80});
+    Image& image = object.AddComponent<Image>(std::make_shared<Sprite>(std::move(ring), SliceBorder{10, 10, 10, 10}));
+    image.type = Image::Type::Sliced;
+
+    const PixelBuffer pixels = renderer->Capture(driver.GetEngine().Scenes());
+    ASSERT_EQ(pixels.width, 50);
+    // The panel spans target pixels 5..45; its ring 5..10 and 40..45.
+    for (const auto& [x, y] : {std::pair{7, 25}, {42, 25}, {25, 7}, {25, 42}}) {
+        EXPECT_EQ(pixels.At(x, y), 0xFFFF0000u) << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{13, 25}, {37, 25}, {25, 13}, {25, 25}}) {
+        EXPECT_EQ(pixels.At(x, y), 0xFF0000FFu) << x << "," << y;
+    }
+}
+
 TEST_F(RenderFixture, RotationTurnsTheRectAndAHorizontalSquashHidesIt) {
     GameObject& bar = AddImage("Bar", RED, {80, 10});
     PixelBuffer pixels = Draw();

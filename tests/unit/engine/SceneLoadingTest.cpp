@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/art/ArtCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestDriver.h"
@@ -68,6 +71,30 @@ TEST_F(SceneLoading, LoadingASceneUnloadsThePreviousOneButNotSurvivors) {
     EXPECT_EQ(GameObject::Find("LobbyRoot"), nullptr);
     EXPECT_NE(GameObject::Find("AFRICARoot"), nullptr);
     EXPECT_TRUE(survivorRef);
+}
+
+TEST_F(SceneLoading, LeavingASceneDropsTheArtNothingHoldsAndKeepsWhatIsShownOrHeld) {
+    const auto make = [] { return Sprite::SolidColor(4, 4, Color::White()); };
+    scenes().Register("Gallery", [make](Scene& scene) {
+        scene.CreateObject("Shown").AddComponent<Image>(ArtCache::Get("scene-test/shown", make));
+    });
+    const std::shared_ptr<Sprite> held = ArtCache::Get("scene-test/held", make);
+    ArtCache::Get("scene-test/loose", make);
+    scenes().LoadSceneAsync("Gallery");
+    driver.RunFrames(2);
+    ASSERT_EQ(scenes().ActiveSceneName(), "Gallery");
+
+    const std::size_t made = ArtCache::MadeCount();
+    EXPECT_EQ(ArtCache::Get("scene-test/held", make), held);
+    ArtCache::Get("scene-test/shown", make);
+    EXPECT_EQ(ArtCache::MadeCount(), made);
+    ArtCache::Get("scene-test/loose", make);
+    EXPECT_EQ(ArtCache::MadeCount(), made + 1) << "art nothing held outlived the scene change";
+
+    scenes().LoadSceneAsync("Lobby");
+    driver.RunFrames(2);
+    ArtCache::Get("scene-test/shown", make);
+    EXPECT_EQ(ArtCache::MadeCount(), made + 2) << "the art of the scene left was kept";
 }
 
 // Scenes that cannot be made: one nobody registered, one whose builder throws half-way.
